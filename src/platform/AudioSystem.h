@@ -1,0 +1,46 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/AudioClip.h"
+
+namespace engine {
+
+class AudioSource;
+
+// The clip library, every live audio source and the master (listener) volume. The null driver only
+// keeps this state; the window driver mixes it to the speakers.
+class AudioSystem {
+public:
+    struct OneShot {
+        const AudioSource* source;
+        std::string clip;
+        float volume;
+    };
+
+    float masterVolume = 1.0f;
+
+    void AddClip(AudioClip clip);
+    // The clip of that name, or null when the library has none.
+    const AudioClip* Clip(const std::string& name) const;
+    float ClipLength(const std::string& name) const;
+
+    void Add(AudioSource* s) { sources_.push_back(s); }
+    void Remove(AudioSource* s);
+    const std::vector<AudioSource*>& sources() const { return sources_; }
+
+    // One-shot plays since the mixer last took them.
+    void QueueOneShot(OneShot shot) { one_shots_.push_back(std::move(shot)); }
+    std::vector<OneShot> TakeOneShots() { return std::exchange(one_shots_, {}); }
+    std::size_t oneShotCount() const { return one_shots_.size(); }
+
+private:
+    std::map<std::string, AudioClip> clips_;
+    std::vector<AudioSource*> sources_;
+    std::vector<OneShot> one_shots_;
+};
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "platform/Component.h"
+
+namespace engine {
+
+// A pressable control. Press() runs the handlers when the button is interactable and shown.
+class Button : public Component {
+public:
+    bool interactable = true;
+
+    void AddListener(std::function<void()> handler) { on_click_.push_back(std::move(handler)); }
+    void RemoveAllListeners() { on_click_.clear(); }
+    // Returns whether the press was taken.
+    bool Press();
+    bool canPress() const { return interactable && isActiveAndEnabled(); }
+
+private:
+    std::vector<std::function<void()>> on_click_;
+};
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+#include <cstdint>
+
+namespace engine {
+
+// Game time advances by the fixed step times the time scale; unscaled time by the fixed step.
+class Clock {
+public:
+    static constexpr float kFixedStep = 1.0f / 60.0f;
+
+    float time() const { return static_cast<float>(time_); }
+    double timeExact() const { return time_; }
+    float deltaTime() const { return delta_; }
+    float unscaledTime() const { return static_cast<float>(unscaled_time_); }
+    float unscaledDeltaTime() const { return unscaled_delta_; }
+    float timeScale() const { return time_scale_; }
+    void SetTimeScale(float s) { time_scale_ = s < 0 ? 0 : s; }
+    std::uint64_t frameCount() const { return frame_; }
+    float fixedStep() const { return kFixedStep; }
+
+    // Requests the platform accepts and the window driver honours.
+    int targetFrameRate = -1;
+    bool neverSleep = false;
+
+    // Starts a new frame of one fixed step.
+    void Advance() {
+        ++frame_;
+        unscaled_delta_ = kFixedStep;
+        delta_ = kFixedStep * time_scale_;
+        time_ += delta_;
+        unscaled_time_ += unscaled_delta_;
+    }
+    void Reset() { *this = Clock{}; }
+
+private:
+    double time_ = 0;
+    double unscaled_time_ = 0;
+    float delta_ = 0;
+    float unscaled_delta_ = 0;
+    float time_scale_ = 1;
+    std::uint64_t frame_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+#include "platform/Component.h"
+#include "platform/Vec3.h"
+
+namespace engine {
+
+// A box or sphere volume in the object's local frame. Ray casts hit it; with `contacts` on it also
+// reports overlap entries to the components of both objects (once per entry).
+class Collider : public Component {
+public:
+    enum class Shape { Box, Sphere };
+
+    Collider();
+    ~Collider() override;
+
+    static Collider* AddBox(GameObject& o, const Vec3& size, const Vec3& center = {});
+    static Collider* AddSphere(GameObject& o, float radius, const Vec3& center = {});
+
+    Shape shape = Shape::Box;
+    Vec3 center{};
+    Vec3 size{1, 1, 1};  // box
+    float radius = 0.5f;  // sphere
+    bool contacts = false;
+    bool raycastTarget = true;
+
+    // Usable by queries: enabled and on an active object.
+    bool live() const { return isActiveAndEnabled(); }
+};
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+#include <string>
+
+#include "platform/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider;
+
+// Base of everything attached to a scene object. The engine calls the hooks in a fixed order:
+// every Awake of a newly loaded scene before any Start; a component added while the scene runs
+// gets its Awake at once and its Start before its first Update.
+class Component {
+public:
+    virtual ~Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    virtual void Awake() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    // A contact volume of this object started overlapping `other`.
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool on);
+    // Enabled and on an object that is active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+    // Starts a timed routine owned by this component's object; it runs until its first wait now.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopAllRoutines();
+
+    template <class T>
+    T* GetComponent() const;
+
+protected:
+    Component() = default;
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enable_notified_ = false;  // OnEnable delivered and no OnDisable since
+    bool destroyed_ = false;
+};
+
+}  // namespace engine
+
+#include "platform/GameObject.h"
+
+template <class T>
+T* engine::Component::GetComponent() const {
+    return owner_->GetComponent<T>();
+}

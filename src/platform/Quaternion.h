@@ -1,0 +1,31 @@
+#pragma once
+#include "platform/Vec3.h"
+
+namespace engine {
+
+// A unit quaternion for rotations. Left-handed frame as the scenes expect: +z forward, +y up, +x right;
+// Euler angles in degrees, applied z, then x, then y.
+struct Quaternion {
+    float x = 0, y = 0, z = 0, w = 1;
+
+    static constexpr Quaternion Identity() { return {0, 0, 0, 1}; }
+    static Quaternion Euler(float pitch_x, float yaw_y, float roll_z);
+    static Quaternion Euler(const Vec3& e) { return Euler(e.x, e.y, e.z); }
+    static Quaternion AngleAxis(float degrees, const Vec3& axis);
+    // Rotation whose forward is `forward` and whose up is as close to `up` as possible.
+    static Quaternion LookRotation(const Vec3& forward, const Vec3& up = Vec3::Up());
+    static Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t);
+    static float Dot(const Quaternion& a, const Quaternion& b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+    // Angle in degrees between two rotations.
+    static float Angle(const Quaternion& a, const Quaternion& b);
+
+    Quaternion operator*(const Quaternion& o) const;
+    Vec3 operator*(const Vec3& v) const;
+    Quaternion Inverse() const { return {-x, -y, -z, w}; }
+    Quaternion Normalized() const;
+    // Euler angles in degrees, each in [0, 360).
+    Vec3 EulerAngles() const;
+    bool operator==(const Quaternion&) const = default;
+};
+
+}  // namespace engine

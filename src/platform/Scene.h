@@ -1,0 +1,30 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Component;
+class GameObject;
+
+// The objects of one loaded scene, in creation order, and its components in the order they were added.
+class Scene {
+public:
+    explicit Scene(std::string name) : name_(std::move(name)) {}
+    ~Scene();
+
+    const std::string& name() const { return name_; }
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    std::vector<GameObject*> roots() const;
+    std::size_t componentCount() const { return components_.size(); }
+
+private:
+    friend class Engine;
+    friend class GameObject;
+    std::string name_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> components_;  // null where destroyed, compacted at end of frame
+};
+
+}  // namespace engine
