@@ -59,9 +59,5 @@ private:
 
 }  // namespace engine
 
+// GameObject completes Component::GetComponent.
 #include "platform/GameObject.h"
-
-template <class T>
-T* engine::Component::GetComponent() const {
-    return owner_->GetComponent<T>();
-}

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Component.h"
 #include "platform/Transform.h"
 
 namespace engine {
@@ -113,3 +114,8 @@ private:
 };
 
 }  // namespace engine
+
+template <class T>
+T* engine::Component::GetComponent() const {
+    return owner_->GetComponent<T>();
+}

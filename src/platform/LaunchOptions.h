@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// The command line of the game, shared by the headless and the window drivers.
+struct LaunchOptions {
+    bool headless = false;
+    std::optional<long long> frames;
+    std::optional<double> seconds;
+    std::string scene;
+    std::optional<std::uint64_t> seed;
+    std::string script;
+    std::string screenshot;
+    std::string dataDir;
+    bool dumpUi = false;
+    bool quiet = false;
+    bool help = false;
+    // Game-specific "--name value" options (for example --circuit 3).
+    std::map<std::string, std::string> extra;
+
+    // Parses argv; `known_extra` lists the game's own options that take a value. On bad input
+    // returns nothing and sets `error`.
+    static std::optional<LaunchOptions> Parse(const std::vector<std::string>& args,
+                                              const std::vector<std::string>& known_extra, std::string& error);
+    static std::string Usage(const std::string& program, const std::vector<std::string>& known_extra);
+};
+
+}  // namespace engine

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include "platform/Automation.h"
+#include "platform/Button.h"
+#include "platform/Engine.h"
+#include "platform/InputField.h"
+#include "platform/LaunchOptions.h"
+#include "platform/RectTransform.h"
+#include "platform/RichText.h"
+#include "platform/Script.h"
+#include "platform/Text.h"
+
+using namespace engine;
+
+TEST(Ui, AnchoredRectsFollowTheirParent) {
+    Engine e;
+    GameObject* panel = e.CreateObject("Panel");
+    panel->AddComponent<RectTransform>()->Place({1, 1}, {-10, -10}, {400, 200}, {1, 1});
+    GameObject* button = e.CreateObject("Boton", panel);
+    button->AddComponent<RectTransform>()->Stretch(10, 10, 10, 10);
+    auto r = panel->GetComponent<RectTransform>()->WorldRect();
+    EXPECT_FLOAT_EQ(r.x, 1920 - 10 - 400);
+    EXPECT_FLOAT_EQ(r.y, 1080 - 10 - 200);
+    auto b = button->GetComponent<RectTransform>()->WorldRect();
+    EXPECT_FLOAT_EQ(b.x, r.x + 10);
+    EXPECT_FLOAT_EQ(b.width, 380);
+    EXPECT_FLOAT_EQ(b.height, 180);
+}
+
+TEST(Ui, RichTextSplitsColourRunsAndLeavesBrokenTagsAsText) {
+    auto runs = RichText::Parse("Nivel <color=#ff0000>3</color>/16 <color=oops>x", Color::White());
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_EQ(runs[0].text, "Nivel ");
+    EXPECT_EQ(runs[1].text, "3");
+    EXPECT_EQ(runs[1].color, Color::FromRgb(255, 0, 0));
+    EXPECT_EQ(runs[2].text, "/16 <color=oops>x");
+}
+
+TEST(Ui, InputFieldCutsAtTheLimitCountingCharactersNotBytes) {
+    Engine e;
+    auto* f = e.CreateObject("In")->AddComponent<InputField>();
+    f->characterLimit = 4;
+    std::string ended;
+    f->onEndEdit = [&](const std::string& s) { ended = s; };
+    f->Submit("Peña del río");
+    EXPECT_EQ(ended, "Peña");
+    EXPECT_EQ(InputField::Utf8Length("ñº"), 2u);
+}
+
+TEST(Automation, PressesOnlyShownInteractableButtonsAndDumpsVisibleTexts) {
+    Engine e;
+    GameObject* canvas = e.CreateObject("Canvas");
+    GameObject* go = e.CreateObject("Boton", canvas);
+    auto* b = go->AddComponent<Button>();
+    int presses = 0;
+    b->AddListener([&] { ++presses; });
+    auto* label = e.CreateObject("Etiqueta", canvas)->AddComponent<Text>();
+    label->text = "Vuelta 1\n/ 10";
+    GameObject* hidden = e.CreateObject("Oculto", canvas);
+    hidden->AddComponent<Text>()->text = "no";
+    hidden->SetActive(false);
+    e.Step();
+
+    Automation hooks(e);
+    EXPECT_TRUE(hooks.Press("Canvas/Boton"));
+    b->interactable = false;
+    EXPECT_FALSE(hooks.Press("Canvas/Boton"));
+    EXPECT_FALSE(hooks.Press("Canvas/Nada"));
+    EXPECT_EQ(presses, 1);
+    std::string dump = hooks.DumpUi();
+    EXPECT_NE(dump.find("object Canvas/Boton\n"), std::string::npos);
+    EXPECT_NE(dump.find("text Canvas/Etiqueta: Vuelta 1\\n/ 10\n"), std::string::npos);
+    EXPECT_EQ(dump.find("Oculto"), std::string::npos);
+}
+
+TEST(Script, ParsesStepsAndNamesTheBadLine) {
+    std::string error;
+    auto ok = Script::Parse("# demo\nframe 3 press Canvas/Boton\ntime 0.5 timescale 0\nframe 9 type A/B Hola mundo\nframe 10 quit\n", error);
+    ASSERT_TRUE(ok) << error;
+    ASSERT_EQ(ok->steps().size(), 4u);
+    EXPECT_EQ(ok->steps()[2].argument, "Hola mundo");
+
+    struct Case {
+        const char* text;
+        const char* message;
+    } bad[] = {
+        {"frame x press A", "line 1"},
+        {"\nsoon 3 press A", "line 2: expected 'frame N'"},
+        {"frame 3 jump A", "unknown action 'jump'"},
+        {"frame 3 press", "needs an object path"},
+        {"time -1 quit", "not negative"},
+        {"time 2 timescale fast", "timescale"},
+    };
+    for (const auto& c : bad) {
+        error.clear();
+        EXPECT_FALSE(Script::Parse(c.text, error)) << c.text;
+        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    }
+}
+
+TEST(Script, StepsFireWhenDue) {
+    Engine e;
+    auto* b = e.CreateObject("Boton")->AddComponent<Button>();
+    int presses = 0;
+    b->AddListener([&] { ++presses; });
+    std::string error;
+    auto s = Script::Parse("frame 5 press Boton\ntime 0.2 timescale 0\nframe 20 quit\n", error);
+    ASSERT_TRUE(s);
+    std::vector<std::string> dumps;
+    for (s->RunDue(e, dumps); !e.quitRequested(); s->RunDue(e, dumps)) e.Step();
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(e.clock().timeScale(), 0);
+    EXPECT_EQ(e.clock().frameCount(), 20u);
+}
+
+TEST(LaunchOptions, RejectsBadValuesWithAMessage) {
+    std::string error;
+    auto o = LaunchOptions::Parse({"--headless", "--frames", "10", "--seed", "7", "--circuit", "3"}, {"circuit"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(*o->frames, 10);
+    EXPECT_EQ(o->extra.at("circuit"), "3");
+    for (auto args : std::vector<std::vector<std::string>>{{"--frames", "-1"}, {"--frames"}, {"--seed", "x"}, {"--bogus"}}) {
+        error.clear();
+        EXPECT_FALSE(LaunchOptions::Parse(args, {}, error));
+        EXPECT_FALSE(error.empty());
+    }
+}
