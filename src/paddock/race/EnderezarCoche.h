@@ -1,0 +1,14 @@
+#pragma once
+#include "platform/Component.h"
+
+class Coche;
+
+// Turns the car body back to straight after an incident, then switches itself off.
+class EnderezarCoche : public engine::Component {
+public:
+    engine::GameObject* mesh_coche = nullptr;
+    float smooth = 2.0f;
+    Coche* script_coche = nullptr;
+
+    void Update() override;
+};

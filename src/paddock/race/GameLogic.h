@@ -1,0 +1,61 @@
+#pragma once
+#include <array>
+#include <vector>
+
+#include "platform/Component.h"
+
+class AjustesCoche;
+class Coche;
+class Cronometro;
+class GestionadorSalida;
+class GUICarrera;
+class InstanciadorPlayers;
+class Neumaticos;
+
+// The race controller: counts and times the player's laps, ranks the field, estimates the gaps and
+// settles the result when the race or training run ends.
+class GameLogic : public engine::Component {
+public:
+    static constexpr int kNumeroCoches = 20;
+
+    int coche_seleccionado = 0;
+    std::array<Coche*, kNumeroCoches> array_scripts_coches_carrera{};
+    std::array<engine::GameObject*, kNumeroCoches> array_coches_carrera{};
+    std::array<bool, kNumeroCoches> array_coches_posicionados{};
+    std::vector<float> array_distancias_recorridas_players;
+    // Both refer to array_distancias_recorridas_players while it is sorted and read; no copy is made.
+    std::vector<float>* array_auxiliar_posiciones = nullptr;
+    std::vector<float>* array_auxiliar_diferencias_tiempos = nullptr;
+    std::vector<float> array_diferencias_tiempos_coches;
+    engine::GameObject* Waypoints = nullptr;
+    std::vector<engine::GameObject*> array_waypoints;
+    int numero_posicionadores_vuelta = 0;
+    int lap = 1;
+    bool final_carrera = false;
+    bool crono_iniciado = false;
+    GUICarrera* script_guicarrera = nullptr;
+    Cronometro* script_cronometro = nullptr;
+    GestionadorSalida* script_gestionador_salida = nullptr;
+    InstanciadorPlayers* script_instanciador_players = nullptr;
+    Neumaticos* script_neumaticos_player = nullptr;
+    AjustesCoche* script_ajustes_coche = nullptr;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    int GetLap() const { return lap; }
+    bool GetFinalCarrera() const { return final_carrera; }
+    float GetDiferenciaTiempoCoche(int i) const;
+    void CalcularPosiciones();
+    void FinalizarCarrera();
+    void ReordenarPosicionesPorAbandonoPlayer();
+    void ComprobarRecordVelocidad();
+    void EstablecerPuntuaciones();
+    std::vector<float>& OrdenarArray(std::vector<float>& arr);
+    void CalcularDiferenciaTiemposCoches();
+
+private:
+    void ComprobarVueltaCompletada();
+    void RegistrarVueltaEntrenamiento();
+};
