@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Image.h"
+#include "platform/Text.h"
+
+class EfectoMensajesCarrera;
+
+// The race news banner: one message at a time; a message posted while one is on screen is lost.
+class MensajesCarrera : public engine::Component {
+public:
+    engine::Text* guitext_texto_mensaje = nullptr;
+    engine::Image* guitexture_icono_mensaje = nullptr;
+    engine::Image* guitexture_fondo_mensaje = nullptr;
+    engine::GameObject* hud_mensaje = nullptr;
+    std::vector<std::string> array_iconos_mensajes;  // icon pictures 0..3
+    EfectoMensajesCarrera* script_efecto_mensaje = nullptr;
+
+    bool mostrando_mensaje = false;
+
+    void Update() override;
+
+    void MostrarNuevoMensaje(const std::string& texto, int indice_icono, int indice_color_fondo);
+};
