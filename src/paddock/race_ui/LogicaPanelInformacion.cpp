@@ -1,0 +1,5 @@
+#include "race_ui/LogicaPanelInformacion.h"
+
+#include "platform/GameObject.h"
+
+void LogicaPanelInformacion::Desaparecer() { gameObject().SetActive(false); }
