@@ -12,24 +12,28 @@ class IndicadorProgresoCambioRuedas;
 class MensajesCarrera;
 
 // ---------------------------------------------------------------------------------------------------
-// What Coche does with this helper (one ParadaBoxes per car, a plain member `parada_boxes`):
+// What Coche does with this helper (one ParadaBoxes per car, owned through `parada_boxes`):
 //
 //  1. Scene start, after the car has linked "GameLogic" and its own components
 //     (script_neumaticos, script_piloto, script_deposito_gasolina, script_estrategia_ia):
-//         parada_boxes.Vincular(*this);
+//         parada_boxes->Vincular(*this);
 //  2. Every node reached (frame loop, before choosing the next node):
 //       - a computer car whose strategy wants a stop goes for the pits:
-//             if (parada_boxes.QuiereIrABoxes(*this)) ir_a_boxes = true;
+//             if (ParadaBoxes::QuiereIrABoxes(*this)) ir_a_boxes = true;
 //       - on its own stop node (waypoint_activo->GetEsPuntoParadaPitLane(nombre_coche)):
-//             if (parada_boxes.PuedeIniciarParada(*this)) EfectuarParada();
+//             if (ParadaBoxes::PuedeIniciarParada(*this)) StartRoutine(EfectuarParada());
 //     where Coche::EfectuarParada() is just
-//             StartRoutine(parada_boxes.EfectuarParada(*this));
+//             return parada_boxes->EfectuarParada(*this);
+//     (en_parada is set in the routine's first step, before StartRoutine returns, so the check
+//     cannot start a second stop in the next frames.)
 //  3. While `en_parada` is set the car stands still and its target speed is 0 (Coche's own rules);
 //     tyres and fuel stop wearing by themselves (they read Coche::en_parada).
 //
 // The routine reads and writes these Coche fields: en_parada, ir_a_boxes, tiempo_parada,
 // tiempo_parada_boxes, soy_player, fallo_motor, estado_motor, particulas_fallo_motor, script_neumaticos,
-// script_piloto, script_deposito_gasolina, script_estrategia_ia.
+// script_piloto, script_deposito_gasolina, script_estrategia_ia; Vincular takes script_guicarrera,
+// script_mensajes_carrera and script_indicador_progreso_cambio_ruedas when Coche has them, and
+// otherwise finds them itself ("GameLogic", "IndicadorProgresoCambioNeumaticos").
 // ---------------------------------------------------------------------------------------------------
 
 // The pit-stop routine of one car: stand for the stop time, fit the tyres, refuel the player's car,

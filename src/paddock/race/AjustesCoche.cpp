@@ -1,0 +1,49 @@
+#include "race/AjustesCoche.h"
+
+#include "career/DatosCoches.h"
+
+namespace {
+constexpr int kAjusteMinimo = 0;
+constexpr int kAjusteMaximo = 2;
+constexpr int kAjustePorDefecto = 1;
+
+bool AjusteValido(int i) { return i >= kAjusteMinimo && i <= kAjusteMaximo; }
+// A stored choice outside the three sets would index past the setup tables: use the default set.
+int AjusteGuardado(int i) { return AjusteValido(i) ? i : kAjustePorDefecto; }
+}  // namespace
+
+void AjustesCoche::Awake() {
+    coche_seleccionado = DatosCoches::GetCocheSeleccionado();
+    EstablecerConfiguracionGuardada(coche_seleccionado);
+}
+
+void AjustesCoche::EstablecerConfiguracionGuardada(int /*coche*/) {
+    indice_ajustes_motor = AjusteGuardado(DatosCoches::GetAjustesMotorGuardado(coche_seleccionado));
+    indice_ajustes_transmision = AjusteGuardado(DatosCoches::GetAjustesTransmisionGuardado(coche_seleccionado));
+    indice_ajustes_suspension = AjusteGuardado(DatosCoches::GetAjustesSuspensionGuardado(coche_seleccionado));
+    indice_ajustes_aerodinamica = AjusteGuardado(DatosCoches::GetAjustesAerodinamicaGuardado(coche_seleccionado));
+}
+
+void AjustesCoche::SetAjustesMotor(int i) {
+    if (!AjusteValido(i)) return;
+    indice_ajustes_motor = i;
+    DatosCoches::SetAjustesMotorGuardado(i, coche_seleccionado);
+}
+
+void AjustesCoche::SetAjustesTransmision(int i) {
+    if (!AjusteValido(i)) return;
+    indice_ajustes_transmision = i;
+    DatosCoches::SetAjustesTransmisionGuardado(i, coche_seleccionado);
+}
+
+void AjustesCoche::SetAjustesSuspension(int i) {
+    if (!AjusteValido(i)) return;
+    indice_ajustes_suspension = i;
+    DatosCoches::SetAjustesSuspensionGuardado(i, coche_seleccionado);
+}
+
+void AjustesCoche::SetAjustesAerodinamica(int i) {
+    if (!AjusteValido(i)) return;
+    indice_ajustes_aerodinamica = i;
+    DatosCoches::SetAjustesAerodinamicaGuardado(i, coche_seleccionado);
+}

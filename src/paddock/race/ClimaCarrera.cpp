@@ -1,0 +1,156 @@
+#include "race/ClimaCarrera.h"
+
+#include <algorithm>
+
+#include "career/DatosGenerales.h"
+#include "platform/Engine.h"
+#include "platform/Quaternion.h"
+#include "platform/Time.h"
+#include "race_ui/GUICarrera.h"
+
+namespace {
+constexpr float kDensidadNiebla = 0.003f;
+// Light change per second while the sky darkens or clears.
+constexpr float kVelocidadTransicionLuz = 0.1f;
+constexpr float kSubidaPorcentajeMojada = 1.0f;
+constexpr float kBajadaPorcentajeMojada = 2.0f;
+}  // namespace
+
+void ClimaCarrera::Awake() {
+    engine::Engine& motor = engine::Engine::Get();
+    temperatura_pista = DatosGenerales::temperatura_pista;
+    if (script_gui_carrera) script_gui_carrera->ActualizarHUDTemperaturaPista(temperatura_pista);
+    clima = DatosGenerales::clima;
+    lloviendo = DatosGenerales::lloviendo;
+    tiempo_inicio_lluvia = DatosGenerales::tiempo_inicio_lluvia;
+    duracion_lluvia = DatosGenerales::duracion_lluvia;
+    duracion_no_lluvia = DatosGenerales::duracion_no_lluvia;
+    porcentaje_pista_mojada = DatosGenerales::porcentaje_pista_mojada;
+    if (script_gui_carrera)
+        script_gui_carrera->ActualizarHUDPrevisionTiempoCarrera(clima, lloviendo, false, tiempo_inicio_lluvia,
+                                                                duracion_lluvia, duracion_no_lluvia,
+                                                                porcentaje_pista_mojada);
+    if (!luz) luz = motor.Find("Luz");
+    if (luz) luz->transform().SetRotation(engine::Quaternion::Euler(angulo_luz, 0.0f, 0.0f));
+    ConfigurarIluminacion();
+}
+
+void ClimaCarrera::ConfigurarIluminacion() {
+    // Fog is set up for the weather but stays off.
+    niebla_activada = false;
+    densidad_niebla = kDensidadNiebla;
+    if (PlanLluvia()) {
+        color_niebla = color_niebla_lluvia;
+        skybox = skybox_lluvia;
+        if (lloviendo) {
+            iluminacion_ambiente = iluminacion_color_lluvia;
+            intensidad_luz = intensidad_luz_lluvia;
+            pista_mojandose = true;
+            PistaSeca(false);
+        } else {
+            iluminacion_ambiente = iluminacion_color_despejado;
+            intensidad_luz = intensidad_luz_nublado;
+        }
+    } else {
+        color_niebla = color_niebla_despejado;
+        iluminacion_ambiente = iluminacion_color_despejado;
+        skybox = skybox_soleado;
+        intensidad_luz = intensidad_luz_despejado;
+    }
+}
+
+void ClimaCarrera::Start() {
+    engine::Engine& motor = engine::Engine::Get();
+    if (!particulas_lluvia) particulas_lluvia = motor.FindAny("ParticulasLluvia");
+    MostrarParticulasLluvia(false);
+    if (lloviendo) MostrarParticulasLluvia(true);
+    PistaSeca(!lloviendo);
+}
+
+void ClimaCarrera::Update() {
+    const float dt = engine::Time::deltaTime();
+    if (PlanLluvia() && !lluvia_finalizada) AvanzarLluvia(dt);
+    TransicionClima();
+    CalcularPorcentajePistaMojada();
+    AvanzarPeriodoSinLluvia(dt);
+    tiempo_actualizacion += dt;
+    if (tiempo_actualizacion > kIntervaloHUD) {
+        tiempo_actualizacion = 0.0f;
+        MostrarPrevisionHUD();
+    }
+}
+
+void ClimaCarrera::AvanzarLluvia(float dt) {
+    if (tiempo_inicio_lluvia > 0.0f) {
+        tiempo_inicio_lluvia -= dt;
+    } else if (!lloviendo) {
+        MostrarParticulasLluvia(true);
+        lloviendo = true;
+        StartRoutine(ActivarPistaMojada(kRetardoPistaMojada));
+    } else if (duracion_lluvia > 0.0f) {
+        duracion_lluvia -= dt;
+    } else {
+        // The rain stops for good.
+        lloviendo = false;
+        StartRoutine(DesactivarPistaMojada(kRetardoPistaSeca));
+        lluvia_finalizada = true;
+        MostrarParticulasLluvia(false);
+    }
+}
+
+void ClimaCarrera::AvanzarPeriodoSinLluvia(float dt) {
+    if (duracion_no_lluvia > 0.0f && (!PlanLluvia() || lluvia_finalizada)) duracion_no_lluvia -= dt;
+    if (duracion_no_lluvia <= 0.0f)
+        duracion_no_lluvia = static_cast<float>(engine::Engine::Get().random().Int(200, 299));
+}
+
+void ClimaCarrera::MostrarPrevisionHUD() {
+    if (!script_gui_carrera) return;
+    script_gui_carrera->ActualizarHUDPrevisionTiempoCarrera(clima, lloviendo, lluvia_finalizada,
+                                                            tiempo_inicio_lluvia, duracion_lluvia,
+                                                            duracion_no_lluvia, porcentaje_pista_mojada);
+}
+
+void ClimaCarrera::MostrarParticulasLluvia(bool visibles) {
+    if (particulas_lluvia) particulas_lluvia->SetActive(visibles);
+}
+
+void ClimaCarrera::PistaSeca(bool b) {
+    pista_seca = b;
+    engine::Random& azar = engine::Engine::Get().random();
+    temperatura_pista = static_cast<float>(b ? azar.Int(20, 29) : azar.Int(10, 19));
+    if (script_gui_carrera) script_gui_carrera->ActualizarHUDTemperaturaPista(temperatura_pista);
+}
+
+engine::Routine ClimaCarrera::ActivarPistaMojada(float t) {
+    pista_mojandose = true;
+    co_await engine::WaitSeconds{t};
+    PistaSeca(false);
+}
+
+engine::Routine ClimaCarrera::DesactivarPistaMojada(float t) {
+    pista_mojandose = false;
+    co_await engine::WaitSeconds{t};
+    PistaSeca(true);
+}
+
+void ClimaCarrera::TransicionClima() {
+    if (!PlanLluvia()) return;
+    const float paso = kVelocidadTransicionLuz * engine::Time::deltaTime();
+    if (lloviendo && intensidad_luz >= intensidad_luz_lluvia)
+        intensidad_luz -= paso;
+    else if (!lloviendo && intensidad_luz <= intensidad_luz_nublado)
+        intensidad_luz += paso;
+}
+
+void ClimaCarrera::CalcularPorcentajePistaMojada() {
+    const float dt = engine::Time::deltaTime();
+    if (pista_seca) {
+        if (porcentaje_pista_mojada > 0.0f) porcentaje_pista_mojada = 0.0f;
+    } else if (pista_mojandose) {
+        if (porcentaje_pista_mojada < kPorcentajeMaximoPistaMojada) porcentaje_pista_mojada += kSubidaPorcentajeMojada * dt;
+    } else if (porcentaje_pista_mojada > 0.0f) {
+        porcentaje_pista_mojada -= kBajadaPorcentajeMojada * dt;
+    }
+    porcentaje_pista_mojada = std::clamp(porcentaje_pista_mojada, 0.0f, kPorcentajeMaximoPistaMojada);
+}
