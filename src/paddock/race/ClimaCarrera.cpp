@@ -4,7 +4,9 @@
 
 #include "career/DatosGenerales.h"
 #include "platform/Engine.h"
+#include "platform/Light.h"
 #include "platform/Quaternion.h"
+#include "platform/RenderSettings.h"
 #include "platform/Time.h"
 #include "race_ui/GUICarrera.h"
 
@@ -30,33 +32,43 @@ void ClimaCarrera::Awake() {
         script_gui_carrera->ActualizarHUDPrevisionTiempoCarrera(clima, lloviendo, false, tiempo_inicio_lluvia,
                                                                 duracion_lluvia, duracion_no_lluvia,
                                                                 porcentaje_pista_mojada);
-    if (!luz) luz = motor.Find("Luz");
-    if (luz) luz->transform().SetRotation(engine::Quaternion::Euler(angulo_luz, 0.0f, 0.0f));
+    if (!luz)
+        if (engine::GameObject* objeto_luz = motor.Find("Luz")) luz = objeto_luz->GetComponent<engine::Light>();
+    if (luz) {
+        luz->transform().SetRotation(engine::Quaternion::Euler(angulo_luz, 0.0f, 0.0f));
+        luz->shadows = false;
+    }
     ConfigurarIluminacion();
 }
 
 void ClimaCarrera::ConfigurarIluminacion() {
+    using engine::RenderSettings;
     // Fog is set up for the weather but stays off.
-    niebla_activada = false;
-    densidad_niebla = kDensidadNiebla;
+    RenderSettings::fogMode = RenderSettings::FogMode::ExponentialSquared;
+    RenderSettings::fogDensity = kDensidadNiebla;
+    RenderSettings::fog = false;
     if (PlanLluvia()) {
-        color_niebla = color_niebla_lluvia;
-        skybox = skybox_lluvia;
+        RenderSettings::fogColor = color_niebla_lluvia;
+        RenderSettings::skybox = skybox_lluvia;
         if (lloviendo) {
-            iluminacion_ambiente = iluminacion_color_lluvia;
-            intensidad_luz = intensidad_luz_lluvia;
+            RenderSettings::ambientLight = iluminacion_color_lluvia;
+            EstablecerIntensidadLuz(intensidad_luz_lluvia);
             pista_mojandose = true;
             PistaSeca(false);
         } else {
-            iluminacion_ambiente = iluminacion_color_despejado;
-            intensidad_luz = intensidad_luz_nublado;
+            RenderSettings::ambientLight = iluminacion_color_despejado;
+            EstablecerIntensidadLuz(intensidad_luz_nublado);
         }
     } else {
-        color_niebla = color_niebla_despejado;
-        iluminacion_ambiente = iluminacion_color_despejado;
-        skybox = skybox_soleado;
-        intensidad_luz = intensidad_luz_despejado;
+        RenderSettings::fogColor = color_niebla_despejado;
+        RenderSettings::ambientLight = iluminacion_color_despejado;
+        RenderSettings::skybox = skybox_soleado;
+        EstablecerIntensidadLuz(intensidad_luz_despejado);
     }
+}
+
+void ClimaCarrera::EstablecerIntensidadLuz(float intensidad) {
+    if (luz) luz->intensity = intensidad;
 }
 
 void ClimaCarrera::Start() {
@@ -135,12 +147,12 @@ engine::Routine ClimaCarrera::DesactivarPistaMojada(float t) {
 }
 
 void ClimaCarrera::TransicionClima() {
-    if (!PlanLluvia()) return;
+    if (!PlanLluvia() || !luz) return;
     const float paso = kVelocidadTransicionLuz * engine::Time::deltaTime();
-    if (lloviendo && intensidad_luz >= intensidad_luz_lluvia)
-        intensidad_luz -= paso;
-    else if (!lloviendo && intensidad_luz <= intensidad_luz_nublado)
-        intensidad_luz += paso;
+    if (lloviendo && luz->intensity >= intensidad_luz_lluvia)
+        luz->intensity -= paso;
+    else if (!lloviendo && luz->intensity <= intensidad_luz_nublado)
+        luz->intensity += paso;
 }
 
 void ClimaCarrera::CalcularPorcentajePistaMojada() {

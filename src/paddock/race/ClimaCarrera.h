@@ -5,6 +5,11 @@
 #include "platform/Color.h"
 #include "platform/Component.h"
 #include "platform/Routine.h"
+#include "platform/SkyMaterial.h"
+
+namespace engine {
+class Light;
+}
 
 class GUICarrera;
 
@@ -13,10 +18,6 @@ class GUICarrera;
 // the wet-track percentage, and fades the light with the rain.
 //
 // The track turns wet 20 s after the rain begins and dry 30 s after it ends.
-//
-// Until the renderer's light and scene settings exist, the light's intensity, the ambient colour, the
-// fog and the sky are kept here (the fields under "scene lighting") and the light object "Luz" only gets
-// its angle.
 class ClimaCarrera : public engine::Component {
 public:
     static constexpr float kRetardoPistaMojada = 20.0f;
@@ -38,7 +39,7 @@ public:
     // The last track temperature handed to the HUD.
     float temperatura_pista = 0.0f;
 
-    engine::GameObject* luz = nullptr;  // the scene object "Luz"
+    engine::Light* luz = nullptr;  // the light of the scene object "Luz"
     engine::GameObject* particulas_lluvia = nullptr;  // the scene object "ParticulasLluvia"
 
     // Editor values.
@@ -50,17 +51,9 @@ public:
     float intensidad_luz_lluvia = 0.45f;
     float intensidad_luz_nublado = 0.8f;
     float angulo_luz = 50.0f;
-    std::string skybox_lluvia = "Skybox/Lluvia";
-    std::string skybox_soleado = "Skybox/Soleado";
+    engine::SkyMaterial skybox_lluvia = engine::SkyMaterial::Overcast();
+    engine::SkyMaterial skybox_soleado = engine::SkyMaterial::Clear();
     GUICarrera* script_gui_carrera = nullptr;
-
-    // Scene lighting as the weather sets it.
-    float intensidad_luz = 1.0f;
-    engine::Color iluminacion_ambiente{};
-    bool niebla_activada = false;
-    float densidad_niebla = 0.0f;
-    engine::Color color_niebla{};
-    std::string skybox;
 
     void Awake() override;
     void Start() override;
@@ -84,6 +77,7 @@ public:
 private:
     bool PlanLluvia() const { return clima == Clima::lluvioso; }
     void ConfigurarIluminacion();
+    void EstablecerIntensidadLuz(float intensidad);
     void AvanzarLluvia(float dt);
     void AvanzarPeriodoSinLluvia(float dt);
     void MostrarPrevisionHUD();
