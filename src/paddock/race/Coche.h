@@ -1,7 +1,6 @@
 #pragma once
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
 
 #include "career/TipoConduccion.h"
@@ -10,6 +9,7 @@
 #include "platform/Component.h"
 #include "platform/Routine.h"
 #include "platform/Vec3.h"
+#include "race/ParadaBoxes.h"
 
 class AjustesCoche;
 class ControlCamara;
@@ -25,7 +25,6 @@ class InstanciadorPlayers;
 class MensajesCarrera;
 class ModificadorVelocidadVehiculos;
 class Neumaticos;
-class ParadaBoxes;
 class Piloto;
 class Waypoint;
 
@@ -34,9 +33,6 @@ class Waypoint;
 // follows slower cars, overtakes (computer cars), handles incidents and runs its pit stops.
 class Coche : public engine::Component {
 public:
-    Coche();
-    ~Coche() override;
-
     // --- role and career values
     int coche_seleccionado = 0;
     std::string nombre_coche;
@@ -159,7 +155,7 @@ public:
     ControlCocheUsuario* script_control_coche_usuario = nullptr;
     IndicadorProgresoCambioRuedas* script_indicador_progreso_cambio_ruedas = nullptr;
     // The steps of the stop routine.
-    std::unique_ptr<ParadaBoxes> parada_boxes;
+    ParadaBoxes parada_boxes;
 
     void Awake() override;
     void Start() override;
@@ -196,7 +192,8 @@ public:
     engine::Routine RestaurarEstadoNormal(float t);
 
     // --- pits
-    engine::Routine EfectuarParada();
+    // Starts the stop routine in the pit box.
+    void EfectuarParada();
 
     // --- accessors
     float GetVelocidad() const { return velocidad; }
@@ -219,4 +216,11 @@ public:
     void SetIrABoxes(bool b) { ir_a_boxes = b; }
     void SetModificadorVelocidadVuelta(float m) { modificador_velocidad_vuelta = m; }
     void SetCarrilActual(int c) { carril_actual = c; }
+
+private:
+    void AlcanzarWaypoint();
+    void ActualizarVelocidad();
+    void CalcularVelocidadPlayer();
+    void CalcularVelocidadIA();
+    void IntentarAdelantamiento();
 };

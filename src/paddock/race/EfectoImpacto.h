@@ -25,4 +25,7 @@ public:
     bool GetActivarImpacto() const { return activar_impacto; }
     engine::Routine ActivarSonidoFrenada(float t);
     engine::Routine DesactivarSonidoFrenada(float t);
+
+private:
+    bool EsPlayer() const;
 };

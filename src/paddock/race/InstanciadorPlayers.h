@@ -31,6 +31,8 @@ public:
     std::array<Piloto*, kNumeroCoches> array_scripts_pilotos{};
     std::array<engine::GameObject*, kNumeroCoches> array_punto_inicio_players{};
     int indice_posicion_salida_player = 0;
+    // The livery material given to each computer car (empty for the player's car).
+    std::array<std::string, kNumeroCoches> array_materiales_ia{};
 
     void Awake() override;
 
@@ -48,4 +50,5 @@ private:
     const engine::Template& PlantillaIA(int coche) const;
     void RegistrarCoche(int i, engine::GameObject* objeto);
     void ColocarEnSlot(int i, int slot, int carril);
+    static void AplicarMaterial(engine::GameObject& pieza, const std::string& ruta_material);
 };

@@ -1,0 +1,518 @@
+#include "race/Coche.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "career/DatosCoches.h"
+#include "career/DatosEstadisticos.h"
+#include "career/DatosGenerales.h"
+#include "career/DatosPilotos.h"
+#include "career/ShimStore.h"
+#include "platform/Engine.h"
+#include "platform/Time.h"
+#include "race/AjustesCoche.h"
+#include "race/ControlCocheUsuario.h"
+#include "race/DepositoGasolina.h"
+#include "race/EfectoImpacto.h"
+#include "race/EstrategiaIA.h"
+#include "race/GameLogic.h"
+#include "race/GestionadorSalida.h"
+#include "race/InstanciadorPlayers.h"
+#include "race/ModificadorVelocidadVehiculos.h"
+#include "race/Neumaticos.h"
+#include "race/Piloto.h"
+#include "race/SondasTrafico.h"
+#include "race_ui/ControlCamara.h"
+#include "race_ui/GUICarrera.h"
+#include "race_ui/IndicadorProgresoCambioRuedas.h"
+#include "race_ui/MensajesCarrera.h"
+#include "texts/TextoJuego.h"
+#include "track/Waypoint.h"
+
+namespace {
+constexpr float kVelocidadMaxima = 80.0f;
+constexpr float kVelocidadMinimaCarrera = 40.0f;
+constexpr float kVelocidadLimitePitlane = 40.0f;
+constexpr float kDistanciaSeparacionMinima = 8.0f;
+
+float Suavizar(float valor, float objetivo, float ritmo) {
+    return valor + (objetivo - valor) * std::clamp(ritmo * engine::Time::deltaTime(), 0.0f, 1.0f);
+}
+
+bool ModoCarrera() { return DatosGenerales::modo == TipoModo::carrera; }
+
+float LeerDecimal(const std::string& clave) { return ShimStore::GetFloat(clave, 0.0f); }
+
+// Three entries of a setup table, taken at the choice of its area.
+float Entrada(const std::array<float, 3>& tabla, int eleccion) {
+    return (eleccion >= 0 && eleccion < 3) ? tabla[static_cast<std::size_t>(eleccion)] : 0.0f;
+}
+}  // namespace
+
+void Coche::Awake() {
+    coche_seleccionado = DatosCoches::GetCocheSeleccionado();
+    indice_dificultad = DatosGenerales::GetDificultad();
+    tiempo_parada_boxes = DatosGenerales::GetTiempoParadaBoxes();
+    if (!script_neumaticos) script_neumaticos = GetComponent<Neumaticos>();
+    if (!script_piloto) script_piloto = GetComponent<Piloto>();
+    if (!script_deposito_gasolina) script_deposito_gasolina = GetComponent<DepositoGasolina>();
+    if (!script_estrategia_ia) script_estrategia_ia = GetComponent<EstrategiaIA>();
+    if (!script_efecto_impacto) script_efecto_impacto = GetComponent<EfectoImpacto>();
+    if (!script_ajustes_coche) script_ajustes_coche = GetComponent<AjustesCoche>();
+    if (gameObject().tag == "Player" && script_neumaticos)
+        script_neumaticos->SetNeumaticosMontados(static_cast<int>(DatosCoches::neumaticos_seleccionados));
+}
+
+void Coche::Start() {
+    engine::Engine& engine = engine::Engine::Get();
+    soy_player = gameObject().tag == "Player";
+    soy_ia = gameObject().tag == "PlayerIA";
+    if (soy_ia)
+        if (engine::GameObject* player = engine.FindWithTag("Player")) script_coche_player = player->GetComponent<Coche>();
+    layerMask = 1u << 8;
+    nombre_coche = gameObject().name;
+    smooth_cambio_velocidad = smooth_velocidad_salida;
+    if (engine::GameObject* inicio = engine.Find("Waypoint_19")) waypoint_activo = inicio->GetComponent<Waypoint>();
+    waypoint_anterior = waypoint_activo;
+
+    if (engine::GameObject* logica = engine.Find("GameLogic")) {
+        script_gamelogic = logica->GetComponent<GameLogic>();
+        script_instanciador_players = logica->GetComponent<InstanciadorPlayers>();
+        script_modificador_velocidad_vehiculos = logica->GetComponent<ModificadorVelocidadVehiculos>();
+        script_guicarrera = logica->GetComponent<GUICarrera>();
+        script_mensajes_carrera = logica->GetComponent<MensajesCarrera>();
+        script_gestionador_salida = logica->GetComponent<GestionadorSalida>();
+        script_control_camara = logica->GetComponent<ControlCamara>();
+        if (soy_player) script_control_coche_usuario = logica->GetComponent<ControlCocheUsuario>();
+    }
+    SwitchElementosCoche(script_control_camara ? script_control_camara->estado_camara : 2);
+
+    if (soy_player) {
+        mejoras_totales_desbloqueadas = DatosCoches::CalcularMejorasTotalesDesbloqueadas(coche_seleccionado);
+        habilidades_piloto = EstablecerParametroHabilidadesPiloto();
+        desarrollo_equipo = EstablecerMejorasDesarrolloEquipo();
+        mejoras_coche = DatosCoches::factor_mejora_desbloqueada * static_cast<float>(mejoras_totales_desbloqueadas);
+        EstablecerModificadoresAjustesCoche(coche_seleccionado);
+        EstablecerVelocidadBaseCoches();
+        if (engine::GameObject* indicador = engine.FindAny("IndicadorProgresoCambioNeumaticos")) {
+            script_indicador_progreso_cambio_ruedas = indicador->GetComponent<IndicadorProgresoCambioRuedas>();
+            indicador->SetActive(false);
+        }
+        reduccion_mal_mantenimiento = DatosCoches::ReduccionRendimientoPorMalMantenimientoCoche();
+        if (script_control_coche_usuario) script_control_coche_usuario->EstablecerIconoBotones(carril_actual);
+    } else {
+        engine::Random& azar = engine.random();
+        conduccion_seleccionada_ia = static_cast<TipoConduccion>(azar.Int(0, 2));
+        numero_vuelta_fallo_motor_ia = azar.Int(5, 14);
+    }
+    parada_boxes.Vincular(*this);
+}
+
+// ------------------------------------------------------------------ base speed of the field
+
+float Coche::EstablecerParametroHabilidadesPiloto() {
+    std::string piloto = std::to_string(DatosPilotos::GetPilotoContratado());
+    float total = 0.0f;
+    for (int i : {0, 1, 3}) total += std::fabs(LeerDecimal("Habilidad_" + std::to_string(i) + "_Piloto_" + piloto));
+    return 0.3f * total;
+}
+
+float Coche::EstablecerMejorasDesarrolloEquipo() {
+    return static_cast<float>(DatosGenerales::GetNivelDesarrolloEquipo()) * 0.015625f;
+}
+
+void Coche::EstablecerModificadoresAjustesCoche(int /*coche*/) {
+    modificador_agarre_curva = modificador_aceleracion = modificador_velocidad_maxima = 0.0f;
+    modificador_frenos = modificador_desgaste_neumaticos = 0.0f;
+    if (script_ajustes_coche) {
+        int m = script_ajustes_coche->indice_ajustes_motor;
+        int t = script_ajustes_coche->indice_ajustes_transmision;
+        int s = script_ajustes_coche->indice_ajustes_suspension;
+        int a = script_ajustes_coche->indice_ajustes_aerodinamica;
+        using D = DatosCoches;
+        modificador_agarre_curva = Entrada(D::array_modificador_motor_agarre_curva, m) +
+                                   Entrada(D::array_modificador_transmision_agarre_curva, t) +
+                                   Entrada(D::array_modificador_suspension_agarre_curva, s) +
+                                   Entrada(D::array_modificador_aerodinamica_agarre_curva, a);
+        modificador_aceleracion = Entrada(D::array_modificador_motor_aceleracion, m) +
+                                  Entrada(D::array_modificador_transmision_aceleracion, t) +
+                                  Entrada(D::array_modificador_suspension_aceleracion, s) +
+                                  Entrada(D::array_modificador_aerodinamica_aceleracion, a);
+        modificador_velocidad_maxima = Entrada(D::array_modificador_motor_velocidad_maxima, m) +
+                                       Entrada(D::array_modificador_transmision_velocidad_maxima, t) +
+                                       Entrada(D::array_modificador_suspension_velocidad_maxima, s) +
+                                       Entrada(D::array_modificador_aerodinamica_velocidad_maxima, a);
+        modificador_frenos = Entrada(D::array_modificador_motor_frenos, m) +
+                             Entrada(D::array_modificador_transmision_frenos, t) +
+                             Entrada(D::array_modificador_suspension_frenos, s) +
+                             Entrada(D::array_modificador_aerodinamica_frenos, a);
+        modificador_desgaste_neumaticos = Entrada(D::array_modificador_motor_desgaste_neumaticos, m) +
+                                          Entrada(D::array_modificador_transmision_desgaste_neumaticos, t) +
+                                          Entrada(D::array_modificador_suspension_desgaste_neumaticos, s) +
+                                          Entrada(D::array_modificador_aerodinamica_desgaste_neumaticos, a);
+    }
+    if (script_neumaticos) script_neumaticos->RecalcularParametrosNeumaticos();
+    EstablecerVelocidadBaseCoches();
+}
+
+void Coche::EstablecerVelocidadBaseCoches() {
+    DatosCoches::velocidad_base_coches = velocidad_base_inicio_coche + habilidades_piloto + desarrollo_equipo +
+                                         mejoras_coche + modificador_velocidad_maxima + modificador_aceleracion;
+}
+
+void Coche::ResetearTiempoActualizacionVelocidad() {
+    tiempo_calculo_velocidad_ia = engine::Time::time() + retardo_calculo_velocidad_ia;
+}
+
+// ------------------------------------------------------------------ target speed terms
+
+void Coche::EstablecerVelocidadExtraDRS() {
+    if (posicion > 0 && script_gamelogic)
+        diferencia_tiempo_coche_delante_player = script_gamelogic->GetDiferenciaTiempoCoche(posicion) -
+                                                 script_gamelogic->GetDiferenciaTiempoCoche(posicion - 1);
+    bool en_zona = waypoint_activo && waypoint_activo->waypoint_zona_DRS;
+    bool en_distancia = en_zona && posicion > 0 && diferencia_tiempo_coche_delante_player < 1.0f;
+    velocidad_extra_drs = en_distancia ? 2.0f : 0.0f;
+    if (script_guicarrera) script_guicarrera->ActivarHUDDRS(en_zona, en_distancia);
+}
+
+void Coche::ModificadorVelocidadIAEnCarrera() {
+    if (!script_coche_player) return;
+    int d = script_coche_player->distancia_recorrida - distancia_recorrida;
+    static constexpr float kDetras[3] = {0.3f, 0.2f, 0.1f};
+    static constexpr float kDelante[3] = {0.4f, 0.5f, 0.6f};
+    int dificultad = std::clamp(indice_dificultad, 0, 2);
+    float factor = d < 0 ? kDetras[dificultad] : kDelante[dificultad];
+    modificador_velocidad_ia_en_carrera = std::clamp(static_cast<float>(d) * factor, -2.0f, 3.0f);
+}
+
+void Coche::EstablecerFalloMotor() {
+    if (fallo_motor) return;
+    if (soy_player) {
+        if (DatosGenerales::conduccion_seleccionada == TipoConduccion::apretar) {
+            estado_motor -= 0.25f * engine::Time::deltaTime();
+            if (estado_motor < 4.0f) estado_motor = 4.0f;
+        }
+        if (estado_motor < 5.0f) {
+            fallo_motor = true;
+            if (script_mensajes_carrera)
+                script_mensajes_carrera->MostrarNuevoMensaje(
+                    (script_piloto ? script_piloto->nombre_piloto : std::string()) + TextoJuego::mensajes_carrera_8, 3, 2);
+            if (particulas_fallo_motor) particulas_fallo_motor->SetActive(true);
+        }
+        return;
+    }
+    if (comprobacion_fallo_motor_ia || !script_gamelogic || script_gamelogic->lap != numero_vuelta_fallo_motor_ia) return;
+    comprobacion_fallo_motor_ia = true;
+    if (engine::Engine::Get().random().Int(0, 5) != 0) return;
+    fallo_motor = true;
+    if (particulas_fallo_motor) particulas_fallo_motor->SetActive(true);
+    if (script_estrategia_ia) script_estrategia_ia->SetEfectuarParada();
+}
+
+void Coche::ReduccionVelocidadCurva() {
+    if (!(waypoint_activo && waypoint_activo->waypoint_punto_frenada && velocidad > 40.0f)) {
+        reduccion_velocidad_curva = 0.0f;
+        return;
+    }
+    reduccion_velocidad_curva = modificador_agarre_curva + modificador_aceleracion + modificador_frenos - 40.0f;
+    if (!particulas_frenada_activadas) {
+        particulas_frenada_activadas = true;
+        // Looks only: the cosmetic stream keeps the race itself independent of it.
+        if (engine::Engine::Get().cosmeticRandom().Int(0, 4) == 0 && particulas_frenada)
+            particulas_frenada->SetActive(true);
+    }
+}
+
+// ------------------------------------------------------------------ frame loop
+
+void Coche::Update() {
+    if (adelantando && corrutina_desactivacion_adelantando.Esperar(2.0f)) {
+        adelantando = false;
+        LiberarVariableAdelantamiento();
+    }
+    if (particulas_frenada_activadas && corrutina_reestablecer_particulas_frenada.Esperar(1.5f)) {
+        particulas_frenada_activadas = false;
+        if (particulas_frenada) particulas_frenada->SetActive(false);
+    }
+    CalcularDistanciaRecorrida();
+    if (colisionando) {
+        ModoColision();
+        return;
+    }
+    bool salida = script_gestionador_salida && script_gestionador_salida->salida_permitida;
+    if (salida && waypoint_activo) {
+        posicion_objetivo = GetPosicionObjetivo();
+        distancia_a_waypoint = engine::Vec3::Distance(transform().position(), posicion_objetivo);
+        EstablecerFalloMotor();
+        if (ModoCarrera()) EvitarColision();
+        MoverseHacia(posicion_objetivo);
+        ReduccionVelocidadCurva();
+        if (distancia_a_waypoint < distancia_minima_punto) AlcanzarWaypoint();
+        if (establecer_velocidad_carrera) ActualizarVelocidad();
+    }
+    if (salida && !establecer_velocidad_carrera) {
+        establecer_velocidad_carrera = true;
+        StartRoutine(EstablecerSmoothVelocidadInicioCarrera(5.0f));
+    }
+    if (velocidad_carrera_establecido) {
+        if (reduccion_velocidad_curva != 0.0f)
+            smooth_cambio_velocidad = smooth_velocidad_desaceleracion * (velocidad > 70.0f ? 2.0f : 1.0f);
+        else
+            smooth_cambio_velocidad = smooth_velocidad_aceleracion;
+    }
+}
+
+void Coche::AlcanzarWaypoint() {
+    if (waypoint_activo->GetEsPuntoParadaPitLane(nombre_coche) && ParadaBoxes::PuedeIniciarParada(*this))
+        EfectuarParada();
+    if (ParadaBoxes::QuiereIrABoxes(*this)) ir_a_boxes = true;
+    if (Waypoint* siguiente = waypoint_activo->ActivarSiguienteWaypoint(ir_a_boxes)) waypoint_activo = siguiente;
+}
+
+void Coche::ActualizarVelocidad() {
+    float ahora = engine::Time::time();
+    if (soy_player && ahora > tiempo_calculo_velocidad_player) {
+        tiempo_calculo_velocidad_player = ahora + retardo_calculo_velocidad_player;
+        CalcularVelocidadPlayer();
+    } else if (en_parada) {
+        velocidad_resultante = 0.0f;
+    } else if (soy_ia && ahora > tiempo_calculo_velocidad_ia) {
+        tiempo_calculo_velocidad_ia = ahora + retardo_calculo_velocidad_ia;
+        CalcularVelocidadIA();
+    }
+    if (waypoint_activo->es_punto_entrada_pitlane && ir_a_boxes && carril_actual != 1) carril_actual = 1;
+
+    if (waypoint_activo->estamos_pitlane) {
+        velocidad = Suavizar(velocidad, velocidad_pitlane, smooth_cambio_velocidad);
+        DesactivarColisionCoche();
+        if (soy_player && script_control_coche_usuario)
+            script_control_coche_usuario->DesactivarBotonesCarrilesEntradaPitlane();
+    } else if (waypoint_activo->es_punto_salida_pitlane || carril_actual == 3) {
+        if (soy_player) {
+            carril_actual = 3;
+            velocidad = Suavizar(velocidad, kVelocidadLimitePitlane, smooth_cambio_velocidad);
+            if (script_control_coche_usuario) script_control_coche_usuario->ActivarBotonesCarriles();
+        } else {
+            carril_actual = 0;
+        }
+    } else if (coche_delante && velocidad >= velocidad_coche_delante) {
+        smooth_cambio_velocidad = smooth_velocidad_desaceleracion;
+        velocidad = Suavizar(velocidad, velocidad_coche_delante, 10.0f * smooth_cambio_velocidad);
+        SeparacionMinimaVehiculos(kDistanciaSeparacionMinima);
+        coche_delante = false;
+    } else {
+        velocidad = Suavizar(velocidad, velocidad_resultante + reduccion_velocidad_curva, smooth_cambio_velocidad);
+    }
+
+    // A car in the pit lane, on the recovery lane or bound for the pits cannot touch anyone.
+    if (!waypoint_activo->estamos_pitlane && carril_actual != 3 && !ir_a_boxes)
+        ActivarColisionCoche();
+    else if (!waypoint_activo->estamos_pitlane)
+        DesactivarColisionCoche();
+    if (soy_player && script_control_coche_usuario)
+        script_control_coche_usuario->EstablecerIconoBotones(
+            waypoint_activo->estamos_pitlane || carril_actual == 3 ? 3 : carril_actual);
+}
+
+void Coche::CalcularVelocidadPlayer() {
+    EstablecerVelocidadExtraDRS();
+    if (!script_modificador_velocidad_vehiculos) return;
+    float neumaticos = script_neumaticos ? script_neumaticos->estado_neumaticos : 100.0f;
+    TipoNeumatico compuesto = script_neumaticos ? script_neumaticos->neumaticos_montados : TipoNeumatico::medios;
+    float gasolina = script_deposito_gasolina ? script_deposito_gasolina->GetEstadoDepositoGasolina() : 100.0f;
+    velocidad_resultante = script_modificador_velocidad_vehiculos->EstablecerVelocidadVehiculo(
+        DatosCoches::velocidad_base_coches + velocidad_extra_drs, fallo_motor, DatosGenerales::conduccion_seleccionada,
+        compuesto, reduccion_mal_mantenimiento, neumaticos, gasolina);
+}
+
+void Coche::CalcularVelocidadIA() {
+    ModificadorVelocidadIAEnCarrera();
+    if (!script_modificador_velocidad_vehiculos) return;
+    float neumaticos = script_neumaticos ? script_neumaticos->estado_neumaticos : 100.0f;
+    TipoNeumatico compuesto = script_neumaticos ? script_neumaticos->neumaticos_montados : TipoNeumatico::medios;
+    velocidad_resultante = script_modificador_velocidad_vehiculos->EstablecerVelocidadVehiculo(
+        DatosCoches::velocidad_base_coches + modificador_velocidad_ia_en_carrera, fallo_motor, conduccion_seleccionada_ia,
+        compuesto, 0.0f, neumaticos, 100.0f);
+}
+
+engine::Routine Coche::EstablecerSmoothVelocidadInicioCarrera(float t) {
+    co_await engine::WaitSeconds{t};
+    velocidad_carrera_establecido = true;
+    smooth_cambio_velocidad = smooth_velocidad_aceleracion;
+}
+
+// ------------------------------------------------------------------ moving
+
+engine::Vec3 Coche::GetPosicionObjetivo() const {
+    if (!waypoint_activo) return transform().position();
+    static constexpr float kDesplazamientoCarril[4] = {4.0f, 0.0f, -4.0f, 8.0f};
+    float x = (soy_ia && colisionando) ? -8.0f : kDesplazamientoCarril[std::clamp(carril_actual, 0, 3)];
+    return waypoint_activo->transform().TransformPoint({x, 0.0f, 0.0f});
+}
+
+void Coche::MoverseHacia(const engine::Vec3& position) {
+    engine::Transform& t = transform();
+    engine::Vec3 direccion = position - t.position();
+    direccion.y = 0.0f;
+    if (direccion.SqrLength() >= 1e-10f) {
+        float dt = engine::Time::deltaTime();
+        engine::Quaternion giro = engine::Quaternion::Slerp(
+            t.rotation(), engine::Quaternion::LookRotation(direccion), velocidad_rotacion_actual * dt);
+        t.SetRotation(engine::Quaternion::Euler(0.0f, giro.EulerAngles().y, 0.0f));
+        PegarAlSueloDuranteCarrera();
+    }
+    bool salida = script_gestionador_salida && script_gestionador_salida->salida_permitida;
+    if (en_parada || !salida) return;
+    float minima = velocidad_carrera_establecido ? kVelocidadMinimaCarrera : 0.0f;
+    velocidad = std::clamp(velocidad, minima, kVelocidadMaxima);
+    float dt = engine::Time::deltaTime();
+    if (soy_player) {
+        t.Translate(t.forward() * ((velocidad + modificador_velocidad_vuelta) * dt));
+        distancia_total_recorrida_logros += velocidad * dt;
+    } else {
+        t.Translate(t.forward() * (velocidad * dt));
+    }
+}
+
+void Coche::CalcularDistanciaRecorrida() {
+    if (waypoint_activo == waypoint_anterior) return;
+    waypoint_anterior = waypoint_activo;
+    ++distancia_recorrida;
+    if (!soy_player || !ModoCarrera() || !script_gamelogic) return;
+    float ahora = engine::Time::time();
+    if (ahora > tiempo_calculo_posiciones) {
+        script_gamelogic->CalcularPosiciones();
+        tiempo_calculo_posiciones = ahora + retardo_calculo_posiciones;
+    }
+}
+
+void Coche::PegarAlSuelo() {
+    engine::Transform& t = transform();
+    engine::RaycastHit hit;
+    // The car's own volume is not the road.
+    bool propio = colider && colider->raycastTarget;
+    if (colider) colider->raycastTarget = false;
+    bool tocado = engine::Engine::Get().physics().Raycast(t.position() + engine::Vec3::Up(), engine::Vec3::Down(),
+                                                          100.0f, hit);
+    if (colider) colider->raycastTarget = propio;
+    if (!tocado || !hit.gameObject || hit.gameObject->tag != "Carretera") return;
+    distancia_al_suelo = hit.point.y + 0.15f;
+    engine::Vec3 p = t.position();
+    t.SetPosition({p.x, distancia_al_suelo, p.z});
+    engine::Vec3 eje = engine::Vec3::Cross(engine::Vec3::Up(), hit.normal);
+    if (eje.SqrLength() > 1e-12f)
+        t.SetRotation(engine::Quaternion::AngleAxis(engine::Vec3::Angle(engine::Vec3::Up(), hit.normal), eje) *
+                      t.rotation());
+}
+
+void Coche::PegarAlSueloDuranteCarrera() {
+    engine::Vec3 p = transform().position();
+    if (p.y != distancia_al_suelo) transform().SetPosition({p.x, distancia_al_suelo, p.z});
+}
+
+void Coche::ActualizarDistanciaRecorridaLogro() {
+    float millas = DatosEstadisticos::GetMillasRealizadas(coche_seleccionado);
+    DatosEstadisticos::SetMillasRealizadas(millas + distancia_total_recorrida_logros * 0.001f * 0.621371f,
+                                           coche_seleccionado);
+}
+
+void Coche::SwitchElementosCoche(int estado_camara) {
+    bool detallado = estado_camara == 2 || estado_camara == 3;
+    if (ruedas_alta_calidad) ruedas_alta_calidad->SetActive(detallado);
+    if (piloto) piloto->SetActive(detallado);
+    if (ruedas_baja_calidad) ruedas_baja_calidad->SetActive(!detallado);
+}
+
+void Coche::ActivarColisionCoche() {
+    if (colider && !colider->enabled()) colider->SetEnabled(true);
+}
+
+void Coche::DesactivarColisionCoche() {
+    if (colider && colider->enabled()) colider->SetEnabled(false);
+}
+
+void Coche::EfectuarParada() { StartRoutine(parada_boxes.EfectuarParada(*this)); }
+
+// ------------------------------------------------------------------ traffic and overtaking
+
+void Coche::EvitarColision() {
+    engine::RaycastHit hit;
+    coche_delante = false;
+    if (SondasTrafico::SondaFrontal(*this, hit)) {
+        objeto_coche_delante = hit.gameObject;
+        script_coche_delante = script_instanciador_players
+                                   ? script_instanciador_players->GetScriptCocheSegunIDObjeto(hit.gameObject->instanceId())
+                                   : nullptr;
+        if (script_coche_delante && script_coche_delante->carril_actual == carril_actual) {
+            coche_delante = true;
+            velocidad_coche_delante = script_coche_delante->velocidad;
+        }
+    }
+    SondasTrafico::CalcularDirecciones(*this);
+
+    float ahora = engine::Time::time();
+    if (ahora <= tiempo_adelantamiento || DatosCoches::coche_adelantando) return;
+    if (soy_ia && coche_delante) IntentarAdelantamiento();
+    tiempo_adelantamiento = ahora + static_cast<float>(engine::Engine::Get().random().Int(2, 4));
+}
+
+void Coche::IntentarAdelantamiento() {
+    int nuevo_carril = carril_actual;
+    if (carril_actual == 2) {
+        if (SondasTrafico::LadoDespejado(*this, true)) nuevo_carril = 1;
+    } else if (carril_actual == 1) {
+        if (SondasTrafico::LadoDespejado(*this, false))
+            nuevo_carril = 2;
+        else if (SondasTrafico::LadoDespejado(*this, true))
+            nuevo_carril = 0;
+    } else if (carril_actual == 0) {
+        if (SondasTrafico::LadoDespejado(*this, false)) nuevo_carril = 1;
+    }
+    if (nuevo_carril == carril_actual) return;
+    carril_actual = nuevo_carril;
+    adelantando = true;
+    DatosCoches::coche_adelantando = true;
+}
+
+void Coche::SeparacionMinimaVehiculos(float distancia) {
+    if (!objeto_coche_delante) return;
+    if (engine::Vec3::Distance(transform().position(), objeto_coche_delante->transform().position()) < distancia)
+        velocidad = Suavizar(velocidad, velocidad_coche_delante - 10.0f, 20.0f * smooth_cambio_velocidad);
+}
+
+void Coche::LiberarVariableAdelantamiento() { DatosCoches::coche_adelantando = false; }
+
+// ------------------------------------------------------------------ incidents
+
+void Coche::SetColisionando(bool b) {
+    colisionando = b;
+    if (b && soy_player && script_mensajes_carrera)
+        script_mensajes_carrera->MostrarNuevoMensaje(DatosPilotos::nombre_player_actual + TextoJuego::mensajes_carrera_7,
+                                                     3, 2);
+}
+
+void Coche::ModoColision() {
+    velocidad = Suavizar(velocidad, 1.0f, 0.2f);
+    if (soy_player && script_control_coche_usuario) script_control_coche_usuario->SetEnabled(false);
+    carril_actual = 3;
+    if (script_efecto_impacto && !script_efecto_impacto->GetActivarImpacto())
+        script_efecto_impacto->ActivarImpacto(velocidad);
+    posicion_objetivo = GetPosicionObjetivo();
+    if (waypoint_activo &&
+        engine::Vec3::Distance(transform().position(), posicion_objetivo) < distancia_minima_punto)
+        if (Waypoint* siguiente = waypoint_activo->ActivarSiguienteWaypoint(ir_a_boxes)) waypoint_activo = siguiente;
+    MoverseHacia(posicion_objetivo);
+    if (!restaurando_posicion) {
+        restaurando_posicion = true;
+        StartRoutine(RestaurarEstadoNormal(3.0f));
+    }
+}
+
+engine::Routine Coche::RestaurarEstadoNormal(float t) {
+    co_await engine::WaitSeconds{t};
+    restaurando_posicion = false;
+    colisionando = false;
+    if (soy_player && script_control_coche_usuario) script_control_coche_usuario->SetEnabled(true);
+    if (script_efecto_impacto) script_efecto_impacto->DesactivarImpacto();
+}

@@ -1,0 +1,232 @@
+#include "race/GameLogic.h"
+
+#include <string>
+
+#include "career/DatosCoches.h"
+#include "career/DatosEstadisticos.h"
+#include "career/DatosGenerales.h"
+#include "career/ShimStore.h"
+#include "platform/Engine.h"
+#include "platform/Time.h"
+#include "race/AjustesCoche.h"
+#include "race/Coche.h"
+#include "race/Cronometro.h"
+#include "race/GestionadorSalida.h"
+#include "race/InstanciadorPlayers.h"
+#include "race/Neumaticos.h"
+#include "race_ui/GUICarrera.h"
+#include "race_ui/Utilidades.h"
+
+namespace {
+constexpr int kUltimaPosicion = 19;
+constexpr float kSegundosPorNodo = 0.27f;
+
+int LeerEntero(const std::string& clave) { return ShimStore::GetInt(clave, 0); }
+void GuardarEntero(const std::string& clave, int valor) { ShimStore::SetInt(clave, valor); }
+
+std::string ClavePuntuacion(int coche_carrera, int carrera, int coche) {
+    return "PUNTUACION_PLAYER_" + std::to_string(coche_carrera) + "_CIRCUITO_" + std::to_string(carrera) + "_COCHE_" +
+           std::to_string(coche);
+}
+
+bool ModoCarrera() { return DatosGenerales::modo == TipoModo::carrera; }
+}  // namespace
+
+void GameLogic::Awake() {
+    engine::Engine::Get().clock().targetFrameRate = 60;
+    coche_seleccionado = DatosCoches::GetCocheSeleccionado();
+    DatosGenerales::reproducir_musica_menus = false;
+    DatosGenerales::abandonar_carrera = false;
+    DatosGenerales::posicion_player_ultima_carrera = 0;
+    DatosGenerales::mejor_tiempo_vuelta = 300.0f;
+    DatosGenerales::LimpiarDatosEntrenamiento();
+    if (!script_guicarrera) script_guicarrera = GetComponent<GUICarrera>();
+    if (!script_cronometro) script_cronometro = GetComponent<Cronometro>();
+    if (!script_gestionador_salida) script_gestionador_salida = GetComponent<GestionadorSalida>();
+    if (!script_instanciador_players) script_instanciador_players = GetComponent<InstanciadorPlayers>();
+}
+
+void GameLogic::Start() {
+    engine::Engine& engine = engine::Engine::Get();
+    Waypoints = engine.Find("Waypoints");
+    array_waypoints.clear();
+    if (Waypoints) array_waypoints = Waypoints->children();
+    numero_posicionadores_vuelta = static_cast<int>(array_waypoints.size());
+
+    if (script_instanciador_players) {
+        array_coches_carrera = script_instanciador_players->array_coches_carrera;
+        array_scripts_coches_carrera = script_instanciador_players->array_scripts_coches;
+    }
+    if (engine::GameObject* player = array_coches_carrera[0]) {
+        script_neumaticos_player = player->GetComponent<Neumaticos>();
+        script_ajustes_coche = player->GetComponent<AjustesCoche>();
+    }
+    engine.clock().neverSleep = true;
+
+    array_distancias_recorridas_players.assign(kNumeroCoches, 0.0f);
+    array_diferencias_tiempos_coches.assign(kNumeroCoches, 0.0f);
+    array_coches_posicionados.fill(false);
+
+    if (ModoCarrera()) {
+        for (int i = 0; i < kNumeroCoches; ++i)
+            if (Coche* c = array_scripts_coches_carrera[static_cast<std::size_t>(i)]) c->posicion = i;
+        DatosGenerales::EstablecerVueltasCarrera(DatosGenerales::GetCarreraActual(coche_seleccionado));
+    }
+}
+
+void GameLogic::Update() {
+    if (final_carrera || !script_cronometro) return;
+    bool salida = script_gestionador_salida && script_gestionador_salida->salida_permitida;
+    if (salida && !crono_iniciado) {
+        crono_iniciado = true;
+        script_cronometro->start_time = engine::Time::time();
+    }
+    if (crono_iniciado) script_cronometro->tiempo_crono = engine::Time::time() - script_cronometro->start_time;
+    ComprobarVueltaCompletada();
+    if (ModoCarrera() && lap == DatosGenerales::numero_vueltas_circuito + 1) FinalizarCarrera();
+}
+
+void GameLogic::ComprobarVueltaCompletada() {
+    Coche* player = array_scripts_coches_carrera[0];
+    if (!player || numero_posicionadores_vuelta <= 0) return;
+    if (player->distancia_recorrida < lap * numero_posicionadores_vuelta + 1) return;
+    float tiempo_vuelta = script_cronometro->tiempo_crono;
+    if (tiempo_vuelta < DatosGenerales::mejor_tiempo_vuelta) {
+        DatosGenerales::mejor_tiempo_vuelta = tiempo_vuelta;
+        if (script_guicarrera) script_guicarrera->ActualizarHUDMejorTiempoVuelta(tiempo_vuelta);
+    }
+    if (!ModoCarrera()) RegistrarVueltaEntrenamiento();
+    player->modificador_velocidad_vuelta = engine::Engine::Get().random().Real(-0.5f, 0.5f);
+    script_cronometro->start_time = engine::Time::time();
+    ++lap;
+}
+
+void GameLogic::RegistrarVueltaEntrenamiento() {
+    int neumaticos = script_neumaticos_player ? static_cast<int>(script_neumaticos_player->neumaticos_montados) : 0;
+    AjustesCoche* a = script_ajustes_coche;
+    DatosGenerales::GuardarDatosVueltaEntrenamiento(lap - 1, script_cronometro->tiempo_crono, neumaticos,
+                                                    a ? a->indice_ajustes_motor : 1,
+                                                    a ? a->indice_ajustes_transmision : 1,
+                                                    a ? a->indice_ajustes_suspension : 1,
+                                                    a ? a->indice_ajustes_aerodinamica : 1);
+    if (script_guicarrera) script_guicarrera->EstablecerTiemposEntrenamientoHudLateral();
+}
+
+float GameLogic::GetDiferenciaTiempoCoche(int i) const {
+    if (i < 0 || i >= static_cast<int>(array_diferencias_tiempos_coches.size())) return 0.0f;
+    return array_diferencias_tiempos_coches[static_cast<std::size_t>(i)];
+}
+
+void GameLogic::CalcularPosiciones() {
+    array_coches_posicionados.fill(false);
+    for (int i = 0; i < kNumeroCoches; ++i) {
+        Coche* c = array_scripts_coches_carrera[static_cast<std::size_t>(i)];
+        array_distancias_recorridas_players[static_cast<std::size_t>(i)] =
+            c ? static_cast<float>(c->distancia_recorrida) : 0.0f;
+    }
+    array_auxiliar_posiciones = &array_distancias_recorridas_players;
+    OrdenarArray(*array_auxiliar_posiciones);
+    // Tied cars fill the slots in car-index order, so the highest index gets the best of their places.
+    for (int s = 0; s < kNumeroCoches; ++s) {
+        float valor = (*array_auxiliar_posiciones)[static_cast<std::size_t>(s)];
+        for (int j = 0; j < kNumeroCoches; ++j) {
+            Coche* c = array_scripts_coches_carrera[static_cast<std::size_t>(j)];
+            if (!c || array_coches_posicionados[static_cast<std::size_t>(j)]) continue;
+            if (static_cast<float>(c->distancia_recorrida) == valor) {
+                array_coches_posicionados[static_cast<std::size_t>(j)] = true;
+                c->posicion = kUltimaPosicion - s;
+                break;
+            }
+        }
+    }
+    CalcularDiferenciaTiemposCoches();
+}
+
+std::vector<float>& GameLogic::OrdenarArray(std::vector<float>& arr) {
+    for (std::size_t i = 1; i < arr.size(); ++i) {
+        float valor = arr[i];
+        std::size_t j = i;
+        while (j > 0 && arr[j - 1] > valor) {
+            arr[j] = arr[j - 1];
+            --j;
+        }
+        arr[j] = valor;
+    }
+    return arr;
+}
+
+void GameLogic::CalcularDiferenciaTiemposCoches() {
+    array_auxiliar_diferencias_tiempos = &array_distancias_recorridas_players;
+    const std::vector<float>& d = *array_auxiliar_diferencias_tiempos;
+    engine::Random& azar = engine::Engine::Get().random();
+    array_diferencias_tiempos_coches[0] = 0.0f;
+    for (int k = 1; k < kNumeroCoches; ++k) {
+        float x = (d[kUltimaPosicion] - d[static_cast<std::size_t>(kUltimaPosicion - k)]) * kSegundosPorNodo;
+        array_diferencias_tiempos_coches[static_cast<std::size_t>(k)] =
+            azar.Real(x + 0.01f * static_cast<float>(k), x + 0.01f * static_cast<float>(k + 1));
+    }
+}
+
+void GameLogic::FinalizarCarrera() {
+    final_carrera = true;
+    Coche* player = array_scripts_coches_carrera[0];
+    if (player) player->ActualizarDistanciaRecorridaLogro();
+    if (!ModoCarrera()) {
+        if (script_guicarrera) script_guicarrera->ActivarHUDFinalEntrenamiento();
+        engine::Time::SetTimeScale(1.0f);
+    } else {
+        if (DatosGenerales::abandonar_carrera) {
+            if (script_guicarrera) script_guicarrera->ActivarHUDFinalCarrera(kUltimaPosicion);
+            ReordenarPosicionesPorAbandonoPlayer();
+        } else if (script_guicarrera && player) {
+            script_guicarrera->ActivarHUDFinalCarrera(player->posicion);
+        }
+        DatosGenerales::posicion_player_ultima_carrera = player ? player->posicion : 0;
+        ComprobarRecordVelocidad();
+        engine::Time::SetTimeScale(1.0f);
+        EstablecerPuntuaciones();
+    }
+    StartRoutine(Utilidades::CargarEscena("EscenaIntermediaIntersticial", 5.0f));
+}
+
+void GameLogic::ReordenarPosicionesPorAbandonoPlayer() {
+    Coche* player = array_scripts_coches_carrera[0];
+    if (!player) return;
+    int p = player->posicion;
+    for (int i = 1; i < kNumeroCoches; ++i)
+        if (Coche* c = array_scripts_coches_carrera[static_cast<std::size_t>(i)]; c && c->posicion > p) --c->posicion;
+    player->posicion = kUltimaPosicion;
+}
+
+void GameLogic::ComprobarRecordVelocidad() {
+    struct Umbral {
+        float record;
+        int logro;
+        int valor;
+    };
+    static constexpr Umbral kUmbrales[] = {{250, 23, 251}, {230, 22, 231}, {220, 21, 221}, {200, 20, 201}, {190, 19, 191}};
+    for (const Umbral& u : kUmbrales) {
+        if (DatosEstadisticos::velocidad_record_player > u.record &&
+            !DatosEstadisticos::GetLogrosDesbloqueados(u.logro, coche_seleccionado)) {
+            DatosEstadisticos::SetVelocidadMaximaconseguida(u.valor, coche_seleccionado);
+            return;
+        }
+    }
+}
+
+void GameLogic::EstablecerPuntuaciones() {
+    int carrera = DatosGenerales::GetCarreraActual(coche_seleccionado);
+    for (int i = 0; i < kNumeroCoches; ++i) {
+        Coche* c = array_scripts_coches_carrera[static_cast<std::size_t>(i)];
+        if (!c) continue;
+        int p = c->posicion;
+        int puntos = (p >= 0 && p <= 8) ? DatosGenerales::array_puntuaciones_conseguidas[static_cast<std::size_t>(p)]
+                                        : DatosGenerales::array_puntuaciones_conseguidas[9];
+        std::string clave = ClavePuntuacion(i, carrera, coche_seleccionado);
+        GuardarEntero(clave, puntos);
+        if (i == 0) {
+            if (DatosGenerales::abandonar_carrera) GuardarEntero(clave, 0);
+            GuardarEntero("PuntosTotalesGlobales", LeerEntero("PuntosTotalesGlobales") + LeerEntero(clave));
+        }
+    }
+}
