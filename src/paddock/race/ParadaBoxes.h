@@ -12,18 +12,18 @@ class IndicadorProgresoCambioRuedas;
 class MensajesCarrera;
 
 // ---------------------------------------------------------------------------------------------------
-// What Coche does with this helper (one ParadaBoxes per car, owned through `parada_boxes`):
+// What Coche does with this helper (one ParadaBoxes per car, the member `parada_boxes`):
 //
 //  1. Scene start, after the car has linked "GameLogic" and its own components
 //     (script_neumaticos, script_piloto, script_deposito_gasolina, script_estrategia_ia):
-//         parada_boxes->Vincular(*this);
+//         parada_boxes.Vincular(*this);
 //  2. Every node reached (frame loop, before choosing the next node):
 //       - a computer car whose strategy wants a stop goes for the pits:
 //             if (ParadaBoxes::QuiereIrABoxes(*this)) ir_a_boxes = true;
 //       - on its own stop node (waypoint_activo->GetEsPuntoParadaPitLane(nombre_coche)):
-//             if (ParadaBoxes::PuedeIniciarParada(*this)) StartRoutine(EfectuarParada());
+//             if (ParadaBoxes::PuedeIniciarParada(*this)) EfectuarParada();
 //     where Coche::EfectuarParada() is just
-//             return parada_boxes->EfectuarParada(*this);
+//             StartRoutine(parada_boxes.EfectuarParada(*this));
 //     (en_parada is set in the routine's first step, before StartRoutine returns, so the check
 //     cannot start a second stop in the next frames.)
 //  3. While `en_parada` is set the car stands still and its target speed is 0 (Coche's own rules);
