@@ -7,7 +7,6 @@
 #include "career/DatosEstadisticos.h"
 #include "career/DatosGenerales.h"
 #include "career/DatosPilotos.h"
-#include "career/ShimStore.h"
 #include "platform/Engine.h"
 #include "platform/Time.h"
 #include "race/AjustesCoche.h"
@@ -40,8 +39,6 @@ float Suavizar(float valor, float objetivo, float ritmo) {
 }
 
 bool ModoCarrera() { return DatosGenerales::modo == TipoModo::carrera; }
-
-float LeerDecimal(const std::string& clave) { return ShimStore::GetFloat(clave, 0.0f); }
 
 // Three entries of a setup table, taken at the choice of its area.
 float Entrada(const std::array<float, 3>& tabla, int eleccion) {
@@ -111,10 +108,9 @@ void Coche::Start() {
 // ------------------------------------------------------------------ base speed of the field
 
 float Coche::EstablecerParametroHabilidadesPiloto() {
-    std::string piloto = std::to_string(DatosPilotos::GetPilotoContratado());
-    float total = 0.0f;
-    for (int i : {0, 1, 3}) total += std::fabs(LeerDecimal("Habilidad_" + std::to_string(i) + "_Piloto_" + piloto));
-    return 0.3f * total;
+    // The driver term would read three float skill keys that no part of the career ever writes,
+    // so it is always 0; the store is not asked for them.
+    return 0.0f;
 }
 
 float Coche::EstablecerMejorasDesarrolloEquipo() {

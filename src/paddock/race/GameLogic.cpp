@@ -1,11 +1,8 @@
 #include "race/GameLogic.h"
 
-#include <string>
-
 #include "career/DatosCoches.h"
 #include "career/DatosEstadisticos.h"
 #include "career/DatosGenerales.h"
-#include "career/ShimStore.h"
 #include "platform/Engine.h"
 #include "platform/Time.h"
 #include "race/AjustesCoche.h"
@@ -20,14 +17,6 @@
 namespace {
 constexpr int kUltimaPosicion = 19;
 constexpr float kSegundosPorNodo = 0.27f;
-
-int LeerEntero(const std::string& clave) { return ShimStore::GetInt(clave, 0); }
-void GuardarEntero(const std::string& clave, int valor) { ShimStore::SetInt(clave, valor); }
-
-std::string ClavePuntuacion(int coche_carrera, int carrera, int coche) {
-    return "PUNTUACION_PLAYER_" + std::to_string(coche_carrera) + "_CIRCUITO_" + std::to_string(carrera) + "_COCHE_" +
-           std::to_string(coche);
-}
 
 bool ModoCarrera() { return DatosGenerales::modo == TipoModo::carrera; }
 }  // namespace
@@ -222,11 +211,10 @@ void GameLogic::EstablecerPuntuaciones() {
         int p = c->posicion;
         int puntos = (p >= 0 && p <= 8) ? DatosGenerales::array_puntuaciones_conseguidas[static_cast<std::size_t>(p)]
                                         : DatosGenerales::array_puntuaciones_conseguidas[9];
-        std::string clave = ClavePuntuacion(i, carrera, coche_seleccionado);
-        GuardarEntero(clave, puntos);
-        if (i == 0) {
-            if (DatosGenerales::abandonar_carrera) GuardarEntero(clave, 0);
-            GuardarEntero("PuntosTotalesGlobales", LeerEntero("PuntosTotalesGlobales") + LeerEntero(clave));
-        }
+        DatosGenerales::SetPuntuacionCircuito(i, carrera, coche_seleccionado, puntos);
+        if (i == 0 && DatosGenerales::abandonar_carrera)
+            DatosGenerales::SetPuntuacionCircuito(0, carrera, coche_seleccionado, 0);
     }
+    int puntos_player = DatosGenerales::GetPuntuacionCircuito(0, carrera, coche_seleccionado);
+    DatosGenerales::SetPuntosTotalesGlobales(DatosGenerales::GetPuntosTotalesGlobales() + puntos_player);
 }
