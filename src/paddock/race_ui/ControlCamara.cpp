@@ -1,9 +1,9 @@
 #include "race_ui/ControlCamara.h"
 
 #include "platform/AudioSystem.h"
+#include "platform/ChaseCamera.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
-#include "race_ui/CamaraSeguimiento.h"
 #include "race_ui/GestionadorRendimientoJuego.h"
 
 namespace {
@@ -13,7 +13,7 @@ constexpr int kNumeroEstados = 5;
 void ControlCamara::Awake() {
     if (!script_camara)
         if (engine::GameObject* o = engine::Engine::Get().Find("CamaraExterior"))
-            script_camara = o->GetComponent<CamaraSeguimiento>();
+            script_camara = o->GetComponent<engine::ChaseCamera>();
 }
 
 void ControlCamara::Start() {
@@ -39,8 +39,8 @@ float ControlCamara::DistanciaSeguimiento(int estado) const {
 
 void ControlCamara::AplicarDistancia() {
     if (!script_camara) return;
-    script_camara->SetDistancia(DistanciaSeguimiento(estado_camara));
-    script_camara->SetAltura(DistanciaBase(estado_camara));
+    script_camara->SetDistance(DistanciaSeguimiento(estado_camara));
+    script_camara->SetHeight(DistanciaBase(estado_camara));
 }
 
 void ControlCamara::CambiarSiguienteVistaCamara(int indice_tipo_vista) {
@@ -52,7 +52,7 @@ void ControlCamara::CambiarSiguienteVistaCamara(int indice_tipo_vista) {
         return;
     }
     tipo_vista = static_cast<TipoVistaCamara>(indice_tipo_vista);
-    if (script_camara) script_camara->SetObjetivo(indice_tipo_vista);
+    if (script_camara) script_camara->SetTarget(indice_tipo_vista);
 }
 
 engine::Routine ControlCamara::DesactivarActivarAudioJuego() {

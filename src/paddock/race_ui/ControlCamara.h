@@ -3,8 +3,11 @@
 #include "platform/Routine.h"
 #include "race_ui/TipoVistaCamara.h"
 
-class CamaraSeguimiento;
 class GestionadorRendimientoJuego;
+
+namespace engine {
+class ChaseCamera;
+}
 
 // Front and rear chase views and five camera distances; each distance also picks the car models.
 class ControlCamara : public engine::Component {
@@ -17,7 +20,7 @@ public:
     float distancia_cam_2 = 4.0f;
     float distancia_cam_3 = 6.0f;
     float distancia_cam_4 = 12.0f;
-    CamaraSeguimiento* script_camara = nullptr;  // on "CamaraExterior"
+    engine::ChaseCamera* script_camara = nullptr;  // on "CamaraExterior"
     GestionadorRendimientoJuego* script_gestionador_rendimiento = nullptr;
 
     void Awake() override;

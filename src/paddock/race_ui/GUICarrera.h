@@ -154,6 +154,7 @@ private:
     void ActualizarBarras();
     void ActualizarVelocidad();
     void ActualizarListadoLateral();
+    void ActualizarTextoNeumaticosPlayer();
     void ActualizarMensajePosicion(int p);
     float EfectoCuentakilometros(float v);
     void ActualizarTextoLap();
