@@ -27,7 +27,9 @@ void ClimaCarrera::Awake() {
     tiempo_inicio_lluvia = DatosGenerales::tiempo_inicio_lluvia;
     duracion_lluvia = DatosGenerales::duracion_lluvia;
     duracion_no_lluvia = DatosGenerales::duracion_no_lluvia;
-    porcentaje_pista_mojada = DatosGenerales::porcentaje_pista_mojada;
+    // The plan keeps the wet percentage of an earlier draw; only a race that starts in the rain
+    // begins on a wet track, so any other plan starts from 0.
+    porcentaje_pista_mojada = lloviendo ? DatosGenerales::porcentaje_pista_mojada : 0.0f;
     if (script_gui_carrera)
         script_gui_carrera->ActualizarHUDPrevisionTiempoCarrera(clima, lloviendo, false, tiempo_inicio_lluvia,
                                                                 duracion_lluvia, duracion_no_lluvia,
