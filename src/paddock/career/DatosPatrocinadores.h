@@ -48,7 +48,7 @@ public:
     static int PrimerPatrocinadorOfertado(int indice_slot);
     // Money a race earns from the sponsors under contract: per-race payments plus the bonuses whose
     // target place (1 = winner) the player reached. Nothing after a retirement.
-    static int DineroEtapaPatrocinadores(int posicion_player, bool abandono);
+    static int DineroEtapaPatrocinadores(bool abandono);
     static int DineroObjetivoPatrocinadores(int posicion_player, bool abandono);
     // Signing offered sponsor k in the active slot: advance paid, contract set.
     static void FirmarPatrocinador(int indice_patrocinador);
