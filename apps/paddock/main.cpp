@@ -1,0 +1,52 @@
+// The game: parses the command line, opens the career store, registers the scenes and runs them in a
+// window or headless.
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/LaunchOptions.h"
+#include "platform/Log.h"
+#include "platform/PreferenceStore.h"
+#include "platform/null/HeadlessDriver.h"
+#include "scenes/CatalogoEscenas.h"
+
+namespace {
+const std::vector<std::string> kGameOptions = {"circuit", "font"};
+
+std::uint64_t RunSeed(const engine::LaunchOptions& o) {
+    if (o.seed) return *o.seed;
+    std::random_device device;
+    return (static_cast<std::uint64_t>(device()) << 32) ^ device();
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto options = engine::LaunchOptions::Parse(args, kGameOptions, error);
+    if (!options) {
+        std::fprintf(stderr, "paddock: %s\n%s", error.c_str(), engine::LaunchOptions::Usage("paddock", kGameOptions).c_str());
+        return 2;
+    }
+    if (options->help) {
+        std::fputs(engine::LaunchOptions::Usage("paddock", kGameOptions).c_str(), stdout);
+        return 0;
+    }
+    engine::Log::SetQuiet(options->quiet);
+    if (!engine::PreferenceStore::OpenCurrentInDataDirectory(options->dataDir, error)) {
+        std::fprintf(stderr, "paddock: %s\n", error.c_str());
+        return 2;
+    }
+
+    engine::Engine game(RunSeed(*options));
+    CatalogoEscenas::Registrar(game);
+    std::string first = options->scene.empty() ? CatalogoEscenas::EscenaInicial() : options->scene;
+    if (first.empty() || !game.HasScene(first)) {
+        std::fprintf(stderr, "paddock: no scene named '%s'\n", first.c_str());
+        return 2;
+    }
+    game.LoadScene(first);
+    return engine::HeadlessDriver::Run(game, *options);
+}

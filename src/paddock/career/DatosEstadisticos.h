@@ -1,0 +1,35 @@
+#pragma once
+
+// Career statistics and the 24 achievement flags of each car, plus the player's speed record of
+// this run. Every getter reads with default 0; nothing is validated or clamped.
+class DatosEstadisticos {
+public:
+    DatosEstadisticos() = delete;
+
+    static constexpr int numero_logros = 24;
+
+    static bool GetLogrosDesbloqueados(int indice, int indice_coche);
+    static void SetLogrosDesbloqueados(int indice, int indice_coche);
+    static int GetCampeonatosGanados(int indice_coche);
+    static void SetCampeonatosGanados(int c, int indice_coche);
+    static float GetMillasRealizadas(int indice_coche);
+    static void SetMillasRealizadas(float k, int indice_coche);
+    static int GetCarrerasGanadasTotales(int indice_coche);
+    static void SetCarrerasGanadasTotales(int c, int indice_coche);
+    static int GetCarrerasGanadasCampeonato(int indice_coche);
+    static void SetCarrerasGanadasCampeonato(int c, int indice_coche);
+    static int GetVelocidadMaximaconseguida(int indice_coche);
+    static void SetVelocidadMaximaconseguida(int v, int indice_coche);
+    static int GetCarrerasTotalesJuego(int indice_coche);
+    static void SetCarrerasTotalesJuego(int i, int indice_coche);
+
+    // Speed value that the end of a championship race stores for `velocidad_record`: the lowest
+    // threshold + 1 that unlocks every still-locked speed achievement up to the record (thresholds
+    // 250, 230, 220, 200, 190 mph for achievements 23-19); 0 when nothing is to be stored.
+    static int ValorRecordVelocidad(float velocidad_record, int indice_coche);
+    // Applies it: stores the value when there is one.
+    static void ComprobarRecordVelocidad(int indice_coche);
+
+    // Highest speed shown on the player's speedometer since the game started.
+    static inline float velocidad_record_player = 0.0f;
+};
