@@ -8,6 +8,7 @@
 #include "platform/Engine.h"
 #include "platform/LaunchOptions.h"
 #include "platform/Log.h"
+#include "platform/PreferenceStore.h"
 #include "platform/null/HeadlessDriver.h"
 #include "scenes/CatalogoEscenas.h"
 
@@ -34,6 +35,10 @@ int main(int argc, char** argv) {
         return 0;
     }
     engine::Log::SetQuiet(options->quiet);
+    if (!engine::PreferenceStore::OpenCurrentInDataDirectory(options->dataDir, error)) {
+        std::fprintf(stderr, "paddock: %s\n", error.c_str());
+        return 2;
+    }
 
     engine::Engine game(RunSeed(*options));
     CatalogoEscenas::Registrar(game);
