@@ -60,9 +60,12 @@ TEST_F(AjustesCocheTest, ChoicesOutsideTheThreeSetsAreRefused) {
     EXPECT_EQ(ajustes->GetAjustesMotor(), 1);
     EXPECT_EQ(ajustes->GetAjustesSuspension(), 1);
     EXPECT_EQ(DatosCoches::GetAjustesMotorGuardado(0), 1);
-    // A damaged store value would index past the setup tables: the middle set is used instead.
+    // A damaged store value would index past the setup tables: the nearest set is used instead.
     DatosCoches::SetAjustesAerodinamicaGuardado(7, 0);
-    EXPECT_EQ(CrearCoche()->GetAjustesAerodinamica(), 1);
+    DatosCoches::SetAjustesMotorGuardado(-3, 0);
+    AjustesCoche* leido = CrearCoche();
+    EXPECT_EQ(leido->GetAjustesAerodinamica(), 2);
+    EXPECT_EQ(leido->GetAjustesMotor(), 0);
 }
 
 }  // namespace

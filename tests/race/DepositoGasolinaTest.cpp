@@ -44,7 +44,7 @@ TEST_F(DepositoGasolinaTest, BurnsInProportionToDistance) {
     ASSERT_EQ(deposito_->script_coche_player, coche_);
     coche_->velocidad = 80.0f;
     Correr(600);
-    EXPECT_NEAR(deposito_->GetEstadoDepositoGasolina(), 100.0f - 1.6f, 1e-3f);
+    EXPECT_NEAR(deposito_->GetEstadoDepositoGasolina(), 100.0f - 1.6f, 5e-3f);  // float steps of 1/60 s
 }
 
 TEST_F(DepositoGasolinaTest, NoBurnBeforeTheStartNorStandingInTheBox) {

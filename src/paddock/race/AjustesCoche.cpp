@@ -1,15 +1,17 @@
 #include "race/AjustesCoche.h"
 
+#include <algorithm>
+
 #include "career/DatosCoches.h"
 
 namespace {
 constexpr int kAjusteMinimo = 0;
 constexpr int kAjusteMaximo = 2;
-constexpr int kAjustePorDefecto = 1;
 
 bool AjusteValido(int i) { return i >= kAjusteMinimo && i <= kAjusteMaximo; }
-// A stored choice outside the three sets would index past the setup tables: use the default set.
-int AjusteGuardado(int i) { return AjusteValido(i) ? i : kAjustePorDefecto; }
+// A stored choice outside the three sets would index past the setup tables: take the nearest set,
+// as the car data reads it.
+int AjusteGuardado(int i) { return std::clamp(i, kAjusteMinimo, kAjusteMaximo); }
 }  // namespace
 
 void AjustesCoche::Awake() {
