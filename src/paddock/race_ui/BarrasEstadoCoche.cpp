@@ -21,12 +21,17 @@ void BarrasEstadoCoche::Start() {
     escalar_barras = true;
 }
 
-void BarrasEstadoCoche::OnEnable() { ReescalarBarras(); }
+void BarrasEstadoCoche::OnEnable() {
+    ReescalarBarras();
+}
 
 // Upgrade levels by category: 0 aerodynamics, 1 engine, 2 tyres, 3 suspension, 4 transmission.
 void BarrasEstadoCoche::CalcularMejoras() {
-    auto nivel = [this](int m) { return static_cast<float>(DatosCoches::GetNivelMejoraCoche(coche_seleccionado, m)); };
-    array_mejora_prestacion = {nivel(0) + nivel(4), nivel(0) + nivel(1), nivel(2) + nivel(4), nivel(2) + nivel(3)};
+    auto nivel = [this](int m) {
+        return static_cast<float>(DatosCoches::GetNivelMejoraCoche(coche_seleccionado, m));
+    };
+    array_mejora_prestacion = {nivel(0) + nivel(4), nivel(0) + nivel(1), nivel(2) + nivel(4),
+                               nivel(2) + nivel(3)};
 }
 
 void BarrasEstadoCoche::ReescalarBarras() {
@@ -49,7 +54,9 @@ void BarrasEstadoCoche::Update() {
         }
         if (engine::RectTransform* barra = array_barras_mejoras[p]) {
             float ancho = barra->sizeDelta.x;
-            ColocarBarra(barra, ancho + (factor_conversion * (objetivo + 0.5f * array_mejora_prestacion[p]) - ancho) * k);
+            ColocarBarra(
+                barra,
+                ancho + (factor_conversion * (objetivo + 0.5f * array_mejora_prestacion[p]) - ancho) * k);
         }
     }
 }

@@ -23,11 +23,16 @@ void ControlCamara::Start() {
 
 float ControlCamara::DistanciaBase(int estado) const {
     switch (estado) {
-        case 0: return distancia_cam_0;
-        case 1: return distancia_cam_1;
-        case 2: return distancia_cam_2;
-        case 3: return distancia_cam_3;
-        default: return distancia_cam_4;
+        case 0:
+            return distancia_cam_0;
+        case 1:
+            return distancia_cam_1;
+        case 2:
+            return distancia_cam_2;
+        case 3:
+            return distancia_cam_3;
+        default:
+            return distancia_cam_4;
     }
 }
 

@@ -3,4 +3,6 @@
 #include "platform/GameObject.h"
 #include "race_ui/MiniMap.h"
 
-void EstablecerLayerCircuitoMinimap::Start() { gameObject().layer = MiniMap::kLayerMinimapa; }
+void EstablecerLayerCircuitoMinimap::Start() {
+    gameObject().layer = MiniMap::kLayerMinimapa;
+}

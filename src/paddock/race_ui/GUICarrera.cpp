@@ -22,7 +22,7 @@
 #include "race_ui/MenuAjustesCoche.h"
 #include "race_ui/MenuEstadoCoche.h"
 #include "race_ui/Utilidades.h"
-#include "race_ui/TextosCarrera.h"
+#include "texts/TextoJuego.h"
 
 namespace {
 
@@ -47,7 +47,9 @@ int EnTabla(int i, const std::vector<std::string>& tabla) {
     return std::clamp(i, 0, static_cast<int>(tabla.size()) - 1);
 }
 
-bool EsCarrera() { return DatosGenerales::modo == TipoModo::carrera; }
+bool EsCarrera() {
+    return DatosGenerales::modo == TipoModo::carrera;
+}
 
 }  // namespace
 
@@ -78,7 +80,8 @@ void GUICarrera::Start() {
     if (EsCarrera()) {
         if (array_guitext_pilotos[0]) array_guitext_pilotos[0]->text = DatosPilotos::GetNombrePilotoPlayer();
         for (int j = 1; j < kNumeroCoches; ++j)
-            if (auto* t = array_guitext_pilotos[static_cast<std::size_t>(j)]) t->text = DatosPilotos::GetNombresPilotosIA(j - 1);
+            if (auto* t = array_guitext_pilotos[static_cast<std::size_t>(j)])
+                t->text = DatosPilotos::GetNombresPilotosIA(j - 1);
         Mostrar(gui_listado_lateral, true);
         Mostrar(gui_listado_lateral_tiempos_entrenamiento, false);
     } else {
@@ -88,7 +91,8 @@ void GUICarrera::Start() {
         Mostrar(gui_listado_lateral_tiempos_entrenamiento, true);
     }
 
-    if (array_coches_carrera[0]) script_deposito_gasolina = array_coches_carrera[0]->GetComponent<DepositoGasolina>();
+    if (array_coches_carrera[0])
+        script_deposito_gasolina = array_coches_carrera[0]->GetComponent<DepositoGasolina>();
     script_game_logic = GetComponent<GameLogic>();
     if (barra_estado_deposito_gasolina)
         factor_disminucion_barra_deposito_gasolina = barra_estado_deposito_gasolina->sizeDelta.x / 100.0f;
@@ -99,7 +103,8 @@ void GUICarrera::Start() {
 
     if (EsCarrera())
         for (int j = 0; j < kNumeroCoches; ++j)
-            if (Coche* c = array_script_coches[static_cast<std::size_t>(j)]) array_posicion_actual[static_cast<std::size_t>(j)] = c->posicion;
+            if (Coche* c = array_script_coches[static_cast<std::size_t>(j)])
+                array_posicion_actual[static_cast<std::size_t>(j)] = c->posicion;
 }
 
 void GUICarrera::ConstruirTablasTexto() {
@@ -148,9 +153,10 @@ void GUICarrera::RefrescoSegundo() {
         lap_actual = script_game_logic->lap;
         ActualizarTextoLap();
         if (script_mensajes_carrera)
-            script_mensajes_carrera->MostrarNuevoMensaje(
-                std::to_string(lap_actual) + ObtenerTerminacionOrdinalNumero(lap_actual - 1) + TextosCarrera::mensajes_carrera_6,
-                0, 1);
+            script_mensajes_carrera->MostrarNuevoMensaje(std::to_string(lap_actual) +
+                                                             ObtenerTerminacionOrdinalNumero(lap_actual - 1) +
+                                                             TextoJuego::mensajes_carrera_6,
+                                                         0, 1);
     }
 }
 
@@ -165,16 +171,19 @@ void GUICarrera::ActualizarTextoLap() {
 void GUICarrera::RefrescoRapido() {
     ActualizarBarras();
     ActualizarVelocidad();
-    if (guitext_crono_actual && script_cronometro) guitext_crono_actual->text = script_cronometro->TiempoCronoTexto();
+    if (guitext_crono_actual && script_cronometro)
+        guitext_crono_actual->text = script_cronometro->TiempoCronoTexto();
     if (hud_velocidad_player)
-        hud_velocidad_player->text = array_enteros_string[static_cast<std::size_t>(EnTabla(velocidad_actual_player, array_enteros_string))];
+        hud_velocidad_player->text = array_enteros_string[static_cast<std::size_t>(
+            EnTabla(velocidad_actual_player, array_enteros_string))];
 }
 
 // Both bars keep their left edge on the fuel background's left edge and shrink towards it.
 void GUICarrera::ActualizarBarras() {
     float factor = factor_disminucion_barra_deposito_gasolina;
     if (auto* barra = barra_estado_deposito_gasolina; barra && barra->sizeDelta.x >= 0.0f) {
-        float gasolina = script_deposito_gasolina ? script_deposito_gasolina->estado_deposito_gasolina : 100.0f;
+        float gasolina =
+            script_deposito_gasolina ? script_deposito_gasolina->estado_deposito_gasolina : 100.0f;
         barra->sizeDelta.x = factor * std::clamp(gasolina, 1.0f, 100.0f);
         barra->anchoredPosition.x = posicion_x_origen_barras + 0.5f * barra->sizeDelta.x;
     }
@@ -187,7 +196,8 @@ void GUICarrera::ActualizarBarras() {
 
 void GUICarrera::ActualizarVelocidad() {
     float velocidad = array_script_coches[0] ? array_script_coches[0]->velocidad : 0.0f;
-    velocidad_actual_player = static_cast<int>(std::floor(1.55f * EfectoCuentakilometros(2.23694f * velocidad)));
+    velocidad_actual_player =
+        static_cast<int>(std::floor(1.55f * EfectoCuentakilometros(2.23694f * velocidad)));
     if (velocidad_actual_player > DatosEstadisticos::velocidad_record_player)
         DatosEstadisticos::velocidad_record_player = velocidad_actual_player;
 }
@@ -206,8 +216,8 @@ float GUICarrera::EfectoCuentakilometros(float v) {
 void GUICarrera::ActualizarTextoNeumaticosPlayer() {
     if (!guitext_desgaste_neumaticos_player || !array_script_neumaticos[0]) return;
     int i = static_cast<int>(std::floor(array_script_neumaticos[0]->estado_neumaticos));
-    guitext_desgaste_neumaticos_player->text =
-        array_porcentaje_neumaticos_string[static_cast<std::size_t>(EnTabla(i, array_porcentaje_neumaticos_string))];
+    guitext_desgaste_neumaticos_player->text = array_porcentaje_neumaticos_string[static_cast<std::size_t>(
+        EnTabla(i, array_porcentaje_neumaticos_string))];
 }
 
 // Rows belong to their car for the whole race; the standings are shown by moving them.
@@ -224,7 +234,9 @@ void GUICarrera::ActualizarListadoLateral() {
             if (p == 0)
                 diferencia_tiempo = "--.--";
             else
-                diferencia_tiempo = script_game_logic ? ConversorTiempoAString(script_game_logic->GetDiferenciaTiempoCoche(p)) : "--.--";
+                diferencia_tiempo =
+                    script_game_logic ? ConversorTiempoAString(script_game_logic->GetDiferenciaTiempoCoche(p))
+                                      : "--.--";
             texto->text = diferencia_tiempo;
         }
         if (Neumaticos* n = array_script_neumaticos[k]) {
@@ -233,7 +245,8 @@ void GUICarrera::ActualizarListadoLateral() {
                 array_guitextures_neumaticos[k]->sprite = Elemento(array_texturas_neumaticos, compuesto);
             int estado = static_cast<int>(std::floor(n->estado_neumaticos));
             if (auto* texto = array_guitext_desgaste_neumaticos[k])
-                texto->text = array_porcentaje_neumaticos_string[static_cast<std::size_t>(EnTabla(estado, array_porcentaje_neumaticos_string))];
+                texto->text = array_porcentaje_neumaticos_string[static_cast<std::size_t>(
+                    EnTabla(estado, array_porcentaje_neumaticos_string))];
         }
         ActualizarTextoNeumaticosPlayer();
         if (i == 0) ActualizarMensajePosicion(p);
@@ -247,39 +260,48 @@ void GUICarrera::ActualizarMensajePosicion(int p) {
         return;
     }
     std::string nombre_player = array_guitext_pilotos[0] ? array_guitext_pilotos[0]->text : std::string();
-    std::string puesto = std::to_string(p + 1) + ObtenerTerminacionOrdinalNumero(p) + TextosCarrera::mensajes_carrera_4;
+    std::string puesto =
+        std::to_string(p + 1) + ObtenerTerminacionOrdinalNumero(p) + TextoJuego::mensajes_carrera_4;
     if (p < anterior) {
         anterior = p;
         // The car now directly behind the player is the one just passed.
         for (int j = 0; j < kNumeroCoches; ++j) {
             Coche* c = array_script_coches[static_cast<std::size_t>(j)];
             if (c && array_script_coches[0] && c->posicion == array_script_coches[0]->posicion + 1) {
-                if (auto* t = array_guitext_pilotos[static_cast<std::size_t>(j)]) nombre_piloto_delante_player = t->text;
+                if (auto* t = array_guitext_pilotos[static_cast<std::size_t>(j)])
+                    nombre_piloto_delante_player = t->text;
                 break;
             }
         }
-        script_mensajes_carrera->MostrarNuevoMensaje(nombre_player + TextosCarrera::mensajes_carrera_2 + nombre_piloto_delante_player +
-                                                         TextosCarrera::mensajes_carrera_3 + puesto,
+        script_mensajes_carrera->MostrarNuevoMensaje(nombre_player + TextoJuego::mensajes_carrera_2 +
+                                                         nombre_piloto_delante_player +
+                                                         TextoJuego::mensajes_carrera_3 + puesto,
                                                      1, 0);
     } else {
         anterior = p;
-        script_mensajes_carrera->MostrarNuevoMensaje(nombre_player + TextosCarrera::mensajes_carrera_5 + puesto, 2, 2);
+        script_mensajes_carrera->MostrarNuevoMensaje(nombre_player + TextoJuego::mensajes_carrera_5 + puesto,
+                                                     2, 2);
     }
 }
 
 std::string GUICarrera::ConversorTiempoAString(float t) const {
     if (array_tiempos_listado_string.empty()) return {};
     float decimas = std::floor(t / 0.1f);
-    int indice = decimas >= static_cast<float>(kDecimasMaximas) ? kDecimasMaximas : std::max(0, static_cast<int>(decimas));
+    int indice = decimas >= static_cast<float>(kDecimasMaximas) ? kDecimasMaximas
+                                                                : std::max(0, static_cast<int>(decimas));
     return array_tiempos_listado_string[static_cast<std::size_t>(indice)];
 }
 
 std::string GUICarrera::ObtenerTerminacionOrdinalNumero(int num) const {
     switch (num) {
-        case 0: return TextosCarrera::ordinal_1;
-        case 1: return TextosCarrera::ordinal_2;
-        case 2: return TextosCarrera::ordinal_3;
-        default: return TextosCarrera::ordinal_4;
+        case 0:
+            return TextoJuego::ordinal_1;
+        case 1:
+            return TextoJuego::ordinal_2;
+        case 2:
+            return TextoJuego::ordinal_3;
+        default:
+            return TextoJuego::ordinal_4;
     }
 }
 
@@ -291,16 +313,22 @@ void GUICarrera::AbrirMenu(bool estrategia, bool conduccion, bool ajustes, bool 
     GestionarGUIActivos(estrategia, conduccion, ajustes, estado, false, false, false, 0);
 }
 
-void GUICarrera::BotonAbrirMenuAjustesCoche() { AbrirMenu(false, false, true, false); }
+void GUICarrera::BotonAbrirMenuAjustesCoche() {
+    AbrirMenu(false, false, true, false);
+}
 
 void GUICarrera::BotonAbrirMenuEstadoCoche() {
     AbrirMenu(false, false, false, true);
     if (script_menu_estado_coche) script_menu_estado_coche->ActualizarEstado();
 }
 
-void GUICarrera::BotonAbrirMenuEstrategiaConduccion() { AbrirMenu(false, true, false, false); }
+void GUICarrera::BotonAbrirMenuEstrategiaConduccion() {
+    AbrirMenu(false, true, false, false);
+}
 
-void GUICarrera::BotonAbrirMenuEstrategiaNeumaticos() { AbrirMenu(true, false, false, false); }
+void GUICarrera::BotonAbrirMenuEstrategiaNeumaticos() {
+    AbrirMenu(true, false, false, false);
+}
 
 void GUICarrera::BotonCerrarMenus() {
     Utilidades::ActivarSonido(sonido_boton);
@@ -351,13 +379,15 @@ void GUICarrera::ActivarHUDDRS(bool en_zona, bool en_distancia_drs) {
         return;
     }
     Mostrar(HUDDRS, true);
-    if (guitext_informacion_drs) guitext_informacion_drs->text = en_distancia_drs ? TextosCarrera::drs_on : TextosCarrera::drs_zone;
+    if (guitext_informacion_drs)
+        guitext_informacion_drs->text = en_distancia_drs ? TextoJuego::drs_on : TextoJuego::drs_zone;
     if (panel_drs) panel_drs->color = en_distancia_drs ? color_drs_activado : color_drs_zona;
 }
 
 void GUICarrera::ActualizarHUDMejorTiempoVuelta(float /*tiempo_vuelta*/) {
     float mejor = DatosGenerales::mejor_tiempo_vuelta;
-    texto_mejor_tiempo_vuelta = mejor >= 300.0f ? std::string(kSinTiempo) : Cronometro::FormatearTiempo(mejor);
+    texto_mejor_tiempo_vuelta =
+        mejor >= 300.0f ? std::string(kSinTiempo) : Cronometro::FormatearTiempo(mejor);
     if (guitext_mejor_tiempo_vuelta) guitext_mejor_tiempo_vuelta->text = texto_mejor_tiempo_vuelta;
 }
 
@@ -374,7 +404,8 @@ void GUICarrera::EstablecerTiemposEntrenamientoHudLateral() {
 
 void GUICarrera::EstablecerHUDConduccionSeleccionada() {
     if (guitexture_conduccion)
-        guitexture_conduccion->sprite = Elemento(array_textures_conduccion, DatosGenerales::conduccion_seleccionada);
+        guitexture_conduccion->sprite =
+            Elemento(array_textures_conduccion, DatosGenerales::conduccion_seleccionada);
 }
 
 void GUICarrera::EstablecerHUDNeumaticosMontados() {
@@ -384,7 +415,8 @@ void GUICarrera::EstablecerHUDNeumaticosMontados() {
 }
 
 void GUICarrera::ActualizarHUDPrevisionTiempoCarrera(Clima clima, bool lloviendo, bool lluvia_finalizada,
-                                                     float tiempo_inicio, float duracion, float duracion_no_lluvia,
+                                                     float tiempo_inicio, float duracion,
+                                                     float duracion_no_lluvia,
                                                      float porcentaje_pista_mojada) {
     int actual = 0, prevision = 0;
     float m = duracion_no_lluvia;
@@ -398,20 +430,23 @@ void GUICarrera::ActualizarHUDPrevisionTiempoCarrera(Clima clima, bool lloviendo
         }
     }
     if (hud_tiempo_actual) hud_tiempo_actual->sprite = Elemento(array_texturas_tiempo_meteorologico, actual);
-    if (hud_tiempo_previsto) hud_tiempo_previsto->sprite = Elemento(array_texturas_tiempo_meteorologico, prevision);
+    if (hud_tiempo_previsto)
+        hud_tiempo_previsto->sprite = Elemento(array_texturas_tiempo_meteorologico, prevision);
     if (texto_tiempo_previsto)
         texto_tiempo_previsto->text =
-            TextosCarrera::en + " " + std::to_string(static_cast<int>(std::floor(m / 60.0f * 5.0f))) + " min";
+            TextoJuego::en + " " + std::to_string(static_cast<int>(std::floor(m / 60.0f * 5.0f))) + " min";
     if (script_icono_pista_mojada) {
         bool parpadeo = porcentaje_pista_mojada > 0.0f;
         if (script_icono_pista_mojada->enabled() != parpadeo) script_icono_pista_mojada->SetEnabled(parpadeo);
     }
     if (guitext_porcentaje_pista_mojada)
-        guitext_porcentaje_pista_mojada->text = std::to_string(static_cast<int>(std::floor(porcentaje_pista_mojada))) + "%";
+        guitext_porcentaje_pista_mojada->text =
+            std::to_string(static_cast<int>(std::floor(porcentaje_pista_mojada))) + "%";
 }
 
 void GUICarrera::ActualizarHUDTemperaturaPista(float temperatura_pista) {
-    if (guitext_temperatura_pista) guitext_temperatura_pista->text = FormatoNumero::General(temperatura_pista) + "º C";
+    if (guitext_temperatura_pista)
+        guitext_temperatura_pista->text = FormatoNumero::General(temperatura_pista) + "º C";
 }
 
 void GUICarrera::ActivarHUDFinalCarrera(int pos) {
@@ -419,13 +454,14 @@ void GUICarrera::ActivarHUDFinalCarrera(int pos) {
     static const char* const kSufijos[] = {"st", "nd", "rd"};
     std::string sufijo = pos >= 0 && pos <= 2 ? kSufijos[pos] : "th";
     if (texto_posicion_final_carrera)
-        texto_posicion_final_carrera->text = TextosCarrera::final_carrera + " " + std::to_string(pos + 1) + " " + sufijo;
+        texto_posicion_final_carrera->text =
+            TextoJuego::final_carrera + " " + std::to_string(pos + 1) + " " + sufijo;
     if (texto_tiempo_final_carrera) texto_tiempo_final_carrera->text = texto_mejor_tiempo_vuelta;
     GestionarGUIActivos(false, false, false, false, false, true, false, 0);
 }
 
 void GUICarrera::ActivarHUDFinalEntrenamiento() {
-    if (texto_posicion_final_carrera) texto_posicion_final_carrera->text = TextosCarrera::final_entrenamiento;
+    if (texto_posicion_final_carrera) texto_posicion_final_carrera->text = TextoJuego::final_entrenamiento;
     if (texto_tiempo_final_carrera) texto_tiempo_final_carrera->text = texto_mejor_tiempo_vuelta;
 }
 

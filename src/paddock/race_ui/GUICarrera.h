@@ -69,7 +69,7 @@ public:
     engine::Text* texto_tiempo_final_carrera = nullptr;
     std::vector<engine::Image*> array_iconos_coche_control_usuario;
     std::vector<std::string> array_texturas_icono_coche_controles;  // by championship car
-    std::vector<std::string> array_texturas_desgaste_neumaticos;     // progress pictures 0..101
+    std::vector<std::string> array_texturas_desgaste_neumaticos;    // progress pictures 0..101
 
     // --- side list, one row per car index
     std::array<engine::RectTransform*, kNumeroCoches> array_guitextures_filas_listado{};
@@ -82,9 +82,9 @@ public:
     std::array<engine::Text*, kNumeroCoches> array_texto_listado_lateral_tiempos_entrenamiento{};
 
     // --- ready-made texts, built at scene start
-    std::vector<std::string> array_enteros_string;                 // 300
-    std::vector<std::string> array_porcentaje_neumaticos_string;   // 101
-    std::vector<std::string> array_tiempos_listado_string;         // 601
+    std::vector<std::string> array_enteros_string;                // 300
+    std::vector<std::string> array_porcentaje_neumaticos_string;  // 101
+    std::vector<std::string> array_tiempos_listado_string;        // 601
     std::array<engine::Vec2, kNumeroCoches> array_posiciones_originales_listado{};
 
     // --- state
@@ -129,16 +129,17 @@ public:
     // --- called by other components
     void GestionarGUIActivos(bool activar_menu_estrategia, bool activar_menu_conduccion,
                              bool activar_menu_ajustes_coche, bool activar_menu_estado_coche,
-                             bool activar_menu_pausa, bool activar_final_carrera, bool activar_panel_informacion,
-                             int indice_panel_informacion);
+                             bool activar_menu_pausa, bool activar_final_carrera,
+                             bool activar_panel_informacion, int indice_panel_informacion);
     void DesactivarMenus();
     void ActivarHUDDRS(bool en_zona, bool en_distancia_drs);
     void ActualizarHUDMejorTiempoVuelta(float tiempo_vuelta = 0.0f);
     void EstablecerTiemposEntrenamientoHudLateral();
     void EstablecerHUDConduccionSeleccionada();
     void EstablecerHUDNeumaticosMontados();
-    void ActualizarHUDPrevisionTiempoCarrera(Clima clima, bool lloviendo, bool lluvia_finalizada, float tiempo_inicio,
-                                             float duracion, float duracion_no_lluvia, float porcentaje_pista_mojada);
+    void ActualizarHUDPrevisionTiempoCarrera(Clima clima, bool lloviendo, bool lluvia_finalizada,
+                                             float tiempo_inicio, float duracion, float duracion_no_lluvia,
+                                             float porcentaje_pista_mojada);
     void ActualizarHUDTemperaturaPista(float temperatura_pista);
     void ActivarHUDFinalCarrera(int pos);
     void ActivarHUDFinalEntrenamiento();

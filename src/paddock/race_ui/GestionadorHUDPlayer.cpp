@@ -29,21 +29,25 @@ void GestionadorHUDPlayer::Start() {
     if (engine::GameObject* gl = engine::Engine::Get().Find("GameLogic")) {
         if (!script_gamelogic) script_gamelogic = gl->GetComponent<GameLogic>();
         if (!script_clima_carrera) script_clima_carrera = gl->GetComponent<ClimaCarrera>();
-        if (!script_instanciador_players) script_instanciador_players = gl->GetComponent<InstanciadorPlayers>();
+        if (!script_instanciador_players)
+            script_instanciador_players = gl->GetComponent<InstanciadorPlayers>();
         if (!script_gui_carrera) script_gui_carrera = gl->GetComponent<GUICarrera>();
     }
-    engine::GameObject* coche = script_instanciador_players ? script_instanciador_players->array_coches_carrera[0] : nullptr;
+    engine::GameObject* coche =
+        script_instanciador_players ? script_instanciador_players->array_coches_carrera[0] : nullptr;
     if (!coche) return;
     script_deposito_gasolina = coche->GetComponent<DepositoGasolina>();
     script_neumaticos = coche->GetComponent<Neumaticos>();
     script_coche_player = coche->GetComponent<Coche>();
-    colider_player = script_coche_player && script_coche_player->colider ? script_coche_player->colider
-                                                                          : coche->GetComponent<engine::Collider>();
+    colider_player = script_coche_player && script_coche_player->colider
+                         ? script_coche_player->colider
+                         : coche->GetComponent<engine::Collider>();
 }
 
 void GestionadorHUDPlayer::Update() {
     if (!script_coche_player || !script_neumaticos) return;
-    float gasolina = script_deposito_gasolina ? script_deposito_gasolina->GetEstadoDepositoGasolina() : 100.0f;
+    float gasolina =
+        script_deposito_gasolina ? script_deposito_gasolina->GetEstadoDepositoGasolina() : 100.0f;
     float neumaticos = script_neumaticos->estado_neumaticos;
     float motor = script_coche_player->estado_motor;
     ComprobarNeumaticos(neumaticos);
@@ -121,12 +125,14 @@ bool GestionadorHUDPlayer::PuedeMostrar(bool ya_mostrado) const {
 }
 
 void GestionadorHUDPlayer::SenalarBoxes() {
-    if (!icono_mano_boxes || script_coche_player->ir_a_boxes || script_coche_player->carril_actual == 3) return;
+    if (!icono_mano_boxes || script_coche_player->ir_a_boxes || script_coche_player->carril_actual == 3)
+        return;
     if (!icono_mano_boxes->activeSelf()) icono_mano_boxes->SetActive(true);
 }
 
 void GestionadorHUDPlayer::AbrirPanel(int indice) {
-    if (script_mensaje_central_informacion) script_mensaje_central_informacion->ActivarMensajeCentralAviso(indice);
+    if (script_mensaje_central_informacion)
+        script_mensaje_central_informacion->ActivarMensajeCentralAviso(indice);
 }
 
 void GestionadorHUDPlayer::Parpadear(IluminacionPeriodicaGUITexture* efecto, bool activo) {

@@ -24,13 +24,14 @@ engine::Routine GestionadorSonido::SecuenciaSalida() {
 }
 
 void GestionadorSonido::Update() {
-    if (script_gestionar_salida && script_gestionar_salida->salida_permitida && sonido_salida && sonido_salida->isPlaying())
+    if (script_gestionar_salida && script_gestionar_salida->salida_permitida && sonido_salida &&
+        sonido_salida->isPlaying())
         sonido_salida->Stop();
 }
 
 void GestionadorSonido::ActivarEfectosSonidos(bool b) {
-    for (engine::AudioSource* s : {sonido_motor_player, sonido_derrape_player, sonido_coches_fondo, sonido_ambiente_0,
-                                   sonido_ambiente_1, sonido_viento})
+    for (engine::AudioSource* s : {sonido_motor_player, sonido_derrape_player, sonido_coches_fondo,
+                                   sonido_ambiente_0, sonido_ambiente_1, sonido_viento})
         Silenciar(s, !b);
     if (!b) {
         Silenciar(sonido_salida, true);

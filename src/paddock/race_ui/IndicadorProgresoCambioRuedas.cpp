@@ -17,10 +17,12 @@ constexpr float kProgresoFinal = 101.0f;
 
 void IndicadorProgresoCambioRuedas::Start() {
     if (engine::GameObject* gl = engine::Engine::Get().Find("GameLogic")) {
-        if (!script_instanciador_players) script_instanciador_players = gl->GetComponent<InstanciadorPlayers>();
+        if (!script_instanciador_players)
+            script_instanciador_players = gl->GetComponent<InstanciadorPlayers>();
         if (!script_gui_carrera) script_gui_carrera = gl->GetComponent<GUICarrera>();
     }
-    if (script_instanciador_players) script_coche_player = script_instanciador_players->array_scripts_coches[0];
+    if (script_instanciador_players)
+        script_coche_player = script_instanciador_players->array_scripts_coches[0];
     TomarTiempoParada();
 }
 
@@ -45,7 +47,8 @@ void IndicadorProgresoCambioRuedas::Update() {
     progreso += dt * velocidad_progreso;
     if (progreso <= kProgresoFinal) {
         if (guitexture_progreso && script_gui_carrera)
-            guitexture_progreso->sprite = script_gui_carrera->GetArrayTexturasDesgaste(static_cast<int>(std::floor(progreso)));
+            guitexture_progreso->sprite =
+                script_gui_carrera->GetArrayTexturasDesgaste(static_cast<int>(std::floor(progreso)));
     } else {
         progreso_finalizado = true;
         DesactivarHUDProgreso();
@@ -54,4 +57,6 @@ void IndicadorProgresoCambioRuedas::Update() {
     if (texto_tiempo) texto_tiempo->text = FormatoNumero::UnDecimalPar(tiempo_progreso) + "\nsec";
 }
 
-void IndicadorProgresoCambioRuedas::DesactivarHUDProgreso() { gameObject().SetActive(false); }
+void IndicadorProgresoCambioRuedas::DesactivarHUDProgreso() {
+    gameObject().SetActive(false);
+}

@@ -2,4 +2,6 @@
 
 #include "platform/GameObject.h"
 
-void LogicaPanelInformacion::Desaparecer() { gameObject().SetActive(false); }
+void LogicaPanelInformacion::Desaparecer() {
+    gameObject().SetActive(false);
+}

@@ -5,8 +5,8 @@
 #include "platform/Time.h"
 #include "race/GameLogic.h"
 #include "race/GestionadorSalida.h"
-#include "race_ui/GestionadorSonido.h"
 #include "race_ui/GUICarrera.h"
+#include "race_ui/GestionadorSonido.h"
 #include "race_ui/Utilidades.h"
 
 namespace {
@@ -22,14 +22,17 @@ void MensajeCentralInformacion::Start() {
         if (!script_gui_carrera) script_gui_carrera = gl->GetComponent<GUICarrera>();
         if (!script_gestionador_salida) script_gestionador_salida = gl->GetComponent<GestionadorSalida>();
     }
-    if (!script_gestionador_sonido) script_gestionador_sonido = engine::Engine::Get().FindComponent<GestionadorSonido>();
+    if (!script_gestionador_sonido)
+        script_gestionador_sonido = engine::Engine::Get().FindComponent<GestionadorSonido>();
     sonido_boton = Sonido("SonidoPulsacion");
     sonido_efecto_mensaje = Sonido("SonidoEfectoMensaje");
 }
 
 // The reminder counts scaled frame time, so a pause right after the start delays it too.
 void MensajeCentralInformacion::Update() {
-    if (recordatorio_inicio_mostrado || !script_gestionador_salida || !script_gestionador_salida->salida_permitida) return;
+    if (recordatorio_inicio_mostrado || !script_gestionador_salida ||
+        !script_gestionador_salida->salida_permitida)
+        return;
     tiempo_recordatorio_inicio += engine::Time::deltaTime();
     if (tiempo_recordatorio_inicio > retardo_recordatorio_inicio) {
         recordatorio_inicio_mostrado = true;
@@ -41,11 +44,14 @@ void MensajeCentralInformacion::ActivarMensajeCentralAviso(int indice_mensaje) {
     engine::Time::SetTimeScale(0.0f);
     if (script_gestionador_sonido) script_gestionador_sonido->ActivarEfectosSonidos(false);
     if (script_gui_carrera)
-        script_gui_carrera->GestionarGUIActivos(false, false, false, false, false, false, true, indice_mensaje);
+        script_gui_carrera->GestionarGUIActivos(false, false, false, false, false, false, true,
+                                                indice_mensaje);
     Utilidades::ActivarSonido(sonido_efecto_mensaje);
 }
 
-void MensajeCentralInformacion::ActivarMensajeRecordatorioInicio() { ActivarMensajeCentralAviso(0); }
+void MensajeCentralInformacion::ActivarMensajeRecordatorioInicio() {
+    ActivarMensajeCentralAviso(0);
+}
 
 void MensajeCentralInformacion::BotonCerrar() {
     engine::Time::SetTimeScale(1.0f);

@@ -3,12 +3,16 @@
 #include "platform/GameObject.h"
 #include "race_ui/EfectoMensajesCarrera.h"
 
-void MensajesCarrera::Update() { mostrando_mensaje = hud_mensaje && hud_mensaje->activeSelf(); }
+void MensajesCarrera::Update() {
+    mostrando_mensaje = hud_mensaje && hud_mensaje->activeSelf();
+}
 
-void MensajesCarrera::MostrarNuevoMensaje(const std::string& texto, int indice_icono, int indice_color_fondo) {
+void MensajesCarrera::MostrarNuevoMensaje(const std::string& texto, int indice_icono,
+                                          int indice_color_fondo) {
     if (mostrando_mensaje) return;
     if (guitext_texto_mensaje) guitext_texto_mensaje->text = texto;
-    if (guitexture_icono_mensaje && indice_icono >= 0 && indice_icono < static_cast<int>(array_iconos_mensajes.size()))
+    if (guitexture_icono_mensaje && indice_icono >= 0 &&
+        indice_icono < static_cast<int>(array_iconos_mensajes.size()))
         guitexture_icono_mensaje->sprite = array_iconos_mensajes[static_cast<std::size_t>(indice_icono)];
     if (script_efecto_mensaje) {
         script_efecto_mensaje->SetColorFondo(indice_color_fondo);

@@ -5,8 +5,8 @@
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "race/GameLogic.h"
-#include "race_ui/GestionadorSonido.h"
 #include "race_ui/GUICarrera.h"
+#include "race_ui/GestionadorSonido.h"
 #include "race_ui/Utilidades.h"
 
 void MenuAbandonarEtapa::Start() {
@@ -16,19 +16,22 @@ void MenuAbandonarEtapa::Start() {
         if (!script_gamelogic) script_gamelogic = gl->GetComponent<GameLogic>();
     }
     if (!script_gestionador_sonido) script_gestionador_sonido = e.FindComponent<GestionadorSonido>();
-    if (engine::GameObject* o = e.Find("SonidoPulsacion")) sonido_boton = o->GetComponent<engine::AudioSource>();
+    if (engine::GameObject* o = e.Find("SonidoPulsacion"))
+        sonido_boton = o->GetComponent<engine::AudioSource>();
 }
 
 void MenuAbandonarEtapa::BotonSalir() {
     engine::Time::SetTimeScale(0.0f);
-    if (script_gui_carrera) script_gui_carrera->GestionarGUIActivos(false, false, false, false, true, false, false, 0);
+    if (script_gui_carrera)
+        script_gui_carrera->GestionarGUIActivos(false, false, false, false, true, false, false, 0);
     if (script_gestionador_sonido) script_gestionador_sonido->ActivarEfectosSonidos(false);
     Utilidades::ActivarSonido(sonido_boton);
 }
 
 void MenuAbandonarEtapa::BotonContinuar() {
     engine::Time::SetTimeScale(1.0f);
-    if (script_gui_carrera) script_gui_carrera->GestionarGUIActivos(false, false, false, false, false, false, false, 0);
+    if (script_gui_carrera)
+        script_gui_carrera->GestionarGUIActivos(false, false, false, false, false, false, false, 0);
     if (script_gestionador_sonido) script_gestionador_sonido->ActivarEfectosSonidos(true);
     Utilidades::ActivarSonido(sonido_boton);
 }
@@ -46,7 +49,8 @@ void MenuAbandonarEtapa::BotonAbandonar() {
     engine::Time::SetTimeScale(1.0f);
     DatosGenerales::abandonar_carrera = true;
     if (script_gamelogic) script_gamelogic->FinalizarCarrera();
-    if (script_gui_carrera) script_gui_carrera->GestionarGUIActivos(false, false, false, false, false, true, false, 0);
+    if (script_gui_carrera)
+        script_gui_carrera->GestionarGUIActivos(false, false, false, false, false, true, false, 0);
     if (script_gestionador_sonido) script_gestionador_sonido->ActivarEfectosSonidos(true);
     Utilidades::ActivarSonido(sonido_boton);
 }

@@ -22,12 +22,14 @@ constexpr int kCategorias = 4;
 using Tabla = decltype(DatosCoches::array_modificador_motor_velocidad_maxima);
 const Tabla* TablaEfecto(int categoria, int columna) {
     static const Tabla* const kTablas[kCategorias][3] = {
-        {&DatosCoches::array_modificador_motor_velocidad_maxima, &DatosCoches::array_modificador_motor_aceleracion,
+        {&DatosCoches::array_modificador_motor_velocidad_maxima,
+         &DatosCoches::array_modificador_motor_aceleracion,
          &DatosCoches::array_modificador_motor_desgaste_neumaticos},
         {&DatosCoches::array_modificador_transmision_velocidad_maxima,
          &DatosCoches::array_modificador_transmision_aceleracion,
          &DatosCoches::array_modificador_transmision_desgaste_neumaticos},
-        {&DatosCoches::array_modificador_suspension_agarre_curva, &DatosCoches::array_modificador_suspension_frenos,
+        {&DatosCoches::array_modificador_suspension_agarre_curva,
+         &DatosCoches::array_modificador_suspension_frenos,
          &DatosCoches::array_modificador_suspension_desgaste_neumaticos},
         {&DatosCoches::array_modificador_aerodinamica_velocidad_maxima,
          &DatosCoches::array_modificador_aerodinamica_agarre_curva,
@@ -45,14 +47,17 @@ void Colorear(engine::Text* texto, const engine::Color& c) {
 
 }  // namespace
 
-void MenuAjustesCoche::Awake() { EstablecerGuitextPorcentajesAjustes(); }
+void MenuAjustesCoche::Awake() {
+    EstablecerGuitextPorcentajesAjustes();
+}
 
 void MenuAjustesCoche::Start() {
     engine::Engine& e = engine::Engine::Get();
     coche_seleccionado = DatosCoches::GetCocheSeleccionado();
     if (icono_coche && coche_seleccionado >= 0 && coche_seleccionado < 3)
         icono_coche->sprite = texturas_icono_coche[static_cast<std::size_t>(coche_seleccionado)];
-    if (engine::GameObject* o = e.Find("SonidoPulsacion")) sonido_boton = o->GetComponent<engine::AudioSource>();
+    if (engine::GameObject* o = e.Find("SonidoPulsacion"))
+        sonido_boton = o->GetComponent<engine::AudioSource>();
     ActualizarAjustesCocheMenu(coche_seleccionado);
     if (escena_carrera) {
         if (engine::GameObject* player = e.FindWithTag("Player")) {
@@ -60,7 +65,8 @@ void MenuAjustesCoche::Start() {
             script_coche_player = player->GetComponent<Coche>();
         }
         if (engine::GameObject* gl = e.Find("GameLogic")) {
-            if (!script_instanciador_players) script_instanciador_players = gl->GetComponent<InstanciadorPlayers>();
+            if (!script_instanciador_players)
+                script_instanciador_players = gl->GetComponent<InstanciadorPlayers>();
             if (!script_gestionador_salida) script_gestionador_salida = gl->GetComponent<GestionadorSalida>();
         }
         if (script_instanciador_players) {
@@ -78,13 +84,15 @@ void MenuAjustesCoche::EstablecerGuitextPorcentajesAjustes() {
         auto sets = EtiquetasCategoria(categoria);
         for (int k = 0; k < 3; ++k)
             for (int columna = 0; columna < 3; ++columna)
-                FormatearDatosTablaAjustes((*sets[static_cast<std::size_t>(k)])[static_cast<std::size_t>(columna)],
-                                           (*TablaEfecto(categoria, columna))[static_cast<std::size_t>(k)], columna == 2);
+                FormatearDatosTablaAjustes(
+                    (*sets[static_cast<std::size_t>(k)])[static_cast<std::size_t>(columna)],
+                    (*TablaEfecto(categoria, columna))[static_cast<std::size_t>(k)], columna == 2);
     }
 }
 
 // More tyre wear is worse, so that column is coloured the other way round and shown five-fold.
-void MenuAjustesCoche::FormatearDatosTablaAjustes(engine::Text* texto, float dato, bool es_desgaste_neumaticos) {
+void MenuAjustesCoche::FormatearDatosTablaAjustes(engine::Text* texto, float dato,
+                                                  bool es_desgaste_neumaticos) {
     if (!texto) return;
     float numero = es_desgaste_neumaticos ? 5.0f * dato : dato;
     std::string cifra = FormatoNumero::Fijo(numero, 1);
@@ -103,18 +111,22 @@ void MenuAjustesCoche::FormatearDatosTablaAjustes(engine::Text* texto, float dat
 void MenuAjustesCoche::ColorearPestana(int indice, bool activada) {
     if (indice < 0 || indice >= kCategorias) return;
     auto i = static_cast<std::size_t>(indice);
-    Colorear(array_botones_abrir_paneles[i], activada ? color_boton_panel_activado : color_boton_panel_desactivado);
-    Colorear(array_textos_botones_abrir_paneles[i], activada ? color_texto_boton_activado : color_texto_boton_desactivado);
+    Colorear(array_botones_abrir_paneles[i],
+             activada ? color_boton_panel_activado : color_boton_panel_desactivado);
+    Colorear(array_textos_botones_abrir_paneles[i],
+             activada ? color_texto_boton_activado : color_texto_boton_desactivado);
 }
 
 void MenuAjustesCoche::BotonAbrirPanel(int indice_panel) {
     if (indice_panel < 0 || indice_panel >= kCategorias) return;
     Utilidades::ActivarSonido(sonido_boton);
     for (int i = 0; i < kCategorias; ++i) {
-        if (engine::GameObject* panel = array_paneles_ajustes[static_cast<std::size_t>(i)]) panel->SetActive(false);
+        if (engine::GameObject* panel = array_paneles_ajustes[static_cast<std::size_t>(i)])
+            panel->SetActive(false);
         ColorearPestana(i, false);
     }
-    if (engine::GameObject* panel = array_paneles_ajustes[static_cast<std::size_t>(indice_panel)]) panel->SetActive(true);
+    if (engine::GameObject* panel = array_paneles_ajustes[static_cast<std::size_t>(indice_panel)])
+        panel->SetActive(true);
     ColorearPestana(indice_panel, true);
     indice_panel_actual = indice_panel;
 }
@@ -150,10 +162,18 @@ void MenuAjustesCoche::BotonSeleccionAjuste(int indice_ajuste) {
 void MenuAjustesCoche::AplicarAjusteCarrera(int categoria, int indice_ajuste) {
     if (script_ajustes_coche_player) {
         switch (categoria) {
-            case 0: script_ajustes_coche_player->SetAjustesMotor(indice_ajuste); break;
-            case 1: script_ajustes_coche_player->SetAjustesTransmision(indice_ajuste); break;
-            case 2: script_ajustes_coche_player->SetAjustesSuspension(indice_ajuste); break;
-            default: script_ajustes_coche_player->SetAjustesAerodinamica(indice_ajuste); break;
+            case 0:
+                script_ajustes_coche_player->SetAjustesMotor(indice_ajuste);
+                break;
+            case 1:
+                script_ajustes_coche_player->SetAjustesTransmision(indice_ajuste);
+                break;
+            case 2:
+                script_ajustes_coche_player->SetAjustesSuspension(indice_ajuste);
+                break;
+            default:
+                script_ajustes_coche_player->SetAjustesAerodinamica(indice_ajuste);
+                break;
         }
     } else {
         GuardarAjuste(categoria, indice_ajuste, coche_seleccionado);
@@ -163,26 +183,39 @@ void MenuAjustesCoche::AplicarAjusteCarrera(int categoria, int indice_ajuste) {
     if (!salida || DatosGenerales::modo != TipoModo::carrera) return;
     for (int i = 1; i < kNumeroCoches; ++i) {
         auto k = static_cast<std::size_t>(i);
-        if (array_scripts_coches_carrera[k]) array_scripts_coches_carrera[k]->ResetearTiempoActualizacionVelocidad();
+        if (array_scripts_coches_carrera[k])
+            array_scripts_coches_carrera[k]->ResetearTiempoActualizacionVelocidad();
         if (array_scripts_neumaticos[k]) array_scripts_neumaticos[k]->RecalcularParametrosNeumaticos();
     }
 }
 
 void MenuAjustesCoche::GuardarAjuste(int categoria, int indice_ajuste, int coche) {
     switch (categoria) {
-        case 0: DatosCoches::SetAjustesMotorGuardado(indice_ajuste, coche); break;
-        case 1: DatosCoches::SetAjustesTransmisionGuardado(indice_ajuste, coche); break;
-        case 2: DatosCoches::SetAjustesSuspensionGuardado(indice_ajuste, coche); break;
-        default: DatosCoches::SetAjustesAerodinamicaGuardado(indice_ajuste, coche); break;
+        case 0:
+            DatosCoches::SetAjustesMotorGuardado(indice_ajuste, coche);
+            break;
+        case 1:
+            DatosCoches::SetAjustesTransmisionGuardado(indice_ajuste, coche);
+            break;
+        case 2:
+            DatosCoches::SetAjustesSuspensionGuardado(indice_ajuste, coche);
+            break;
+        default:
+            DatosCoches::SetAjustesAerodinamicaGuardado(indice_ajuste, coche);
+            break;
     }
 }
 
 int MenuAjustesCoche::AjusteGuardado(int categoria, int coche) {
     switch (categoria) {
-        case 0: return DatosCoches::GetAjustesMotorGuardado(coche);
-        case 1: return DatosCoches::GetAjustesTransmisionGuardado(coche);
-        case 2: return DatosCoches::GetAjustesSuspensionGuardado(coche);
-        default: return DatosCoches::GetAjustesAerodinamicaGuardado(coche);
+        case 0:
+            return DatosCoches::GetAjustesMotorGuardado(coche);
+        case 1:
+            return DatosCoches::GetAjustesTransmisionGuardado(coche);
+        case 2:
+            return DatosCoches::GetAjustesSuspensionGuardado(coche);
+        default:
+            return DatosCoches::GetAjustesAerodinamicaGuardado(coche);
     }
 }
 
@@ -194,47 +227,67 @@ void MenuAjustesCoche::ActualizarGUISets() {
 }
 
 void MenuAjustesCoche::ActualizarAjustesCocheMenu(int indice_coche) {
-    for (int k = 0; k < kCategorias; ++k) EstablecerAparienciaBotonActivado(k, AjusteGuardado(k, indice_coche));
+    for (int k = 0; k < kCategorias; ++k)
+        EstablecerAparienciaBotonActivado(k, AjusteGuardado(k, indice_coche));
     ActualizarGUISets();
 }
 
 std::array<const MenuAjustesCoche::Etiquetas*, 3> MenuAjustesCoche::EtiquetasCategoria(int categoria) const {
     switch (categoria) {
-        case 0: return {&array_guitext_modificador_motor_set_1, &array_guitext_modificador_motor_set_2,
-                        &array_guitext_modificador_motor_set_3};
-        case 1: return {&array_guitext_modificador_transmision_set_1, &array_guitext_modificador_transmision_set_2,
-                        &array_guitext_modificador_transmision_set_3};
-        case 2: return {&array_guitext_modificador_suspension_set_1, &array_guitext_modificador_suspension_set_2,
-                        &array_guitext_modificador_suspension_set_3};
-        default: return {&array_guitext_modificador_aerodinamica_set_1, &array_guitext_modificador_aerodinamica_set_2,
-                         &array_guitext_modificador_aerodinamica_set_3};
+        case 0:
+            return {&array_guitext_modificador_motor_set_1, &array_guitext_modificador_motor_set_2,
+                    &array_guitext_modificador_motor_set_3};
+        case 1:
+            return {&array_guitext_modificador_transmision_set_1,
+                    &array_guitext_modificador_transmision_set_2,
+                    &array_guitext_modificador_transmision_set_3};
+        case 2:
+            return {&array_guitext_modificador_suspension_set_1, &array_guitext_modificador_suspension_set_2,
+                    &array_guitext_modificador_suspension_set_3};
+        default:
+            return {&array_guitext_modificador_aerodinamica_set_1,
+                    &array_guitext_modificador_aerodinamica_set_2,
+                    &array_guitext_modificador_aerodinamica_set_3};
     }
 }
 
 const MenuAjustesCoche::Imagenes* MenuAjustesCoche::BotonesCategoria(int categoria) const {
     switch (categoria) {
-        case 0: return &array_botones_seleccionados_motor;
-        case 1: return &array_botones_seleccionados_transmision;
-        case 2: return &array_botones_seleccionados_suspension;
-        case 3: return &array_botones_seleccionados_aerodinamica;
-        default: return nullptr;
+        case 0:
+            return &array_botones_seleccionados_motor;
+        case 1:
+            return &array_botones_seleccionados_transmision;
+        case 2:
+            return &array_botones_seleccionados_suspension;
+        case 3:
+            return &array_botones_seleccionados_aerodinamica;
+        default:
+            return nullptr;
     }
 }
 
 const MenuAjustesCoche::Imagenes* MenuAjustesCoche::MarcadoresCategoria(int categoria) const {
     switch (categoria) {
-        case 0: return &array_set_activo_motor;
-        case 1: return &array_set_activo_transmision;
-        case 2: return &array_set_activo_suspension;
-        default: return &array_set_activo_aerodinamica;
+        case 0:
+            return &array_set_activo_motor;
+        case 1:
+            return &array_set_activo_transmision;
+        case 2:
+            return &array_set_activo_suspension;
+        default:
+            return &array_set_activo_aerodinamica;
     }
 }
 
 const MenuAjustesCoche::Etiquetas* MenuAjustesCoche::TextosMarcadoresCategoria(int categoria) const {
     switch (categoria) {
-        case 0: return &array_textos_set_activo_motor;
-        case 1: return &array_textos_set_activo_transmision;
-        case 2: return &array_textos_set_activo_suspension;
-        default: return &array_textos_set_activo_aerodinamica;
+        case 0:
+            return &array_textos_set_activo_motor;
+        case 1:
+            return &array_textos_set_activo_transmision;
+        case 2:
+            return &array_textos_set_activo_suspension;
+        default:
+            return &array_textos_set_activo_aerodinamica;
     }
 }

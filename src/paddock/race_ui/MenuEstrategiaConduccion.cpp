@@ -11,11 +11,14 @@ void MenuEstrategiaConduccion::Start() {
     engine::Engine& e = engine::Engine::Get();
     if (array_botones_conduccion[0]) color_normal = array_botones_conduccion[0]->color;
     if (!sonido_boton)
-        if (engine::GameObject* o = e.Find("SonidoPulsacion")) sonido_boton = o->GetComponent<engine::AudioSource>();
+        if (engine::GameObject* o = e.Find("SonidoPulsacion"))
+            sonido_boton = o->GetComponent<engine::AudioSource>();
     if (escena_carrera) {
         if (!script_gui_carrera)
-            if (engine::GameObject* gl = e.Find("GameLogic")) script_gui_carrera = gl->GetComponent<GUICarrera>();
-        if (engine::GameObject* player = e.FindWithTag("Player")) script_neumaticos_player = player->GetComponent<Neumaticos>();
+            if (engine::GameObject* gl = e.Find("GameLogic"))
+                script_gui_carrera = gl->GetComponent<GUICarrera>();
+        if (engine::GameObject* player = e.FindWithTag("Player"))
+            script_neumaticos_player = player->GetComponent<Neumaticos>();
     }
     ActualizarColoresBotonesSeleccionados();
 }

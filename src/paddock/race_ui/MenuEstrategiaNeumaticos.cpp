@@ -20,7 +20,8 @@ void MenuEstrategiaNeumaticos::Start() {
 // Every pre-race visit starts from medium tyres, or full wets when the race starts in the rain.
 void MenuEstrategiaNeumaticos::EstablecerConfiguracionInicial() {
     bool lluvia_en_salida = DatosGenerales::clima == Clima::lluvioso && DatosGenerales::lloviendo;
-    DatosCoches::neumaticos_seleccionados = lluvia_en_salida ? TipoNeumatico::lluvia_extrema : TipoNeumatico::medios;
+    DatosCoches::neumaticos_seleccionados =
+        lluvia_en_salida ? TipoNeumatico::lluvia_extrema : TipoNeumatico::medios;
     ActualizarColoresBotonesSeleccionados();
 }
 
@@ -29,14 +30,16 @@ void MenuEstrategiaNeumaticos::ActualizarColoresBotonesSeleccionados() {
     for (std::size_t i = 0; i < array_botones_neumaticos.size(); ++i)
         if (engine::Image* b = array_botones_neumaticos[i])
             b->color = static_cast<int>(i) == seleccion ? color_seleccion : color_normal;
-    if (!escena_carrera && script_logica_escena_previa_carrera) script_logica_escena_previa_carrera(seleccion);
+    if (!escena_carrera && script_logica_escena_previa_carrera)
+        script_logica_escena_previa_carrera(seleccion);
 }
 
 // In the race the choice is the compound the next pit stop mounts.
 void MenuEstrategiaNeumaticos::BotonSeleccionNeumaticos(int indice_neumatico) {
     if (indice_neumatico < 0 || indice_neumatico > 5) return;
     DatosCoches::neumaticos_seleccionados = static_cast<TipoNeumatico>(indice_neumatico);
-    if (!escena_carrera && script_logica_escena_previa_carrera) script_logica_escena_previa_carrera(indice_neumatico);
+    if (!escena_carrera && script_logica_escena_previa_carrera)
+        script_logica_escena_previa_carrera(indice_neumatico);
     ActualizarColoresBotonesSeleccionados();
     Utilidades::ActivarSonido(sonido_boton);
 }

@@ -6,7 +6,8 @@
 void MiniMap::Start() {
     if (!camara) camara = GetComponent<engine::Camera>();
     if (!camara) return;
-    EstablecerRectangulo(static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height()));
+    EstablecerRectangulo(static_cast<float>(engine::Screen::width()),
+                         static_cast<float>(engine::Screen::height()));
     camara->orthographic = true;
     camara->orthographicSize = 900.0f;
     camara->nearClipPlane = 0.2f;

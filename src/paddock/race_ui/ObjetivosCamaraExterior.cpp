@@ -24,7 +24,8 @@ engine::GameObject* BuscarOCrearObjetivo(const char* nombre, bool girado) {
 void ObjetivosCamaraExterior::Start() {
     if (!camara) camara = GetComponent<engine::ChaseCamera>();
     if (!camara) return;
-    camara->targets = {BuscarOCrearObjetivo("ObjetivoCamara", true), BuscarOCrearObjetivo("ObjetivoCamaraTrasera", false)};
+    camara->targets = {BuscarOCrearObjetivo("ObjetivoCamara", true),
+                       BuscarOCrearObjetivo("ObjetivoCamaraTrasera", false)};
     camara->SetTarget(1);
     camara->Snap();
 }

@@ -12,8 +12,10 @@ void SonidoCochePlayer::Start() {
     engine::Engine& e = engine::Engine::Get();
     if (!script_coche_player)
         if (engine::GameObject* o = e.FindWithTag("Player")) script_coche_player = o->GetComponent<Coche>();
-    if (engine::GameObject* o = e.Find("SonidoMotorPlayer")) sonido_motor_player = o->GetComponent<engine::AudioSource>();
-    if (engine::GameObject* o = e.Find("GameLogic")) script_gestionador_salida = o->GetComponent<GestionadorSalida>();
+    if (engine::GameObject* o = e.Find("SonidoMotorPlayer"))
+        sonido_motor_player = o->GetComponent<engine::AudioSource>();
+    if (engine::GameObject* o = e.Find("GameLogic"))
+        script_gestionador_salida = o->GetComponent<GestionadorSalida>();
     if (sonido_motor_player) sonido_motor_player->Play();
 }
 
