@@ -95,6 +95,10 @@ PreferenceStoreOpener::Attempt PreferenceStoreOpener::TryOpen(const std::filesys
     }
     sqlite3_extended_result_codes(a.db, 1);
     sqlite3_busy_timeout(a.db, 2000);
+    // One process owns the career while it has it open: the mirror could not see another writer's
+    // changes, and without shared locking every commit is cheaper. A second program is told the
+    // file is in use.
+    sqlite3_exec(a.db, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr);
     if (sqlite3_db_readonly(a.db, "main") == 1) {
         a.error = "the file is read-only";
         return a;

@@ -214,3 +214,16 @@ TEST(PreferenceStore, OpeningInTheDataDirectoryCreatesItAndMakesTheStoreCurrent)
     auto store = OpenAt(data / "career.db");
     EXPECT_EQ(store->GetInt("Money"), 12);
 }
+
+TEST(PreferenceStore, ASecondOpenerIsToldTheCareerIsInUse) {
+    TemporaryDirectory dir;
+    auto file = dir.path() / "career.db";
+    auto first = OpenAt(file);
+    first->SetInt("Money", 5);
+    auto second = PreferenceStore::Open(file);
+    EXPECT_FALSE(second.store);
+    EXPECT_NE(second.error.find("in use"), std::string::npos) << second.error;
+    EXPECT_EQ(second.notice, "") << "a busy file is never moved aside";
+    first.reset();
+    EXPECT_EQ(OpenAt(file)->GetInt("Money"), 5);
+}
