@@ -82,6 +82,13 @@ TEST_F(DatosPilotosTest, TrainingSpendsExperienceUntilTheSkillIsFull) {
     EXPECT_TRUE(DatosPilotos::ComprobarTodasHabilidadesMaximoNivelPiloto(2));
 }
 
+TEST_F(DatosPilotosTest, RaceSkillKeysAreFloatsOfTheirOwnThatTheTrainedSkillsDoNotFill) {
+    DatosPilotos::SetValorHabilidadPilotos(0, 3, 50);
+    EXPECT_EQ(DatosPilotos::GetHabilidadPilotoCarrera(0, 3), 0.0f);
+    store().SetFloat("Habilidad_1_Piloto_3", 0.75f);
+    EXPECT_EQ(DatosPilotos::GetHabilidadPilotoCarrera(1, 3), 0.75f);
+}
+
 TEST(DatosPilotosReglas, ExperienceOfARace) {
     struct Case {
         int posicion;

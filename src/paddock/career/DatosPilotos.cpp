@@ -89,6 +89,10 @@ bool DatosPilotos::ComprobarTodasHabilidadesMaximoNivelPiloto(int indice_piloto)
     return true;
 }
 
+float DatosPilotos::GetHabilidadPilotoCarrera(int indice_habilidad, int indice_piloto) {
+    return Store().GetFloat(Claves::Construir("Habilidad_", indice_habilidad, "_Piloto_", indice_piloto));
+}
+
 int DatosPilotos::GetSueldoPiloto(int indice_piloto) {
     int base = PilotoValido(indice_piloto) ? array_sueldo_base_pilotos[indice_piloto] : 0;
     return base + 12 * SumaHabilidades(indice_piloto);

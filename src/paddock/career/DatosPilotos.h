@@ -28,6 +28,9 @@ public:
     static int GetValorHabilidadPilotos(int indice_habilidad, int indice_piloto);
     static void SetValorHabilidadPilotos(int indice_habilidad, int indice_piloto, int valor_habilidad);
     static bool ComprobarTodasHabilidadesMaximoNivelPiloto(int indice_piloto);
+    // The float skill "Habilidad_" + h + "_Piloto_" + p that the race reads for its driver term.
+    // Nothing in the game writes these keys, so for every career the game makes this is 0.
+    static float GetHabilidadPilotoCarrera(int indice_habilidad, int indice_piloto);
     static int GetSueldoPiloto(int indice_piloto);
     static int GetCosteContratacionPiloto(int indice_piloto);
 
