@@ -34,8 +34,9 @@ private:
 
 std::vector<std::string> Keys(int n) {
     std::vector<std::string> keys;
-    for (int i = 0; i < n; ++i) keys.push_back("PUNTUACION_PLAYER_" + std::to_string(i % 20) + "_CIRCUITO_" +
-                                               std::to_string(i / 20 % 24) + "_COCHE_" + std::to_string(i / 480));
+    for (int i = 0; i < n; ++i)
+        keys.push_back("PUNTUACION_PLAYER_" + std::to_string(i % 20) + "_CIRCUITO_" +
+                       std::to_string(i / 20 % 24) + "_COCHE_" + std::to_string(i / 480));
     return keys;
 }
 

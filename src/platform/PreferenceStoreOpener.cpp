@@ -50,7 +50,8 @@ bool HasExpectedColumns(sqlite3* db) {
 }
 }  // namespace
 
-PreferenceStore::OpenResult PreferenceStoreOpener::Open(const std::filesystem::path& file, bool sync_each_write) {
+PreferenceStore::OpenResult PreferenceStoreOpener::Open(const std::filesystem::path& file,
+                                                        bool sync_each_write) {
     PreferenceStore::OpenResult result;
     Attempt attempt = TryOpen(file);
     if (attempt.verdict == Verdict::Damaged) {
@@ -79,15 +80,16 @@ PreferenceStore::OpenResult PreferenceStoreOpener::Open(const std::filesystem::p
 
 PreferenceStore::OpenResult PreferenceStoreOpener::OpenInMemory() {
     sqlite3* db = nullptr;
-    sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                    nullptr);
     sqlite3_exec(db, kCreateSchema, nullptr, nullptr, nullptr);
     return Finish(db, {});
 }
 
 PreferenceStoreOpener::Attempt PreferenceStoreOpener::TryOpen(const std::filesystem::path& file) {
     Attempt a;
-    int rc = sqlite3_open_v2(file.c_str(), &a.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                             nullptr);
+    int rc = sqlite3_open_v2(file.c_str(), &a.db,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         a.error = Message(a.db, rc);
         a.verdict = IsDamage(rc) ? Verdict::Damaged : Verdict::Error;

@@ -89,8 +89,9 @@ TEST_F(CareerTool, SetGetAndListEachKind) {
     Result missing = Run({"get", "NotStored"});
     EXPECT_EQ(missing.status, 1);
     EXPECT_EQ(missing.out, "");
-    EXPECT_EQ(Run({"list"}).out,
-              "Money int -42\nNombre_Piloto_Player string \"O'Brien \\\"x\\\"\"\nTiempoParadaBoxes float 4.8\n");
+    EXPECT_EQ(
+        Run({"list"}).out,
+        "Money int -42\nNombre_Piloto_Player string \"O'Brien \\\"x\\\"\"\nTiempoParadaBoxes float 4.8\n");
 }
 
 TEST_F(CareerTool, ShowReadsTheCareerAsTheGameDoes) {
@@ -107,8 +108,9 @@ TEST_F(CareerTool, ShowReadsTheCareerAsTheGameDoes) {
     }
     Result json = Run({"show", "--json"});
     EXPECT_EQ(json.status, 0);
-    for (const char* expected : {"\"money\": 777", "\"next_circuit\": \"España\"", "\"next_scene\": \"EscenaJuego_29\"",
-                                 "\"hired\": 4", "\"salary\": 5120", "\"engine_performance\": 10"})
+    for (const char* expected :
+         {"\"money\": 777", "\"next_circuit\": \"España\"", "\"next_scene\": \"EscenaJuego_29\"",
+          "\"hired\": 4", "\"salary\": 5120", "\"engine_performance\": 10"})
         EXPECT_NE(json.out.find(expected), std::string::npos) << expected << "\n" << json.out;
     Result text = Run({"show"});
     EXPECT_EQ(text.status, 0);
@@ -117,12 +119,9 @@ TEST_F(CareerTool, ShowReadsTheCareerAsTheGameDoes) {
 
 TEST_F(CareerTool, ExportNewImportGivesBackTheSameCareer) {
     const std::vector<engine::PreferenceEntry> career = {
-        {"Money", -2147483647 - 1},
-        {"MillasRealizadas_Coche0", 0.1f},
-        {"Tiny", 1e-38f},
-        {"Negative zero", -0.0f},
-        {"Infinite", INFINITY},
-        {"Nombre_Piloto_IA_3", std::string("Ü. Ñandú \\ \"q\" \t\n\x01")},
+        {"Money", -2147483647 - 1}, {"MillasRealizadas_Coche0", 0.1f},
+        {"Tiny", 1e-38f},           {"Negative zero", -0.0f},
+        {"Infinite", INFINITY},     {"Nombre_Piloto_IA_3", std::string("Ü. Ñandú \\ \"q\" \t\n\x01")},
         {"Empty", std::string()},
     };
     ASSERT_EQ(Run({"list"}).status, 0);
@@ -155,7 +154,8 @@ TEST_F(CareerTool, ExportNewImportGivesBackTheSameCareer) {
 
 TEST_F(CareerTool, ImportReplacesEveryKey) {
     ASSERT_EQ(Run({"set", "Old", "1", "--int"}).status, 0);
-    auto file = WriteFile("in.json", std::string(kHeader) + R"([{"key": "New", "kind": "int", "value": 2}]})");
+    auto file =
+        WriteFile("in.json", std::string(kHeader) + R"([{"key": "New", "kind": "int", "value": 2}]})");
     ASSERT_EQ(Run({"import", file.string()}).status, 0);
     EXPECT_EQ(Run({"list"}).out, "New int 2\n");
 }
@@ -202,13 +202,18 @@ TEST_F(CareerTool, BadInputChangesNothing) {
         import_of("m5.json", std::string(kHeader) + R"([{"key": "Money", "kind": "int", "value": 1.5}]})"),
         import_of("m6.json", std::string(kHeader) + R"([{"key": "Money", "kind": "int", "value": "1"}]})"),
         import_of("m7.json", std::string(kHeader) + R"([{"key": "Money", "kind": "bool", "value": 1}]})"),
-        import_of("m8.json", std::string(kHeader) + R"([{"key": "Money", "kind": "int", "value": 2147483648}]})"),
-        import_of("m9.json", std::string(kHeader) +
-                                 R"([{"key": "A", "kind": "int", "value": 1}, {"key": "A", "kind": "int", "value": 2}]})"),
-        import_of("m10.json", std::string(kHeader) + R"([{"key": "A", "kind": "string", "value": "x", "extra": 1}]})"),
+        import_of("m8.json",
+                  std::string(kHeader) + R"([{"key": "Money", "kind": "int", "value": 2147483648}]})"),
+        import_of(
+            "m9.json",
+            std::string(kHeader) +
+                R"([{"key": "A", "kind": "int", "value": 1}, {"key": "A", "kind": "int", "value": 2}]})"),
+        import_of("m10.json",
+                  std::string(kHeader) + R"([{"key": "A", "kind": "string", "value": "x", "extra": 1}]})"),
         import_of("m11.json", std::string(kHeader) + R"([{"key": "", "kind": "int", "value": 1}]})"),
         import_of("m12.json", std::string(kHeader) + R"([{"key": "F", "kind": "float", "value": 1e999}]})"),
-        import_of("m13.json", std::string(kHeader) + R"([{"key": "S", "kind": "string", "value": "\ud800"}]})"),
+        import_of("m13.json",
+                  std::string(kHeader) + R"([{"key": "S", "kind": "string", "value": "\ud800"}]})"),
         import_of("m14.json", std::string(kHeader) + "[]} trailing"),
         import_of("m15.json", std::string(200000, '[')),
         import_of("m16.json", ""),

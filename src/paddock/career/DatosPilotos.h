@@ -63,10 +63,10 @@ public:
         "R. Castell",    "M. Orlandeva", "J. Quiroblanc", "T. Brennholt", "A. Saltorini",
         "L. Varnequist", "D. Montrasel", "S. Ibarrueta",  "E. Valdrenko"};
     static inline const std::array<std::string, numero_pilotos_ia> array_nombres_pilotos_ia = {
-        "K. Arvemont",  "P. Domasquet", "G. Haldervik",   "V. Rosquilla", "N. Kettmarsh",
-        "F. Albanteo",  "H. Lindovar",  "C. Marzolani",   "O. Berrasco",  "B. Tavernolle",
-        "I. Zubelarte", "Y. Okamiru",   "W. Strandholm",  "U. Penhallis", "X. Carbayedo",
-        "Z. Verhoeckx", "Q. Ansolini",  "E. Dromkellan",  "T. Viladrosa"};
+        "K. Arvemont",  "P. Domasquet", "G. Haldervik",  "V. Rosquilla", "N. Kettmarsh",
+        "F. Albanteo",  "H. Lindovar",  "C. Marzolani",  "O. Berrasco",  "B. Tavernolle",
+        "I. Zubelarte", "Y. Okamiru",   "W. Strandholm", "U. Penhallis", "X. Carbayedo",
+        "Z. Verhoeckx", "Q. Ansolini",  "E. Dromkellan", "T. Viladrosa"};
 
     // Player-driver name cached for the race messages.
     static inline std::string nombre_player_actual;
