@@ -40,7 +40,8 @@ std::optional<PreferenceValue> ValueFromJson(const JsonValue& json, PreferenceKi
 std::optional<PreferenceEntry> EntryFromJson(const JsonValue& item, std::string& error) {
     if (!item.is(JsonValue::Type::Object)) return error = "must be an object", std::nullopt;
     for (const auto& [name, value] : item.members())
-        if (name != "key" && name != "kind" && name != "value") return error = "unknown member '" + name + "'", std::nullopt;
+        if (name != "key" && name != "kind" && name != "value")
+            return error = "unknown member '" + name + "'", std::nullopt;
     const JsonValue* key = item.Find("key");
     const JsonValue* kind_name = item.Find("kind");
     const JsonValue* value = item.Find("value");
@@ -49,7 +50,9 @@ std::optional<PreferenceEntry> EntryFromJson(const JsonValue& item, std::string&
     if (!kind_name || !kind_name->is(JsonValue::Type::String))
         return error = key->text() + ": needs a string \"kind\"", std::nullopt;
     std::optional<PreferenceKind> kind = engine::KindFromName(kind_name->text());
-    if (!kind) return error = key->text() + ": kind '" + kind_name->text() + "' is not int, float or string", std::nullopt;
+    if (!kind)
+        return error = key->text() + ": kind '" + kind_name->text() + "' is not int, float or string",
+               std::nullopt;
     if (!value) return error = key->text() + ": needs a \"value\"", std::nullopt;
     std::optional<PreferenceValue> parsed = ValueFromJson(*value, *kind, error);
     if (!parsed) return error = key->text() + ": " + error, std::nullopt;
@@ -92,13 +95,15 @@ std::optional<std::vector<PreferenceEntry>> CareerFile::Import(std::string_view 
         std::optional<PreferenceEntry> entry = EntryFromJson(keys->items()[i], why);
         if (!entry) return error = "keys[" + std::to_string(i) + "]: " + why, std::nullopt;
         if (!seen.insert(entry->key).second)
-            return error = "keys[" + std::to_string(i) + "]: key '" + entry->key + "' appears twice", std::nullopt;
+            return error = "keys[" + std::to_string(i) + "]: key '" + entry->key + "' appears twice",
+                   std::nullopt;
         entries.push_back(std::move(*entry));
     }
     return entries;
 }
 
-std::optional<PreferenceValue> CareerFile::ParseValue(std::string_view text, PreferenceKind kind, std::string& error) {
+std::optional<PreferenceValue> CareerFile::ParseValue(std::string_view text, PreferenceKind kind,
+                                                      std::string& error) {
     const char* begin = text.data();
     const char* end = text.data() + text.size();
     if (kind == PreferenceKind::String) return std::string(text);

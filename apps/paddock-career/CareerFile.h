@@ -13,11 +13,12 @@ class CareerFile {
 public:
     static std::string Export(const std::vector<engine::PreferenceEntry>& entries);
     // Every entry of an export, checked (kinds, values, no key twice); nothing on any fault.
-    static std::optional<std::vector<engine::PreferenceEntry>> Import(std::string_view text, std::string& error);
+    static std::optional<std::vector<engine::PreferenceEntry>> Import(std::string_view text,
+                                                                      std::string& error);
 
     // A value of `kind` from its text: a whole 32-bit number, a finite float, or any string.
-    static std::optional<engine::PreferenceValue> ParseValue(std::string_view text, engine::PreferenceKind kind,
-                                                             std::string& error);
+    static std::optional<engine::PreferenceValue> ParseValue(std::string_view text,
+                                                             engine::PreferenceKind kind, std::string& error);
     // The value as `get` prints it (floats in their shortest exact form).
     static std::string FormatValue(const engine::PreferenceValue& value);
 };

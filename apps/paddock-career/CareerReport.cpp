@@ -12,8 +12,8 @@ const char* const kCategorias[DatosCoches::numero_categorias_mejora] = {
     "aerodynamics", "engine", "tyres", "suspension", "transmission", "brakes", "fuel", "exhaust"};
 const char* const kMantenimiento[DatosCoches::numero_elementos_mantenimiento] = {
     "engine", "transmission", "suspension", "brakes", "aerodynamics", "electrics"};
-const char* const kHabilidades[DatosPilotos::numero_habilidades] = {"engine_performance", "cornering", "tyre_wear",
-                                                                   "vehicle_integrity"};
+const char* const kHabilidades[DatosPilotos::numero_habilidades] = {"engine_performance", "cornering",
+                                                                    "tyre_wear", "vehicle_integrity"};
 const char* const kEstadosSlot[3] = {"empty", "offers", "contract"};
 
 JsonValue EstadoSlot(int estado) {
@@ -31,7 +31,8 @@ JsonValue CareerReport::Build() {
     for (int c = 0; c < DatosCoches::numero_coches; ++c)
         if (DatosCoches::GetCocheComprado(c)) owned.Push(JsonValue::Int(c));
     r.Add("difficulty", JsonValue::Int(DatosGenerales::GetDificultad()));
-    r.Add("language", JsonValue::String(DatosGenerales::GetIdiomaSeleccionadoGuardado() == 1 ? "English" : "Spanish"));
+    r.Add("language",
+          JsonValue::String(DatosGenerales::GetIdiomaSeleccionadoGuardado() == 1 ? "English" : "Spanish"));
     r.Add("team_level", JsonValue::Int(DatosGenerales::GetNivelDesarrolloEquipo()));
     r.Add("pit_stop_time", JsonValue::Float(DatosGenerales::GetTiempoParadaBoxes()));
     r.Add("headquarters", Headquarters());
@@ -90,7 +91,8 @@ JsonValue CareerReport::Car(int c) {
     JsonValue& stats = car.Add("statistics", JsonValue::Object());
     stats.Add("championships_won", JsonValue::Int(DatosEstadisticos::GetCampeonatosGanados(c)));
     stats.Add("races_won", JsonValue::Int(DatosEstadisticos::GetCarrerasGanadasTotales(c)));
-    stats.Add("races_won_this_championship", JsonValue::Int(DatosEstadisticos::GetCarrerasGanadasCampeonato(c)));
+    stats.Add("races_won_this_championship",
+              JsonValue::Int(DatosEstadisticos::GetCarrerasGanadasCampeonato(c)));
     stats.Add("races_completed", JsonValue::Int(DatosEstadisticos::GetCarrerasTotalesJuego(c)));
     stats.Add("miles", JsonValue::Float(DatosEstadisticos::GetMillasRealizadas(c)));
     stats.Add("speed_reached", JsonValue::Int(DatosEstadisticos::GetVelocidadMaximaconseguida(c)));
@@ -147,7 +149,8 @@ void CareerReport::TextTo(std::string& out, const JsonValue& value, int depth) {
         if (v.is(JsonValue::Type::Object)) {
             out += indent + name + ":\n";
             TextTo(out, v, depth + 1);
-        } else if (v.is(JsonValue::Type::Array) && !v.items().empty() && v.items()[0].is(JsonValue::Type::Object)) {
+        } else if (v.is(JsonValue::Type::Array) && !v.items().empty() &&
+                   v.items()[0].is(JsonValue::Type::Object)) {
             out += indent + name + ":\n";
             for (const auto& item : v.items()) {
                 out += indent + "  -\n";

@@ -6,7 +6,9 @@ namespace {
 // Deep enough for any career file, shallow enough that hostile nesting cannot exhaust the stack.
 constexpr int kMaxDepth = 64;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 void AppendUtf8(std::string& out, unsigned code) {
     if (code < 0x80) {
@@ -92,11 +94,13 @@ std::optional<JsonValue> JsonParser::ParseObject(int depth) {
     }
     while (true) {
         SkipSpace();
-        if (pos_ >= text_.size() || text_[pos_] != '"') return Fail("expected a member name in quotes"), std::nullopt;
+        if (pos_ >= text_.size() || text_[pos_] != '"')
+            return Fail("expected a member name in quotes"), std::nullopt;
         auto name = ParseString();
         if (!name) return std::nullopt;
         SkipSpace();
-        if (pos_ >= text_.size() || text_[pos_] != ':') return Fail("expected ':' after the member name"), std::nullopt;
+        if (pos_ >= text_.size() || text_[pos_] != ':')
+            return Fail("expected ':' after the member name"), std::nullopt;
         ++pos_;
         auto value = ParseValue(depth + 1);
         if (!value) return std::nullopt;
@@ -145,10 +149,14 @@ bool JsonParser::ParseHex4(unsigned& code) {
     for (int i = 0; i < 4; ++i) {
         char c = text_[pos_++];
         code <<= 4;
-        if (IsDigit(c)) code |= static_cast<unsigned>(c - '0');
-        else if (c >= 'a' && c <= 'f') code |= static_cast<unsigned>(c - 'a' + 10);
-        else if (c >= 'A' && c <= 'F') code |= static_cast<unsigned>(c - 'A' + 10);
-        else return Fail("bad hex digit in a \\u escape");
+        if (IsDigit(c))
+            code |= static_cast<unsigned>(c - '0');
+        else if (c >= 'a' && c <= 'f')
+            code |= static_cast<unsigned>(c - 'a' + 10);
+        else if (c >= 'A' && c <= 'F')
+            code |= static_cast<unsigned>(c - 'A' + 10);
+        else
+            return Fail("bad hex digit in a \\u escape");
     }
     return true;
 }
@@ -167,20 +175,37 @@ std::optional<std::string> JsonParser::ParseString() {
         if (pos_ >= text_.size()) break;
         char e = text_[pos_++];
         switch (e) {
-            case '"': out += '"'; break;
-            case '\\': out += '\\'; break;
-            case '/': out += '/'; break;
-            case 'b': out += '\b'; break;
-            case 'f': out += '\f'; break;
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
-            case 't': out += '\t'; break;
+            case '"':
+                out += '"';
+                break;
+            case '\\':
+                out += '\\';
+                break;
+            case '/':
+                out += '/';
+                break;
+            case 'b':
+                out += '\b';
+                break;
+            case 'f':
+                out += '\f';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case 't':
+                out += '\t';
+                break;
             case 'u': {
                 unsigned code;
                 if (!ParseHex4(code)) return std::nullopt;
                 if (code >= 0xd800 && code <= 0xdbff) {
                     unsigned low;
-                    if (text_.substr(pos_, 2) != "\\u") return Fail("lone surrogate in a \\u escape"), std::nullopt;
+                    if (text_.substr(pos_, 2) != "\\u")
+                        return Fail("lone surrogate in a \\u escape"), std::nullopt;
                     pos_ += 2;
                     if (!ParseHex4(low)) return std::nullopt;
                     if (low < 0xdc00 || low > 0xdfff) return Fail("bad surrogate pair"), std::nullopt;
@@ -191,7 +216,8 @@ std::optional<std::string> JsonParser::ParseString() {
                 AppendUtf8(out, code);
                 break;
             }
-            default: return Fail(std::string("unknown escape '\\") + e + "'"), std::nullopt;
+            default:
+                return Fail(std::string("unknown escape '\\") + e + "'"), std::nullopt;
         }
     }
     return Fail("unterminated string"), std::nullopt;

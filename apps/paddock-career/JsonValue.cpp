@@ -18,7 +18,9 @@ JsonValue JsonValue::Number(std::string text) {
     return v;
 }
 
-JsonValue JsonValue::Int(long long i) { return Number(std::to_string(i)); }
+JsonValue JsonValue::Int(long long i) {
+    return Number(std::to_string(i));
+}
 
 JsonValue JsonValue::Float(float f) {
     char buffer[64];
@@ -73,13 +75,27 @@ std::string JsonValue::Quote(std::string_view s) {
     for (char ch : s) {
         auto c = static_cast<unsigned char>(ch);
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            case '\b': out += "\\b"; break;
-            case '\f': out += "\\f"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
             default:
                 if (c < 0x20 || c == 0x7f) {
                     char escape[8];
@@ -103,10 +119,18 @@ bool JsonValue::IsSmallRecord() const {
 void JsonValue::DumpTo(std::string& out, int depth) const {
     std::string indent(2 * (depth + 1), ' ');
     switch (type_) {
-        case Type::Null: out += "null"; return;
-        case Type::Bool: out += boolean_ ? "true" : "false"; return;
-        case Type::Number: out += text_; return;
-        case Type::String: out += Quote(text_); return;
+        case Type::Null:
+            out += "null";
+            return;
+        case Type::Bool:
+            out += boolean_ ? "true" : "false";
+            return;
+        case Type::Number:
+            out += text_;
+            return;
+        case Type::String:
+            out += Quote(text_);
+            return;
         case Type::Array:
             if (items_.empty()) {
                 out += "[]";

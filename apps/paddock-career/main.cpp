@@ -4,4 +4,6 @@
 
 #include "CareerTool.h"
 
-int main(int argc, char** argv) { return CareerTool::Run(std::vector<std::string>(argv + 1, argv + argc)); }
+int main(int argc, char** argv) {
+    return CareerTool::Run(std::vector<std::string>(argv + 1, argv + argc));
+}

@@ -9,7 +9,8 @@ class DatosCochesTest : public CareerStoreFixture {};
 namespace {
 // Spreads `total` unlocked upgrades over the eight categories of a car.
 void Desbloquear(int coche, int total) {
-    for (int m = 0; m < 8; ++m) DatosCoches::SetMejorasDesbloqueadas(coche, m, total / 8 + (m < total % 8 ? 1 : 0));
+    for (int m = 0; m < 8; ++m)
+        DatosCoches::SetMejorasDesbloqueadas(coche, m, total / 8 + (m < total % 8 ? 1 : 0));
 }
 }  // namespace
 
@@ -119,7 +120,8 @@ TEST(DatosCochesTablas, FiguresSetupSumsAndUnlockPrice) {
     EXPECT_EQ(DatosCoches::ModificadoresParametrosCoche(4, 0), 0.0f);
     EXPECT_EQ(DatosCoches::ModificadoresParametrosCoche(0, 3), 0.0f);
     EXPECT_EQ(DatosCoches::ModificadoresParametrosCoche(-1, 0), 0.0f);
-    EXPECT_FLOAT_EQ(DatosCoches::array_modificador_motor_aceleracion[0] + DatosCoches::array_modificador_transmision_aceleracion[0] +
+    EXPECT_FLOAT_EQ(DatosCoches::array_modificador_motor_aceleracion[0] +
+                        DatosCoches::array_modificador_transmision_aceleracion[0] +
                         DatosCoches::array_modificador_suspension_aceleracion[0] +
                         DatosCoches::array_modificador_aerodinamica_aceleracion[0],
                     -1.4f);

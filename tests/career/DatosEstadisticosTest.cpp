@@ -20,14 +20,9 @@ TEST_F(DatosEstadisticosTest, SpeedRecordStoresTheLowestValueThatUnlocksTheLocke
         int guardado;  // 0: nothing stored
     };
     const Case cases[] = {
-        {255.0f, {}, 251},
-        {255.0f, {23}, 231},
-        {255.0f, {23, 22, 21, 20, 19}, 0},
-        {250.0f, {}, 231},
-        {230.5f, {22}, 221},
-        {190.0f, {}, 0},
-        {190.1f, {}, 191},
-        {205.0f, {20}, 191},
+        {255.0f, {}, 251}, {255.0f, {23}, 231}, {255.0f, {23, 22, 21, 20, 19}, 0},
+        {250.0f, {}, 231}, {230.5f, {22}, 221}, {190.0f, {}, 0},
+        {190.1f, {}, 191}, {205.0f, {20}, 191},
     };
     for (int i = 0; const auto& c : cases) {
         int coche = i++ % 3;

@@ -22,11 +22,11 @@ TEST_F(DatosGeneralesTest, LapsSceneAndCircuitFollowTheSelectedCarsCalendar) {
         const char* nombre;
     };
     const Case cases[] = {
-        {0, 0, 10, "EscenaJuego_0", "Australia"},   {1, 0, 15, "EscenaJuego_0", "Australia"},
-        {2, 0, 6, "EscenaJuego_24", "Barein"},      {2, 5, 5, "EscenaJuego_29", "España"},
-        {1, 7, 7, "EscenaJuego_7", "Singapur"},     {1, 5, 13, "EscenaJuego_5", "G. Bretaña"},
-        {0, 23, 6, "EscenaJuego_23", "Argentina"},  {2, 23, 6, "EscenaJuego_47", "Abu Dabi"},
-        {2, 21, 7, "EscenaJuego_45", "Tuquía"},     {2, 17, 9, "EscenaJuego_41", "Japón"},
+        {0, 0, 10, "EscenaJuego_0", "Australia"},  {1, 0, 15, "EscenaJuego_0", "Australia"},
+        {2, 0, 6, "EscenaJuego_24", "Barein"},     {2, 5, 5, "EscenaJuego_29", "España"},
+        {1, 7, 7, "EscenaJuego_7", "Singapur"},    {1, 5, 13, "EscenaJuego_5", "G. Bretaña"},
+        {0, 23, 6, "EscenaJuego_23", "Argentina"}, {2, 23, 6, "EscenaJuego_47", "Abu Dabi"},
+        {2, 21, 7, "EscenaJuego_45", "Tuquía"},    {2, 17, 9, "EscenaJuego_41", "Japón"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "car " << c.coche << " race " << c.carrera);
@@ -86,8 +86,8 @@ TEST_F(DatosGeneralesTest, ResettingAChampionshipClearsOnlyThatCar) {
     EXPECT_EQ(DatosGenerales::GetDinero(), 777);
     for (int r = 0; r < 20; ++r)
         for (int j = 0; j < 24; ++j) {
-            ASSERT_EQ(store().GetInt("PUNTUACION_PLAYER_" + std::to_string(r) + "_CIRCUITO_" + std::to_string(j) +
-                                         "_COCHE_1",
+            ASSERT_EQ(store().GetInt("PUNTUACION_PLAYER_" + std::to_string(r) + "_CIRCUITO_" +
+                                         std::to_string(j) + "_COCHE_1",
                                      -1),
                       0);
             ASSERT_EQ(DatosGenerales::GetPuntuacionCircuito(r, j, 0), 1 + r + j);
@@ -124,7 +124,8 @@ TEST_F(DatosGeneralesTest, TrainingTablesRecordLapsZeroToNineteenOnly) {
     DatosGenerales::LimpiarDatosEntrenamiento();
     for (int l = 0; l < 20; ++l) {
         EXPECT_EQ(DatosGenerales::array_tiempos_entrenamiento[l], 300.0f);
-        EXPECT_EQ(DatosGenerales::matriz_datos_entrenamiento[l], (std::array<int, 6>{-1, -1, -1, -1, -1, -1}));
+        EXPECT_EQ(DatosGenerales::matriz_datos_entrenamiento[l],
+                  (std::array<int, 6>{-1, -1, -1, -1, -1, -1}));
     }
 }
 

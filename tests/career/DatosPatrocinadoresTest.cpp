@@ -17,9 +17,9 @@ TEST_F(DatosPatrocinadoresTest, OffersDependOnHowFarTheCycleIsPastTheSlot) {
         int ciclo, slot, primero;
     };
     const Case cases[] = {
-        {0, 0, 0},   {2, 1, -1},  {3, 1, 0},    {23, 1, 0},  {24, 1, 1},  {44, 1, 2},  {83, 1, 2},
-        {84, 1, 3},  {103, 1, 3}, {104, 1, 4},  {14, 5, -1}, {15, 5, 0},  {120, 5, 4}, {115, 5, 3},
-        {116, 5, 4}, {120, 0, 4}, {21, 0, 1},   {20, 0, 0},
+        {0, 0, 0},   {2, 1, -1},  {3, 1, 0},   {23, 1, 0},  {24, 1, 1},  {44, 1, 2},
+        {83, 1, 2},  {84, 1, 3},  {103, 1, 3}, {104, 1, 4}, {14, 5, -1}, {15, 5, 0},
+        {120, 5, 4}, {115, 5, 3}, {116, 5, 4}, {120, 0, 4}, {21, 0, 1},  {20, 0, 0},
     };
     for (const auto& c : cases) {
         DatosPatrocinadores::SetReseteoCicloPatrocinadores(c.ciclo);
@@ -59,7 +59,8 @@ TEST_F(DatosPatrocinadoresTest, TimersRunDownOnlyInTheirState) {
     EXPECT_EQ(DatosPatrocinadores::GetExpiracionContratoSlot(0), 0) << "the starting contract runs out";
     EXPECT_EQ(DatosPatrocinadores::GetExpiracionContratoSlot(3), 0);
     EXPECT_EQ(DatosPatrocinadores::GetExpiracionContratoSlot(4), 5);
-    EXPECT_EQ(DatosPatrocinadores::GetPatrocinadorActualSlot(0), 0) << "an expired sponsor stays until the screen opens";
+    EXPECT_EQ(DatosPatrocinadores::GetPatrocinadorActualSlot(0), 0)
+        << "an expired sponsor stays until the screen opens";
 }
 
 TEST_F(DatosPatrocinadoresTest, ContractLengthIsResetOnlyWhenExpired) {
@@ -80,7 +81,8 @@ TEST_F(DatosPatrocinadoresTest, TheCycleWrapsAfter120) {
 }
 
 TEST_F(DatosPatrocinadoresTest, RaceIncomeFromPaymentsAndReachedTargets) {
-    // Slot 0: sponsor 0 (6000 a race). Slot 4: sponsor 0 (target 1st, 10000). Slot 5: sponsor 1 (target 3rd, 9000).
+    // Slot 0: sponsor 0 (6000 a race). Slot 4: sponsor 0 (target 1st, 10000). Slot 5: sponsor 1 (target 3rd,
+    // 9000).
     DatosPatrocinadores::SetPatrocinadorActualSlot(4, 0);
     DatosPatrocinadores::SetPatrocinadorActualSlot(5, 1);
     struct Case {
@@ -88,11 +90,12 @@ TEST_F(DatosPatrocinadoresTest, RaceIncomeFromPaymentsAndReachedTargets) {
         bool abandono;
         int etapa, objetivo;
     };
-    const Case cases[] = {{0, false, 6000, 19000}, {2, false, 6000, 9000}, {3, false, 6000, 0},
-                          {19, true, 0, 0}};
+    const Case cases[] = {
+        {0, false, 6000, 19000}, {2, false, 6000, 9000}, {3, false, 6000, 0}, {19, true, 0, 0}};
     for (const auto& c : cases) {
         EXPECT_EQ(DatosPatrocinadores::DineroEtapaPatrocinadores(c.abandono), c.etapa) << c.posicion;
-        EXPECT_EQ(DatosPatrocinadores::DineroObjetivoPatrocinadores(c.posicion, c.abandono), c.objetivo) << c.posicion;
+        EXPECT_EQ(DatosPatrocinadores::DineroObjetivoPatrocinadores(c.posicion, c.abandono), c.objetivo)
+            << c.posicion;
     }
 }
 

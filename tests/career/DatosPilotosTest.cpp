@@ -60,7 +60,8 @@ TEST_F(DatosPilotosTest, CarTagsNameTheBuiltInDrivers) {
         {"PlayerIA", ""},
         {"Coche", ""},
     };
-    for (const auto& [tag, nombre] : cases) EXPECT_EQ(DatosPilotos::GetNombrePilotoPorNombreCoche(tag), nombre) << tag;
+    for (const auto& [tag, nombre] : cases)
+        EXPECT_EQ(DatosPilotos::GetNombrePilotoPorNombreCoche(tag), nombre) << tag;
     EXPECT_EQ(DatosPilotos::GetNombresPilotosIA(0), "Cambiado");
     EXPECT_EQ(DatosPilotos::GetNombresPilotosIA(18), DatosPilotos::array_nombres_pilotos_ia[18]);
 }
@@ -82,13 +83,20 @@ TEST_F(DatosPilotosTest, TrainingSpendsExperienceUntilTheSkillIsFull) {
     EXPECT_TRUE(DatosPilotos::ComprobarTodasHabilidadesMaximoNivelPiloto(2));
 }
 
+TEST_F(DatosPilotosTest, RaceSkillKeysAreFloatsOfTheirOwnThatTheTrainedSkillsDoNotFill) {
+    DatosPilotos::SetValorHabilidadPilotos(0, 3, 50);
+    EXPECT_EQ(DatosPilotos::GetHabilidadPilotoCarrera(0, 3), 0.0f);
+    store().SetFloat("Habilidad_1_Piloto_3", 0.75f);
+    EXPECT_EQ(DatosPilotos::GetHabilidadPilotoCarrera(1, 3), 0.75f);
+}
+
 TEST(DatosPilotosReglas, ExperienceOfARace) {
     struct Case {
         int posicion;
         bool abandono;
         int dificultad, experiencia;
     };
-    const Case cases[] = {{0, false, 0, 3}, {0, false, 2, 5}, {1, false, 1, 2}, {2, false, 2, 3},
+    const Case cases[] = {{0, false, 0, 3}, {0, false, 2, 5},  {1, false, 1, 2}, {2, false, 2, 3},
                           {3, false, 2, 1}, {19, false, 0, 1}, {19, true, 2, 0}};
     for (const auto& c : cases)
         EXPECT_EQ(DatosPilotos::ExperienciaPorCarrera(c.posicion, c.abandono, c.dificultad), c.experiencia)
@@ -98,7 +106,8 @@ TEST(DatosPilotosReglas, ExperienceOfARace) {
 TEST(DatosPilotosTablas, TwentyEightDistinctNamesOfTheFormInitialFullStopSurname) {
     std::set<std::string> nombres(DatosPilotos::array_nombres_pilotos_player.begin(),
                                   DatosPilotos::array_nombres_pilotos_player.end());
-    nombres.insert(DatosPilotos::array_nombres_pilotos_ia.begin(), DatosPilotos::array_nombres_pilotos_ia.end());
+    nombres.insert(DatosPilotos::array_nombres_pilotos_ia.begin(),
+                   DatosPilotos::array_nombres_pilotos_ia.end());
     EXPECT_EQ(nombres.size(), 28u);
     const std::regex forma("[A-Z]\\. [A-Z][a-z]+");
     for (const auto& n : nombres) EXPECT_TRUE(std::regex_match(n, forma)) << n;

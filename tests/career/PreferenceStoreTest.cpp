@@ -128,12 +128,15 @@ TEST(PreferenceStore, ADamagedOrForeignFileIsMovedAsideAndANewCareerStarts) {
     };
     const Case cases[] = {
         {"garbage bytes",
-         [](const std::filesystem::path& f) { std::ofstream(f) << std::string(5000, '\x5a') << "not a store"; }},
+         [](const std::filesystem::path& f) {
+             std::ofstream(f) << std::string(5000, '\x5a') << "not a store";
+         }},
         {"another program's database",
          [](const std::filesystem::path& f) {
              sqlite3* db = nullptr;
              sqlite3_open(f.c_str(), &db);
-             sqlite3_exec(db, "CREATE TABLE other (x); INSERT INTO other VALUES (1);", nullptr, nullptr, nullptr);
+             sqlite3_exec(db, "CREATE TABLE other (x); INSERT INTO other VALUES (1);", nullptr, nullptr,
+                          nullptr);
              sqlite3_close(db);
          }},
         {"a store with a damaged page",
@@ -141,7 +144,8 @@ TEST(PreferenceStore, ADamagedOrForeignFileIsMovedAsideAndANewCareerStarts) {
              {
                  auto store = PreferenceStore::Open(f);
                  std::vector<PreferenceEntry> many;
-                 for (int i = 0; i < 2000; ++i) many.push_back({"key" + std::to_string(i), std::string(40, 'v')});
+                 for (int i = 0; i < 2000; ++i)
+                     many.push_back({"key" + std::to_string(i), std::string(40, 'v')});
                  store.store->SetMany(many);
              }  // closing folds the log into the file
              std::fstream io(f, std::ios::in | std::ios::out | std::ios::binary);
@@ -164,7 +168,8 @@ TEST(PreferenceStore, ADamagedOrForeignFileIsMovedAsideAndANewCareerStarts) {
         // The old file is kept, untouched, under a timestamped name.
         ASSERT_EQ(CountFilesStartingWith(dir.path(), "career-damaged-"), 1);
         for (const auto& e : std::filesystem::directory_iterator(dir.path())) {
-            if (e.path().filename().string().starts_with("career-damaged-") && e.path().extension() == ".db") {
+            if (e.path().filename().string().starts_with("career-damaged-") &&
+                e.path().extension() == ".db") {
                 EXPECT_EQ(std::filesystem::file_size(e.path()), size_before);
             }
         }
@@ -213,4 +218,17 @@ TEST(PreferenceStore, OpeningInTheDataDirectoryCreatesItAndMakesTheStoreCurrent)
     EXPECT_EQ(PreferenceStore::Current().GetInt("Money", 50000), 50000);  // back to a blank in-memory store
     auto store = OpenAt(data / "career.db");
     EXPECT_EQ(store->GetInt("Money"), 12);
+}
+
+TEST(PreferenceStore, ASecondOpenerIsToldTheCareerIsInUse) {
+    TemporaryDirectory dir;
+    auto file = dir.path() / "career.db";
+    auto first = OpenAt(file);
+    first->SetInt("Money", 5);
+    auto second = PreferenceStore::Open(file);
+    EXPECT_FALSE(second.store);
+    EXPECT_NE(second.error.find("in use"), std::string::npos) << second.error;
+    EXPECT_EQ(second.notice, "") << "a busy file is never moved aside";
+    first.reset();
+    EXPECT_EQ(OpenAt(file)->GetInt("Money"), 5);
 }

@@ -1,5 +1,6 @@
 #include "track/ValidadorGeometria.h"
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -20,6 +21,8 @@ void ValidadorGeometria::Comprobar() {
     Parrilla();
     ZonasDrs();
     Cruces();
+    Giros();
+    Solapes();
 }
 
 void ValidadorGeometria::Espaciado() {
@@ -117,6 +120,7 @@ void ValidadorGeometria::Cruces() {
         for (std::size_t j = i + 2; j < n; ++j) {
             if (i == 0 && j == n - 1) continue;  // the closing segment touches the first
             if (!GeometriaPista::SeCruzan(punto(i), punto(i + 1), punto(j), punto(j + 1))) continue;
+            cruces_.push_back((punto(i) + punto(i + 1) + punto(j) + punto(j + 1)) * 0.25f);
             if (++cruces > c_.cruces_permitidos)
                 p_.Anadir(c_.vuelta[i].nombre, "crossing",
                           "the lap crosses itself between " + c_.vuelta[i].nombre + " and " + c_.vuelta[j].nombre +
@@ -128,4 +132,32 @@ void ValidadorGeometria::Cruces() {
             if (GeometriaPista::SeCruzan(pit[a], pit[a + 1], punto(i), punto(i + 1)))
                 p_.Anadir(a == 0 ? "pit entry" : c_.pitlane[a - 1].nombre, "crossing",
                           "the pit lane crosses the lap near " + c_.vuelta[i].nombre);
+}
+
+void ValidadorGeometria::Giros() {
+    std::vector<engine::Vec3> p;
+    for (const NodoCircuito& n : c_.vuelta) p.push_back(n.posicion);
+    std::vector<float> giros = GeometriaPista::GirosCerrados(p);
+    for (std::size_t i = 0; i < giros.size(); ++i)
+        if (std::abs(giros[i]) > kGiroMaximoNodo)
+            p_.Anadir(c_.vuelta[i].nombre, "sharp-turn", "the lap turns " + Numero(std::abs(giros[i])) +
+                                                             " degrees here; no node may turn more than " + Numero(kGiroMaximoNodo));
+}
+
+void ValidadorGeometria::Solapes() {
+    int n = static_cast<int>(c_.vuelta.size());
+    float ancho = c_.superficie.ancho_carretera;
+    auto cerca_de_cruce = [&](const engine::Vec3& q) {
+        for (const engine::Vec3& x : cruces_)
+            if (GeometriaPista::DistanciaPlano(q, x) < ancho * 2) return true;
+        return false;
+    };
+    for (int i = 0; i < n; ++i)
+        for (int j = i + kSeparacionSolape; j < n; ++j) {
+            if (n - (j - i) < kSeparacionSolape) continue;  // near each other across the lap's end
+            const engine::Vec3 &a = c_.vuelta[static_cast<std::size_t>(i)].posicion, &b = c_.vuelta[static_cast<std::size_t>(j)].posicion;
+            if (GeometriaPista::DistanciaPlano(a, b) >= ancho || cerca_de_cruce(a)) continue;
+            p_.Anadir(c_.vuelta[static_cast<std::size_t>(i)].nombre, "overlap",
+                      "the road runs over itself here and at " + c_.vuelta[static_cast<std::size_t>(j)].nombre);
+        }
 }

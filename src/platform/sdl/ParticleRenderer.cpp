@@ -47,7 +47,13 @@ void ParticleRenderer::Draw(const Camera& camera, const Mat4& vp) {
         auto* e = o->GetComponent<ParticleEmitter>();
         if (!e || !e->enabled()) continue;
         auto& out = e->blend == ParticleEmitter::Blend::Additive ? additive_ : alpha_;
-        for (const auto& p : e->particles()) {
+        const Transform& frame = e->transform();
+        for (const auto& particle : e->particles()) {
+            ParticleEmitter::Particle p = particle;
+            if (!e->worldSpace) {
+                p.position = frame.TransformPoint(p.position);
+                p.velocity = frame.TransformDirection(p.velocity);
+            }
             float t = ParticleEmitter::Progress(p);
             float size = e->startSize + (e->endSize - e->startSize) * t;
             Color c = Lerp(e->startColor, e->endColor, t);

@@ -14,13 +14,14 @@ uniform vec2 uTiling;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
-out float vDistance;
+out vec3 vToCamera;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vNormal = mat3(uModel) * aNormal;
     vUv = aUv * uTiling;
     vColor = aColor;
-    vDistance = length(world.xyz - uCameraPosition);
+    // The offset interpolates exactly; its length would not across large triangles.
+    vToCamera = world.xyz - uCameraPosition;
     gl_Position = uViewProjection * world;
 }
 )";
@@ -29,7 +30,7 @@ const char* const Shaders::kMeshFragment = R"(
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
-in float vDistance;
+in vec3 vToCamera;
 uniform sampler2D uTexture;
 uniform vec4 uColor;
 uniform vec3 uLightDirection;
@@ -48,6 +49,7 @@ void main() {
     // A soft wrap term keeps faces turned from the sun readable instead of flat black.
     float wrap = 0.25 * (1.0 - abs(dot(n, -uLightDirection)));
     vec3 lit = base.rgb * (uAmbient.rgb + uLightColor.rgb * (diffuse + wrap) * uLightColor.a);
+    float vDistance = length(vToCamera);
     float visible = 1.0;
     if (uFogMode == 1) visible = clamp((uFogParams.y - vDistance) / max(uFogParams.y - uFogParams.x, 0.0001), 0.0, 1.0);
     else if (uFogMode == 2) visible = exp(-uFogParams.z * vDistance);
