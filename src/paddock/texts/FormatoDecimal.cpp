@@ -1,9 +1,9 @@
-#include "texts/FormatoNumero.h"
+#include "texts/FormatoDecimal.h"
 
 #include <array>
 #include <charconv>
 
-std::string FormatoNumero::Decimal(double valor) {
+std::string FormatoDecimal::Texto(double valor) {
     // Seven digits hide the float noise of values such as 8 - 0.3 (7.6999998) and still show
     // every value the menus use exactly.
     std::array<char, 32> buffer{};

@@ -3,9 +3,9 @@
 
 // Numbers as the menus print them: the shortest form with up to seven significant digits and a
 // point as decimal mark, whatever the system locale ("7.8", "8", "0.2").
-class FormatoNumero {
+class FormatoDecimal {
 public:
-    FormatoNumero() = delete;
+    FormatoDecimal() = delete;
 
-    static std::string Decimal(double valor);
+    static std::string Texto(double valor);
 };

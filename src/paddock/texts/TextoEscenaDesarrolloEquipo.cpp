@@ -4,7 +4,7 @@
 
 #include "career/DatosGenerales.h"
 #include "texts/Etiqueta.h"
-#include "texts/FormatoNumero.h"
+#include "texts/FormatoDecimal.h"
 #include "texts/TextoJuego.h"
 
 void TextoEscenaDesarrolloEquipo::EstablecerTexto() {
@@ -26,10 +26,10 @@ void TextoEscenaDesarrolloEquipo::EstablecerTexto() {
     const double rendimiento = DatosGenerales::GetNivelDesarrolloEquipo() * 0.1;
     Etiqueta::Poner(guitext_nivel_mejora_rendimiento_coche,
                     TextoJuego::titulo_nivel_mejora_rendimiento_coche + "<color=#ffff00>" +
-                        FormatoNumero::Decimal(rendimiento) + "%</color>");
+                        FormatoDecimal::Texto(rendimiento) + "%</color>");
     Etiqueta::Poner(guitext_tiempo_parada_boxes,
                     TextoJuego::titulo_tiempo_parada_boxes + "<color=#ffff00>+ - " +
-                        FormatoNumero::Decimal(DatosGenerales::GetTiempoParadaBoxes()) + " seg</color>");
+                        FormatoDecimal::Texto(DatosGenerales::GetTiempoParadaBoxes()) + " seg</color>");
     Etiqueta::Poner(guitext_informacion_nivel_mejora_rendimiento_coche,
                     TextoJuego::informacion_nivel_mejora_rendimiento_coche);
     Etiqueta::Poner(guitext_informacion_tiempo_parada_boxes, TextoJuego::informacion_tiempo_parada_boxes);
