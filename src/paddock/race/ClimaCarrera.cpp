@@ -20,6 +20,8 @@ constexpr float kBajadaPorcentajeMojada = 2.0f;
 
 void ClimaCarrera::Awake() {
     engine::Engine& motor = engine::Engine::Get();
+    // The HUD lives on the same "GameLogic" object.
+    if (!script_gui_carrera) script_gui_carrera = GetComponent<GUICarrera>();
     temperatura_pista = DatosGenerales::temperatura_pista;
     if (script_gui_carrera) script_gui_carrera->ActualizarHUDTemperaturaPista(temperatura_pista);
     clima = DatosGenerales::clima;
