@@ -3,6 +3,7 @@
 #include <memory>
 #include <set>
 
+#include "career/DatosCoches.h"
 #include "career/DatosGenerales.h"
 #include "platform/Engine.h"
 #include "platform/PreferenceStore.h"
@@ -208,6 +209,32 @@ TEST_F(EstrategiaIATest, WaitsForTheRainBeforeStoppingOnWornTyres) {
     ASSERT_TRUE(clima_en_escena_->lloviendo);
     EXPECT_TRUE(estrategia_->GetEfectuarParada());
     EXPECT_TRUE(EsLluvia(estrategia_->GetNeumaticosAMontarEnProximaParadaIA()));
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// The starting compounds in the real race scene, where the weather copies the plan when it is created
+// and the strategies choose at their scene start.
+
+#include "EscenaCarreraPrueba.h"
+
+namespace {
+
+TEST(EstrategiaIAEnCarrera, ARaceThatStartsInTheRainStartsTheFieldOnRainTyres) {
+    EscenaCarreraPrueba escena(3);
+    DatosGenerales::clima = Clima::lluvioso;
+    DatosGenerales::lloviendo = true;
+    DatosGenerales::duracion_lluvia = 300.0f;
+    DatosGenerales::porcentaje_pista_mojada = 50.0f;
+    escena.Cargar(false, 5);
+    for (int i = 1; i < 20; ++i) {
+        const Coche& coche = escena.coche(i);
+        EXPECT_TRUE(EsLluvia(coche.script_neumaticos->GetNeumaticosMontados())) << "car " << i;
+        EXPECT_TRUE(EsLluvia(coche.script_estrategia_ia->GetNeumaticosAMontarEnProximaParadaIA())) << "car " << i;
+    }
+    EXPECT_EQ(escena.coche(0).script_neumaticos->GetNeumaticosMontados(), DatosCoches::neumaticos_seleccionados)
+        << "the player's compound is the one chosen before the race";
 }
 
 }  // namespace
