@@ -272,6 +272,8 @@ TEST(ParadaBoxesEnCarrera, PlayerAndComputerCarsStopInTheirBoxesAndLeaveRenewed)
         << "the player's car never stopped in its box";
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f) << "the tyre menu pauses the race";
     EXPECT_TRUE(gui.menu_estrategia_neumaticos->activeInHierarchy());
+    ASSERT_NE(player.parada_boxes.indicador_progreso, nullptr);
+    EXPECT_TRUE(player.parada_boxes.indicador_progreso->activeSelf()) << "the stop's progress is shown";
     EXPECT_FALSE(control->boton_ir_a_boxes_activado) << "the pit lane cleared the request";
     const float tiempo = player.GetTiempoParada();
     frames(5.0f);  // frozen: the stop does not run while the menu is open
