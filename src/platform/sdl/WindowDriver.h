@@ -80,6 +80,7 @@ private:
     bool closed_ = false;
     bool screenshot_requested_ = false;
     bool screen_kept_on_ = false;
+    bool drawn_once_ = false;
     double last_sim_ = 0, last_draw_ = 0;
     std::string data_dir_;
 };
