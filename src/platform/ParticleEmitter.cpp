@@ -33,8 +33,8 @@ void ParticleEmitter::Emit(int count) {
         Vec3 local{r.Real(-emitBox.x, emitBox.x), r.Real(-emitBox.y, emitBox.y), r.Real(-emitBox.z, emitBox.z)};
         Vec3 jitter{r.Real(-1, 1), r.Real(-1, 1), r.Real(-1, 1)};
         Particle p;
-        p.position = t.TransformPoint(local);
-        p.velocity = t.TransformDirection(velocity) + jitter * velocityJitter;
+        p.position = worldSpace ? t.TransformPoint(local) : local;
+        p.velocity = (worldSpace ? t.TransformDirection(velocity) : velocity) + jitter * velocityJitter;
         p.lifetime = lifetime * (1.0f + r.Real(-lifetimeJitter, lifetimeJitter));
         particles_.push_back(p);
     }
@@ -84,6 +84,7 @@ void ParticleEmitter::MakeBrakeGlow() {
     emitBox = {0.05f, 0.05f, 0.05f};
     stretch = 0;
     blend = Blend::Additive;
+    worldSpace = false;
 }
 
 }  // namespace engine

@@ -35,6 +35,8 @@ public:
     Vec3 emitBox{};         // half extents of the spawn box in the object's frame
     float stretch = 0.0f;   // > 0 draws streaks along the motion (seconds of travel)
     Blend blend = Blend::Alpha;
+    // false: particles ride along with the object (a glow on a moving car), positions in its frame.
+    bool worldSpace = true;
 
     void Update() override;
     // Spawns `count` particles at once (within the limit).

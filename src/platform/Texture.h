@@ -14,6 +14,9 @@ struct Texture {
     std::vector<std::uint8_t> rgba;
     bool smooth = true;   // filter when scaled
     bool repeat = false;  // wrap instead of clamping (road surfaces)
+    // > 0: drawn as a nine-slice picture in the interface, corners of this many pixels kept unscaled
+    // (rounded panels and buttons of any size).
+    int sliceBorder = 0;
 
     Texture() = default;
     Texture(int w, int h, Color fill = Color::Clear());

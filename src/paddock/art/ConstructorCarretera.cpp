@@ -1,0 +1,228 @@
+#include "art/ConstructorCarretera.h"
+
+#include <cmath>
+
+#include "platform/MeshLibrary.h"
+#include "platform/MeshPrimitives.h"
+#include "platform/Random.h"
+
+using engine::Color;
+using engine::Mat4;
+using engine::Mesh;
+using engine::MeshPrimitives;
+using engine::Quaternion;
+using engine::Vec3;
+
+namespace {
+const Color kRojoPiano = Color::FromRgb(214, 38, 38);
+const Color kBlanco = Color::FromRgb(240, 240, 236);
+constexpr float kAnchoPiano = 1.4f;
+constexpr float kSeparacionPitlane = 9.0f;  // from the road edge to the pit lane centre
+constexpr float kAnchoPitlane = 7.0f;
+
+int Pasos(const TrazadoCircuito& t, int i0, int i1) {
+    int n = static_cast<int>(t.puntos.size());
+    if (i1 - i0 == n) return n;  // the whole loop
+    return ((i1 - i0) % n + n) % n;
+}
+}  // namespace
+
+void ConstructorCarretera::Franja(Mesh& m, const TrazadoCircuito& t, int i0, int i1, float desde, float hasta,
+                                  float altura, Color color, float escala_v) {
+    int pasos = Pasos(t, i0, i1);
+    float v = 0;
+    std::uint32_t prev_l = 0, prev_r = 0;
+    for (int k = 0; k <= pasos; ++k) {
+        int i = (i0 + k) % static_cast<int>(t.puntos.size());
+        const PuntoTrazado& p = t.puntos[static_cast<std::size_t>(i)];
+        Vec3 r = t.Derecha(i);
+        Vec3 c = p.centro + Vec3{0, altura, 0};
+        if (k > 0) v += Vec3::Distance(p.centro, t.puntos[static_cast<std::size_t>(t.Anterior(i))].centro) / escala_v;
+        std::uint32_t l = m.AddVertex(c + r * desde, Vec3::Up(), 0, v, color);
+        std::uint32_t rr = m.AddVertex(c + r * hasta, Vec3::Up(), 1, v, color);
+        if (k > 0) {
+            m.AddIndices(prev_l, prev_r, rr, Vec3::Up());
+            m.AddIndices(prev_l, rr, l, Vec3::Up());
+        }
+        prev_l = l;
+        prev_r = rr;
+    }
+}
+
+Mesh ConstructorCarretera::Asfalto(const TrazadoCircuito& t) {
+    Mesh m;
+    int n = static_cast<int>(t.puntos.size());
+    // Each point has its own width, so build the ribbon point by point.
+    float v = 0;
+    std::uint32_t pl = 0, pr = 0;
+    for (int k = 0; k <= n; ++k) {
+        int i = k % n;
+        const PuntoTrazado& p = t.puntos[static_cast<std::size_t>(i)];
+        Vec3 r = t.Derecha(i);
+        if (k > 0) v += Vec3::Distance(p.centro, t.puntos[static_cast<std::size_t>(t.Anterior(i))].centro) / 14.0f;
+        std::uint32_t l = m.AddVertex(p.centro - r * (p.ancho / 2), Vec3::Up(), 0, v);
+        std::uint32_t rr = m.AddVertex(p.centro + r * (p.ancho / 2), Vec3::Up(), 1, v);
+        if (k > 0) {
+            m.AddIndices(pl, pr, rr, Vec3::Up());
+            m.AddIndices(pl, rr, l, Vec3::Up());
+        }
+        pl = l;
+        pr = rr;
+    }
+    return m;
+}
+
+Mesh ConstructorCarretera::Pianos(const TrazadoCircuito& t) {
+    Mesh m;
+    int n = static_cast<int>(t.puntos.size());
+    for (int i = 0; i < n; ++i) {
+        const PuntoTrazado& p = t.puntos[static_cast<std::size_t>(i)];
+        const PuntoTrazado& q = t.puntos[static_cast<std::size_t>(t.Siguiente(i))];
+        Color c = (i / 1) % 2 ? kRojoPiano : kBlanco;
+        float w = p.ancho / 2;
+        if (p.piano_izquierdo && q.piano_izquierdo) Franja(m, t, i, t.Siguiente(i), -w - kAnchoPiano, -w + 0.2f, 0.04f, c);
+        if (p.piano_derecho && q.piano_derecho) Franja(m, t, i, t.Siguiente(i), w - 0.2f, w + kAnchoPiano, 0.04f, c);
+    }
+    return m;
+}
+
+Mesh ConstructorCarretera::Lineas(const TrazadoCircuito& t) {
+    Mesh m;
+    int n = static_cast<int>(t.puntos.size());
+    float w = t.puntos.empty() ? 6 : t.puntos[0].ancho / 2;
+    Franja(m, t, 0, n, -w + 0.35f, -w + 0.6f, 0.03f, kBlanco);
+    Franja(m, t, 0, n, w - 0.6f, w - 0.35f, 0.03f, kBlanco);
+    // The chequered start line: eight squares across, two deep.
+    int s = t.indice_salida;
+    const PuntoTrazado& p = t.puntos[static_cast<std::size_t>(s)];
+    Vec3 r = t.Derecha(s), f = Vec3::Cross(r, Vec3::Up());
+    float cell = p.ancho / 10;
+    for (int row = 0; row < 2; ++row)
+        for (int col = 0; col < 10; ++col) {
+            Color c = (row + col) % 2 ? Color::FromRgb(20, 20, 22) : kBlanco;
+            Vec3 o = p.centro + r * (-p.ancho / 2 + cell * static_cast<float>(col)) + f * (cell * static_cast<float>(row)) + Vec3{0, 0.035f, 0};
+            m.AddQuad(o, o + r * cell, o + r * cell + f * cell, o + f * cell, Vec3::Up(), c);
+        }
+    // Grid boxes: a short white bar across each lane slot behind the line.
+    for (int slot = 0; slot < 20; ++slot) {
+        float back = 8.0f * static_cast<float>(slot) + 6.0f;
+        Vec3 o = p.centro - f * back + r * (slot % 2 ? 2.0f : -5.0f) + Vec3{0, 0.03f, 0};
+        m.AddQuad(o, o + r * 3.0f, o + r * 3.0f + f * 0.3f, o + f * 0.3f, Vec3::Up(), kBlanco);
+    }
+    return m;
+}
+
+Mesh ConstructorCarretera::Pitlane(const TrazadoCircuito& t) {
+    Mesh m;
+    if (t.inicio_pitlane < 0 || t.fin_pitlane < 0) return m;
+    float w = t.puntos[static_cast<std::size_t>(t.inicio_pitlane)].ancho / 2;
+    float c = w + kSeparacionPitlane;
+    Franja(m, t, t.inicio_pitlane, t.fin_pitlane, c - kAnchoPitlane / 2, c + kAnchoPitlane / 2, 0.01f,
+           Color::FromRgb(92, 94, 100), 14.0f);
+    Franja(m, t, t.inicio_pitlane, t.fin_pitlane, c - kAnchoPitlane / 2, c - kAnchoPitlane / 2 + 0.25f, 0.04f, kBlanco);
+    Franja(m, t, t.inicio_pitlane, t.fin_pitlane, c + kAnchoPitlane / 2 + 0.5f, c + kAnchoPitlane / 2 + 0.7f, 0.04f,
+           Color::FromRgb(250, 210, 40));
+    // The pit wall between road and lane, and the garages behind the lane.
+    int pasos = Pasos(t, t.inicio_pitlane, t.fin_pitlane);
+    for (int k = 0; k < pasos; k += 2) {
+        int i = (t.inicio_pitlane + k) % static_cast<int>(t.puntos.size());
+        Vec3 r = t.Derecha(i), p = t.puntos[static_cast<std::size_t>(i)].centro;
+        Quaternion rot = Quaternion::LookRotation(Vec3::Cross(r, Vec3::Up()));
+        m.Append(MeshPrimitives::Box({0.6f, 1.0f, 16.2f}, Color::FromRgb(226, 226, 222)),
+                 Mat4::TRS(p + r * (w + 3.0f) + Vec3{0, 0.5f, 0}, rot, Vec3::One()));
+        Color garage = k % 4 ? Color::FromRgb(70, 86, 110) : Color::FromRgb(58, 72, 94);
+        m.Append(MeshPrimitives::Box({10.0f, 7.0f, 15.6f}, garage),
+                 Mat4::TRS(p + r * (c + kAnchoPitlane / 2 + 6.5f) + Vec3{0, 3.5f, 0}, rot, Vec3::One()));
+        m.Append(MeshPrimitives::Box({0.3f, 4.5f, 12.0f}, Color::FromRgb(28, 32, 38)),
+                 Mat4::TRS(p + r * (c + kAnchoPitlane / 2 + 1.4f) + Vec3{0, 2.3f, 0}, rot, Vec3::One()));
+    }
+    return m;
+}
+
+Mesh ConstructorCarretera::Hierba(const TrazadoCircuito& t) {
+    float lo_x = 0, hi_x = 0, lo_z = 0, hi_z = 0;
+    for (const auto& p : t.puntos) {
+        lo_x = std::min(lo_x, p.centro.x), hi_x = std::max(hi_x, p.centro.x);
+        lo_z = std::min(lo_z, p.centro.z), hi_z = std::max(hi_z, p.centro.z);
+    }
+    float margin = 600;
+    Mesh m;
+    Vec3 a{lo_x - margin, -0.05f, lo_z - margin}, b{hi_x + margin, -0.05f, lo_z - margin},
+        c{hi_x + margin, -0.05f, hi_z + margin}, d{lo_x - margin, -0.05f, hi_z + margin};
+    float su = (hi_x - lo_x + 2 * margin) / 16, sv = (hi_z - lo_z + 2 * margin) / 16;
+    auto ia = m.AddVertex(a, Vec3::Up(), 0, 0), ib = m.AddVertex(b, Vec3::Up(), su, 0),
+         ic = m.AddVertex(c, Vec3::Up(), su, sv), id = m.AddVertex(d, Vec3::Up(), 0, sv);
+    m.AddIndices(ia, ib, ic, Vec3::Up());
+    m.AddIndices(ia, ic, id, Vec3::Up());
+    return m;
+}
+
+Mesh ConstructorCarretera::Decorado(const TrazadoCircuito& t) {
+    Mesh m;
+    engine::Random r(99);  // a fixed look per circuit, never the play stream
+    Mesh copa = MeshPrimitives::TaperedBox({5, 7, 5}, 0.15f, 0.15f, Color::FromRgb(58, 112, 56));
+    Mesh copa2 = MeshPrimitives::TaperedBox({4, 5, 4}, 0.1f, 0.1f, Color::FromRgb(74, 132, 62));
+    Mesh tronco = MeshPrimitives::Box({0.6f, 2.5f, 0.6f}, Color::FromRgb(104, 78, 52));
+    int n = static_cast<int>(t.puntos.size());
+    for (int i = 0; i < n; i += 3) {
+        const PuntoTrazado& p = t.puntos[static_cast<std::size_t>(i)];
+        Vec3 right = t.Derecha(i);
+        for (float side : {-1.0f, 1.0f}) {
+            if (r.Int(0, 2) == 0) continue;
+            float off = p.ancho / 2 + r.Real(22, 70);
+            if (side > 0 && i >= t.inicio_pitlane && i <= t.fin_pitlane) off += 40;  // behind the garages
+            Vec3 at = p.centro + right * (off * side) + Vec3{r.Real(-3, 3), 0, r.Real(-3, 3)};
+            float s = r.Real(0.8f, 1.4f);
+            Mat4 place = Mat4::TRS(at, Quaternion::Euler(0, r.Real(0, 90), 0), {s, s, s});
+            m.Append(tronco, place * Mat4::Translation({0, 1.25f, 0}));
+            m.Append(r.Int(0, 1) ? copa : copa2, place * Mat4::Translation({0, 5.5f, 0}));
+        }
+    }
+    // A grandstand facing the start straight, on the infield side.
+    int s = t.indice_salida;
+    const PuntoTrazado& p = t.puntos[static_cast<std::size_t>(s)];
+    Vec3 right = t.Derecha(s);
+    Quaternion rot = Quaternion::LookRotation(right);
+    for (int step = 0; step < 6; ++step) {
+        Vec3 at = p.centro - right * (p.ancho / 2 + 14.0f + 2.2f * static_cast<float>(step)) +
+                  Vec3{0, 0.8f * static_cast<float>(step) + 0.4f, 0};
+        Color c = step % 2 ? Color::FromRgb(40, 90, 170) : Color::FromRgb(225, 225, 220);
+        m.Append(MeshPrimitives::Box({90, 0.8f + 1.6f * static_cast<float>(step), 2.2f}, c),
+                 Mat4::TRS(at - Vec3{0, 0.4f * static_cast<float>(step), 0}, rot, Vec3::One()));
+    }
+    m.Append(MeshPrimitives::Box({92, 0.4f, 14}, Color::FromRgb(200, 40, 40)),
+             Mat4::TRS(p.centro - right * (p.ancho / 2 + 20.0f) + Vec3{0, 9.5f, 0}, rot, Vec3::One()));
+    // Advertising boards along the outside of the bends.
+    for (int i = 0; i < n; i += 5) {
+        const PuntoTrazado& q = t.puntos[static_cast<std::size_t>(i)];
+        if (!q.piano_izquierdo && !q.piano_derecho) continue;
+        Vec3 rr = t.Derecha(i);
+        float side = q.piano_izquierdo ? 1.0f : -1.0f;
+        Color c = (i / 5) % 3 == 0 ? Color::FromRgb(250, 200, 30) : (i / 5) % 3 == 1 ? Color::FromRgb(30, 120, 210) : kBlanco;
+        m.Append(MeshPrimitives::Box({0.3f, 1.4f, 9.0f}, c),
+                 Mat4::TRS(q.centro + rr * (side * (q.ancho / 2 + 12.0f)) + Vec3{0, 0.7f, 0},
+                           Quaternion::LookRotation(Vec3::Cross(rr, Vec3::Up())), Vec3::One()));
+    }
+    return m;
+}
+
+Mesh ConstructorCarretera::Minimapa(const TrazadoCircuito& t) {
+    Mesh m;
+    float w = t.puntos.empty() ? 6 : t.puntos[0].ancho / 2;
+    // Wide enough to read at minimap scale.
+    Franja(m, t, 0, static_cast<int>(t.puntos.size()), -w * 2.2f, w * 2.2f, 0, Color::FromRgb(236, 240, 246));
+    return m;
+}
+
+void ConstructorCarretera::Registrar(const std::string& nombre, const TrazadoCircuito& t) {
+    using engine::MeshLibrary;
+    std::string base = "Circuito/" + nombre + "/";
+    auto copia = std::make_shared<TrazadoCircuito>(t);
+    MeshLibrary::Register(base + "Asfalto", [copia] { return Asfalto(*copia); });
+    MeshLibrary::Register(base + "Pianos", [copia] { return Pianos(*copia); });
+    MeshLibrary::Register(base + "Lineas", [copia] { return Lineas(*copia); });
+    MeshLibrary::Register(base + "Pitlane", [copia] { return Pitlane(*copia); });
+    MeshLibrary::Register(base + "Hierba", [copia] { return Hierba(*copia); });
+    MeshLibrary::Register(base + "Decorado", [copia] { return Decorado(*copia); });
+    MeshLibrary::Register(base + "Minimapa", [copia] { return Minimapa(*copia); });
+}

@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+
+#include "art/TrazadoCircuito.h"
+#include "platform/Mesh.h"
+
+// Builds the road of a circuit from its centre line: the asphalt ribbon, red and white kerbs, the
+// white edge lines, the chequered start line, the pit lane with its boxes, the grass and simple
+// scenery (trees, a grandstand, advertising boards). Registers them in the mesh library under
+// "Circuito/<name>/..." so scenes only name them.
+class ConstructorCarretera {
+public:
+    static engine::Mesh Asfalto(const TrazadoCircuito& t);
+    static engine::Mesh Pianos(const TrazadoCircuito& t);
+    static engine::Mesh Lineas(const TrazadoCircuito& t);
+    static engine::Mesh Pitlane(const TrazadoCircuito& t);
+    static engine::Mesh Hierba(const TrazadoCircuito& t);
+    static engine::Mesh Decorado(const TrazadoCircuito& t);
+    // A plain light ribbon for the top-down minimap.
+    static engine::Mesh Minimapa(const TrazadoCircuito& t);
+
+    // Registers every piece as "Circuito/<nombre>/Asfalto", ".../Pianos" and so on.
+    static void Registrar(const std::string& nombre, const TrazadoCircuito& t);
+
+private:
+    // A strip between offsets `desde` and `hasta` from the centre (negative = left), at `altura`,
+    // for the points [i0, i1] (wrapping); u runs across, v along in metres / `escala_v`.
+    static void Franja(engine::Mesh& m, const TrazadoCircuito& t, int i0, int i1, float desde, float hasta,
+                       float altura, engine::Color color, float escala_v = 12.0f);
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace engine {
+class Engine;
+}
+
+// The viewer: a circuit with twenty cars running its lanes, the chase camera behind the player's
+// car, the minimap and a race-style HUD, to look at the renderer before the race screen exists.
+class EscenaVisor {
+public:
+    struct Opciones {
+        int circuito = -1;  // -1: the built-in oval
+        int clima = 0;      // 0 sunny, 1 cloudy, 2 rain
+        int coche = 0;      // the player's car model 0..2
+    };
+    // Registers the art kit and the scene "Visor".
+    static void Registrar(engine::Engine& e, const Opciones& opciones);
+    static void Construir(engine::Engine& e, const Opciones& opciones);
+};

@@ -1,0 +1,135 @@
+#include "career/DatosPilotos.h"
+
+#include <charconv>
+#include <vector>
+
+#include "career/Claves.h"
+#include "career/DatosGenerales.h"
+#include "platform/PreferenceStore.h"
+
+namespace {
+engine::PreferenceStore& Store() {
+    return engine::PreferenceStore::Current();
+}
+
+bool PilotoValido(int p) {
+    return p >= 0 && p < DatosPilotos::numero_pilotos_player;
+}
+
+int SumaHabilidades(int indice_piloto) {
+    int suma = 0;
+    for (int h = 0; h < DatosPilotos::numero_habilidades; ++h)
+        suma += DatosPilotos::GetValorHabilidadPilotos(h, indice_piloto);
+    return suma;
+}
+
+// "PlayerIA_" followed by exactly the decimal form of n (no sign, no leading zero), n in 0-18.
+int IndicePilotoIA(const std::string& tag) {
+    constexpr std::string_view prefijo = "PlayerIA_";
+    if (!tag.starts_with(prefijo)) return -1;
+    std::string_view numero = std::string_view(tag).substr(prefijo.size());
+    int n = -1;
+    auto [fin, error] = std::from_chars(numero.data(), numero.data() + numero.size(), n);
+    if (error != std::errc{} || fin != numero.data() + numero.size()) return -1;
+    if (std::to_string(n) != numero || n < 0 || n >= DatosPilotos::numero_pilotos_ia) return -1;
+    return n;
+}
+}  // namespace
+
+int DatosPilotos::GetPilotoContratado() {
+    for (int p = 0; p < numero_pilotos_player; ++p)
+        if (Store().GetInt(Claves::Construir("PilotoContratado", p), 0) != 0) return p;
+    return 0;
+}
+
+void DatosPilotos::SetPilotoContratado(int indice) {
+    std::vector<engine::PreferenceEntry> claves;
+    for (int p = 0; p < numero_pilotos_player; ++p)
+        claves.push_back({Claves::Construir("PilotoContratado", p), 0});
+    claves.push_back({Claves::Construir("PilotoContratado", indice), 1});
+    claves.push_back({"NombrePiloto", indice});
+    // One transaction, so a hire is never half written (no driver or two drivers flagged).
+    Store().SetMany(claves);
+}
+
+std::string DatosPilotos::GetNombrePilotoPlayer() {
+    return Store().GetString("Nombre_Piloto_Player", array_nombres_pilotos_player[GetPilotoContratado()]);
+}
+void DatosPilotos::SetNombrePilotoPlayer(const std::string& n) {
+    Store().SetString("Nombre_Piloto_Player", n);
+}
+
+std::string DatosPilotos::GetNombresPilotosIA(int indice) {
+    std::string integrado = indice >= 0 && indice < numero_pilotos_ia ? array_nombres_pilotos_ia[indice] : "";
+    return Store().GetString(Claves::Construir("Nombre_Piloto_IA_", indice), integrado);
+}
+void DatosPilotos::SetNombresPilotosIA(const std::string& n, int indice) {
+    Store().SetString(Claves::Construir("Nombre_Piloto_IA_", indice), n);
+}
+
+std::string DatosPilotos::GetNombrePilotoPorNombreCoche(const std::string& tag) {
+    std::string nombre = tag == "Player" ? array_nombres_pilotos_player[GetPilotoContratado()] : "";
+    if (int n = IndicePilotoIA(tag); n >= 0) nombre = array_nombres_pilotos_ia[n];
+    return nombre;
+}
+
+int DatosPilotos::GetIndiceIconoPlayer() {
+    return Store().GetInt("IndiceIconoPlayer", 0);
+}
+void DatosPilotos::SetIndiceIconoPlayer(int i) {
+    Store().SetInt("IndiceIconoPlayer", i);
+}
+
+int DatosPilotos::GetExperienciaDisponiblePiloto(int indice_piloto) {
+    return Store().GetInt(Claves::Construir("ExperienciaDisponiblePiloto_", indice_piloto), 0);
+}
+void DatosPilotos::SetExperienciaDisponiblePiloto(int indice_piloto, int exp) {
+    Store().SetInt(Claves::Construir("ExperienciaDisponiblePiloto_", indice_piloto), exp);
+}
+
+int DatosPilotos::GetValorHabilidadPilotos(int indice_habilidad, int indice_piloto) {
+    return Store().GetInt(Claves::Construir("Valor_Habilidad_", indice_habilidad, "_Piloto_", indice_piloto),
+                          0);
+}
+void DatosPilotos::SetValorHabilidadPilotos(int indice_habilidad, int indice_piloto, int valor_habilidad) {
+    Store().SetInt(Claves::Construir("Valor_Habilidad_", indice_habilidad, "_Piloto_", indice_piloto),
+                   valor_habilidad);
+}
+
+bool DatosPilotos::ComprobarTodasHabilidadesMaximoNivelPiloto(int indice_piloto) {
+    for (int h = 0; h < numero_habilidades; ++h)
+        if (GetValorHabilidadPilotos(h, indice_piloto) < valor_habilidad_maximo) return false;
+    return true;
+}
+
+float DatosPilotos::GetHabilidadPilotoCarrera(int indice_habilidad, int indice_piloto) {
+    return Store().GetFloat(Claves::Construir("Habilidad_", indice_habilidad, "_Piloto_", indice_piloto));
+}
+
+int DatosPilotos::GetSueldoPiloto(int indice_piloto) {
+    int base = PilotoValido(indice_piloto) ? array_sueldo_base_pilotos[indice_piloto] : 0;
+    return base + 12 * SumaHabilidades(indice_piloto);
+}
+
+int DatosPilotos::GetCosteContratacionPiloto(int indice_piloto) {
+    int base = PilotoValido(indice_piloto) ? array_coste_base_contratacion_pilotos[indice_piloto] : 0;
+    return base + 200 * SumaHabilidades(indice_piloto);
+}
+
+bool DatosPilotos::EntrenarHabilidad(int indice_habilidad) {
+    if (indice_habilidad < 0 || indice_habilidad >= numero_habilidades) return false;
+    int p = GetPilotoContratado();
+    int experiencia = GetExperienciaDisponiblePiloto(p);
+    int valor = GetValorHabilidadPilotos(indice_habilidad, p);
+    if (experiencia <= 0 || valor >= valor_habilidad_maximo) return false;
+    SetValorHabilidadPilotos(indice_habilidad, p, valor + 1);
+    SetExperienciaDisponiblePiloto(p, experiencia - 1);
+    return true;
+}
+
+int DatosPilotos::ExperienciaPorCarrera(int posicion, bool abandono, int dificultad) {
+    if (abandono) return 0;
+    if (posicion == 0) return dificultad + 3;
+    if (posicion == 1 || posicion == 2) return dificultad + 1;
+    return 1;
+}

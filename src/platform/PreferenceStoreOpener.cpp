@@ -1,0 +1,167 @@
+#include "platform/PreferenceStoreOpener.h"
+
+#include <sqlite3.h>
+
+#include <memory>
+
+#include "platform/SqliteStatement.h"
+#include "platform/StoreBackup.h"
+
+namespace engine {
+namespace {
+// "PDCK" (1346650955, also in kCreateSchema): marks a file as this game's store.
+constexpr std::int64_t kApplicationId = 0x5044434B;
+
+constexpr const char* kCreateSchema =
+    "BEGIN IMMEDIATE;"
+    "CREATE TABLE preferences ("
+    " key TEXT PRIMARY KEY NOT NULL,"
+    " kind TEXT NOT NULL CHECK (kind IN ('int', 'float', 'string')),"
+    " value NOT NULL) WITHOUT ROWID;"
+    "PRAGMA application_id = 1346650955;"
+    "PRAGMA user_version = 1;"
+    "COMMIT;";
+
+bool IsDamage(int rc) {
+    int primary = rc & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+std::string Message(sqlite3* db, int rc) {
+    return db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+}
+
+// Runs a one-column query; returns its first row's value as text, or sets rc.
+std::string QueryText(sqlite3* db, const char* sql, int& rc) {
+    SqliteStatement q(db, sql);
+    if (!q.valid()) {
+        rc = sqlite3_errcode(db);
+        return {};
+    }
+    rc = q.Step();
+    std::string text = rc == SQLITE_ROW ? std::string(q.ColumnText(0)) : std::string();
+    if (rc == SQLITE_ROW || rc == SQLITE_DONE) rc = SQLITE_OK;
+    return text;
+}
+
+bool HasExpectedColumns(sqlite3* db) {
+    SqliteStatement info(db, "SELECT group_concat(name, ',') FROM pragma_table_info('preferences')");
+    return info.valid() && info.Step() == SQLITE_ROW && info.ColumnText(0) == "key,kind,value";
+}
+}  // namespace
+
+PreferenceStore::OpenResult PreferenceStoreOpener::Open(const std::filesystem::path& file,
+                                                        bool sync_each_write) {
+    PreferenceStore::OpenResult result;
+    Attempt attempt = TryOpen(file);
+    if (attempt.verdict == Verdict::Damaged) {
+        sqlite3_close(attempt.db);
+        std::filesystem::path moved = StoreBackup::MoveAside(file, "damaged", result.error);
+        if (moved.empty()) return result;
+        result.notice = "the career file " + file.string() + " was not a valid store (" + attempt.error +
+                        "); it was moved to " + moved.string() + " and a new career starts";
+        attempt = TryOpen(file);
+    }
+    if (attempt.verdict == Verdict::Error || attempt.verdict == Verdict::Damaged) {
+        sqlite3_close(attempt.db);
+        result.error = "cannot open the career file " + file.string() + ": " + attempt.error;
+        return result;
+    }
+    std::string error;
+    if (!Configure(attempt.db, sync_each_write, attempt.verdict == Verdict::Fresh, error)) {
+        sqlite3_close(attempt.db);
+        result.error = "cannot set up the career file " + file.string() + ": " + error;
+        return result;
+    }
+    PreferenceStore::OpenResult finished = Finish(attempt.db, file);
+    finished.notice = result.notice;
+    return finished;
+}
+
+PreferenceStore::OpenResult PreferenceStoreOpener::OpenInMemory() {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                    nullptr);
+    sqlite3_exec(db, kCreateSchema, nullptr, nullptr, nullptr);
+    return Finish(db, {});
+}
+
+PreferenceStoreOpener::Attempt PreferenceStoreOpener::TryOpen(const std::filesystem::path& file) {
+    Attempt a;
+    int rc = sqlite3_open_v2(file.c_str(), &a.db,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        a.error = Message(a.db, rc);
+        a.verdict = IsDamage(rc) ? Verdict::Damaged : Verdict::Error;
+        return a;
+    }
+    sqlite3_extended_result_codes(a.db, 1);
+    sqlite3_busy_timeout(a.db, 2000);
+    // One process owns the career while it has it open: the mirror could not see another writer's
+    // changes, and without shared locking every commit is cheaper. A second program is told the
+    // file is in use.
+    sqlite3_exec(a.db, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr);
+    if (sqlite3_db_readonly(a.db, "main") == 1) {
+        a.error = "the file is read-only";
+        return a;
+    }
+    a.verdict = Inspect(a.db, a.error);
+    return a;
+}
+
+PreferenceStoreOpener::Verdict PreferenceStoreOpener::Inspect(sqlite3* db, std::string& error) {
+    int rc = SQLITE_OK;
+    std::string id = QueryText(db, "PRAGMA application_id", rc);
+    if (rc == SQLITE_OK) {
+        std::string tables = QueryText(db, "SELECT count(*) FROM sqlite_schema", rc);
+        if (rc == SQLITE_OK && id == "0" && tables == "0") return Verdict::Fresh;
+        if (rc == SQLITE_OK && (id != std::to_string(kApplicationId) || !HasExpectedColumns(db))) {
+            error = "it holds some other data";
+            return Verdict::Damaged;
+        }
+    }
+    if (rc == SQLITE_OK) {
+        std::string check = QueryText(db, "PRAGMA quick_check", rc);
+        if (rc == SQLITE_OK && check != "ok") {
+            error = "integrity check: " + check;
+            return Verdict::Damaged;
+        }
+    }
+    if (rc == SQLITE_OK) return Verdict::Valid;
+    error = sqlite3_errmsg(db);
+    if ((rc & 0xff) == SQLITE_BUSY) error = "it is in use by another program (" + error + ")";
+    return IsDamage(rc) ? Verdict::Damaged : Verdict::Error;
+}
+
+bool PreferenceStoreOpener::Configure(sqlite3* db, bool sync_each_write, bool fresh, std::string& error) {
+    int rc = SQLITE_OK;
+    // WAL: a commit is one append to the log file, written before the call returns; a killed process
+    // loses nothing committed. NORMAL leaves the flush to disk to the system (only a power cut can
+    // lose the latest commits, never corrupt the file); FULL flushes every commit.
+    std::string mode = QueryText(db, "PRAGMA journal_mode = WAL", rc);
+    if (rc != SQLITE_OK || mode != "wal") {
+        error = rc != SQLITE_OK ? sqlite3_errmsg(db) : "the write-ahead journal is not available here";
+        return false;
+    }
+    const char* sync = sync_each_write ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL";
+    if (sqlite3_exec(db, sync, nullptr, nullptr, nullptr) != SQLITE_OK ||
+        (fresh && sqlite3_exec(db, kCreateSchema, nullptr, nullptr, nullptr) != SQLITE_OK)) {
+        error = sqlite3_errmsg(db);
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    }
+    return true;
+}
+
+PreferenceStore::OpenResult PreferenceStoreOpener::Finish(sqlite3* db, const std::filesystem::path& file) {
+    PreferenceStore::OpenResult result;
+    std::unique_ptr<PreferenceStore> store(new PreferenceStore(db, file));
+    if (!store->Prepare(result.error)) {
+        result.error = "cannot open the career file " + file.string() + ": " + result.error;
+        return result;
+    }
+    result.store = std::move(store);
+    return result;
+}
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+#include "platform/PreferenceStore.h"
+
+struct sqlite3;
+
+namespace engine {
+
+// Opens the store file for PreferenceStore: checks that an existing file really is a career store,
+// moves a damaged one aside, creates the table of a new one, and sets the journal.
+class PreferenceStoreOpener {
+public:
+    static PreferenceStore::OpenResult Open(const std::filesystem::path& file, bool sync_each_write);
+    static PreferenceStore::OpenResult OpenInMemory();
+
+private:
+    enum class Verdict { Valid, Fresh, Damaged, Error };
+    struct Attempt {
+        sqlite3* db = nullptr;
+        Verdict verdict = Verdict::Error;
+        std::string error;
+    };
+
+    static Attempt TryOpen(const std::filesystem::path& file);
+    static Verdict Inspect(sqlite3* db, std::string& error);
+    static bool Configure(sqlite3* db, bool sync_each_write, bool fresh, std::string& error);
+    static PreferenceStore::OpenResult Finish(sqlite3* db, const std::filesystem::path& file);
+};
+
+}  // namespace engine

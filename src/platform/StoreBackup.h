@@ -1,0 +1,20 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Moves a store file (with its write-ahead log and shared-memory companions) aside under a new,
+// timestamped name in the same directory, never over an existing file.
+class StoreBackup {
+public:
+    // "career.db" with label "damaged" becomes "career-damaged-20250131-142501.db" (a number is
+    // added when that name is taken). Returns the new path, or empty with `error` on failure.
+    static std::filesystem::path MoveAside(const std::filesystem::path& file, std::string_view label,
+                                           std::string& error);
+    // The name MoveAside would use now.
+    static std::filesystem::path TimestampedName(const std::filesystem::path& file, std::string_view label);
+};
+
+}  // namespace engine

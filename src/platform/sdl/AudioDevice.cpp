@@ -1,0 +1,57 @@
+#include "platform/sdl/AudioDevice.h"
+
+#include <SDL2/SDL.h>
+
+#include "platform/Log.h"
+
+namespace engine::sdl {
+
+AudioDevice::~AudioDevice() {
+    if (device_) SDL_CloseAudioDevice(device_);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool AudioDevice::TryOpen() {
+    SDL_AudioSpec want{}, have{};
+    want.freq = mixer_.rate();
+    want.format = AUDIO_F32SYS;
+    want.channels = 1;
+    want.samples = 1024;
+    want.callback = nullptr;  // queued from the main loop
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    return device_ != 0;
+}
+
+bool AudioDevice::Open() {
+    std::string why;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && TryOpen()) {
+        driver_ = SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "";
+        dummy_ = driver_ == "dummy";
+    } else {
+        why = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || !TryOpen()) {
+            Log::Warning(std::string("no sound: ") + SDL_GetError());
+            return false;
+        }
+        dummy_ = true;
+        driver_ = "dummy";
+        Log::Warning("no sound device (" + why + "); the game runs silent on the dummy audio driver");
+    }
+    SDL_PauseAudioDevice(device_, 0);
+    return true;
+}
+
+void AudioDevice::Pump(AudioSystem& system) {
+    if (!device_) return;
+    const std::uint32_t target = static_cast<std::uint32_t>(mixer_.rate() * 70 / 1000) * sizeof(float);
+    std::uint32_t queued = SDL_GetQueuedAudioSize(device_);
+    if (queued >= target) return;
+    int frames = static_cast<int>((target - queued) / sizeof(float));
+    buffer_.resize(static_cast<std::size_t>(frames));
+    mixer_.Render(system, buffer_.data(), frames);
+    SDL_QueueAudio(device_, buffer_.data(), static_cast<std::uint32_t>(frames * sizeof(float)));
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,42 @@
+#include "platform/sdl/FontLocator.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace engine::sdl {
+namespace {
+std::string Query(const std::string& family, bool bold) {
+    if (!FcInit()) return {};
+    std::string pattern_text = family + (bold ? ":bold" : ":regular");
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(pattern_text.c_str()));
+    if (!pattern) return {};
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    std::string path;
+    if (match) {
+        FcChar8* file = nullptr;
+        if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file)
+            path = reinterpret_cast<const char*>(file);
+        FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pattern);
+    return path;
+}
+}  // namespace
+
+std::string FontLocator::Choice(const std::string& option) {
+    if (!option.empty()) return option;
+    const char* env = std::getenv("PADDOCK_FONT");
+    return env ? env : "";
+}
+
+std::string FontLocator::Find(const std::string& choice, bool bold) {
+    if (choice.find('/') != std::string::npos) return std::filesystem::exists(choice) ? choice : std::string{};
+    return Query(choice.empty() ? "DejaVu Sans" : choice, bold);
+}
+
+}  // namespace engine::sdl

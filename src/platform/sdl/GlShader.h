@@ -1,0 +1,38 @@
+#pragma once
+#include <string>
+
+#include "platform/Color.h"
+#include "platform/Mat4.h"
+#include "platform/sdl/GlApi.h"
+
+namespace engine::sdl {
+
+// A linked vertex + fragment program. Sources are written without a #version line; the one for the
+// running context is put in front, so the same text serves desktop GL 3.3 and GL ES 3.0.
+class GlShader {
+public:
+    GlShader() = default;
+    ~GlShader();
+    GlShader(const GlShader&) = delete;
+    GlShader& operator=(const GlShader&) = delete;
+
+    // Attribute locations are bound in the order given (0, 1, 2...). Returns false with a message.
+    bool Build(const char* vertex, const char* fragment, std::initializer_list<const char*> attributes,
+               std::string& error);
+    void Use() const { gl.UseProgram(program_); }
+    GLint Uniform(const char* name) const { return gl.GetUniformLocation(program_, name); }
+    void Set(const char* name, int v) const { gl.Uniform1i(Uniform(name), v); }
+    void Set(const char* name, float v) const { gl.Uniform1f(Uniform(name), v); }
+    void Set(const char* name, float x, float y) const { gl.Uniform2f(Uniform(name), x, y); }
+    void Set(const char* name, const Vec3& v) const { gl.Uniform3f(Uniform(name), v.x, v.y, v.z); }
+    void Set(const char* name, const Color& c) const { gl.Uniform4f(Uniform(name), c.r, c.g, c.b, c.a); }
+    void Set(const char* name, const Mat4& m) const { gl.UniformMatrix4fv(Uniform(name), 1, GL_FALSE, m.m); }
+
+    static void SetEmbedded(bool gles) { gles_ = gles; }
+
+private:
+    GLuint program_ = 0;
+    static inline bool gles_ = false;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,196 @@
+#include "platform/sdl/SceneRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Engine.h"
+#include "platform/Light.h"
+#include "platform/MeshLibrary.h"
+#include "platform/MeshRenderer.h"
+#include "platform/RenderSettings.h"
+#include "platform/sdl/Shaders.h"
+
+namespace engine::sdl {
+namespace {
+// The six clip planes of a view-projection matrix, for sphere tests.
+struct Frustum {
+    float planes[6][4];
+    explicit Frustum(const Mat4& m) {
+        for (int i = 0; i < 3; ++i)
+            for (int s = 0; s < 2; ++s) {
+                float sign = s == 0 ? 1.0f : -1.0f;
+                float* p = planes[i * 2 + s];
+                for (int c = 0; c < 4; ++c) p[c] = m.at(3, c) + sign * m.at(i, c);
+                float len = std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2]);
+                if (len > 0)
+                    for (int c = 0; c < 4; ++c) p[c] /= len;
+            }
+    }
+    bool Sees(const Vec3& c, float r) const {
+        for (const auto& p : planes)
+            if (p[0] * c.x + p[1] * c.y + p[2] * c.z + p[3] < -r) return false;
+        return true;
+    }
+};
+}  // namespace
+
+bool SceneRenderer::Init(GpuCache& cache, std::string& error) {
+    cache_ = &cache;
+    if (!mesh_shader_.Build(Shaders::kMeshVertex, Shaders::kMeshFragment, {"aPosition", "aNormal", "aUv", "aColor"},
+                            error))
+        return false;
+    if (!sky_shader_.Build(Shaders::kSkyVertex, Shaders::kSkyFragment, {"aPosition"}, error)) return false;
+    const float tri[] = {-1, -1, 3, -1, -1, 3};
+    gl.GenVertexArrays(1, &sky_vao_);
+    gl.GenBuffers(1, &sky_vbo_);
+    gl.BindVertexArray(sky_vao_);
+    gl.BindBuffer(GL_ARRAY_BUFFER, sky_vbo_);
+    gl.BufferData(GL_ARRAY_BUFFER, sizeof tri, tri, GL_STATIC_DRAW);
+    gl.EnableVertexAttribArray(0);
+    gl.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    gl.BindVertexArray(0);
+    return particles_.Init(error);
+}
+
+void SceneRenderer::Render(int width, int height) {
+    drawn_ = 0;
+    renderers_.clear();
+    for (GameObject* o : Engine::Get().AllObjects()) {
+        if (!o->activeInHierarchy() || o->destroyed()) continue;
+        for (MeshRenderer* r : o->GetComponents<MeshRenderer>())
+            if (r->shown()) renderers_.push_back(r);
+    }
+    auto cameras = Camera::AllInDrawOrder();
+    if (cameras.empty()) {
+        gl.Viewport(0, 0, width, height);
+        gl.ClearColor(0.07f, 0.09f, 0.12f, 1);
+        gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        return;
+    }
+    gl.ClearColor(0.07f, 0.09f, 0.12f, 1);
+    gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    for (Camera* c : cameras) RenderCamera(*c, width, height);
+    gl.Disable(GL_SCISSOR_TEST);
+}
+
+void SceneRenderer::RenderCamera(const Camera& camera, int width, int height) {
+    auto r = camera.rect;
+    int x = static_cast<int>(std::lround(std::clamp(r.x, 0.0f, 1.0f) * static_cast<float>(width)));
+    int y = static_cast<int>(std::lround(std::clamp(r.y, 0.0f, 1.0f) * static_cast<float>(height)));
+    int w = static_cast<int>(std::lround(std::clamp(r.x + r.width, 0.0f, 1.0f) * static_cast<float>(width))) - x;
+    int h = static_cast<int>(std::lround(std::clamp(r.y + r.height, 0.0f, 1.0f) * static_cast<float>(height))) - y;
+    if (w <= 0 || h <= 0) return;
+    gl.Viewport(x, y, w, h);
+    gl.Scissor(x, y, w, h);
+    gl.Enable(GL_SCISSOR_TEST);
+    gl.DepthMask(GL_TRUE);
+    Mat4 vp = camera.ProjectionMatrix() * camera.ViewMatrix();
+    switch (camera.clearFlags) {
+        case Camera::Clear::Sky:
+            gl.Clear(GL_DEPTH_BUFFER_BIT);
+            DrawSky(camera, vp);
+            break;
+        case Camera::Clear::SolidColor: {
+            Color c = camera.backgroundColor;
+            gl.ClearColor(c.r, c.g, c.b, c.a);
+            gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            break;
+        }
+        case Camera::Clear::DepthOnly: gl.Clear(GL_DEPTH_BUFFER_BIT); break;
+        case Camera::Clear::Nothing: break;
+    }
+    std::vector<Item> opaque, transparent;
+    CollectItems(camera, vp, opaque, transparent);
+    gl.Enable(GL_DEPTH_TEST);
+    gl.DepthFunc(GL_LEQUAL);
+    gl.Enable(GL_CULL_FACE);
+    gl.CullFace(GL_BACK);
+    gl.Disable(GL_BLEND);
+    mesh_shader_.Use();
+    SetFrameUniforms(camera, vp);
+    for (const Item& i : opaque) DrawItem(i);
+    gl.Enable(GL_BLEND);
+    gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    gl.DepthMask(GL_FALSE);
+    std::sort(transparent.begin(), transparent.end(), [](const Item& a, const Item& b) { return a.distance > b.distance; });
+    for (const Item& i : transparent) DrawItem(i);
+    gl.Disable(GL_CULL_FACE);
+    particles_.Draw(camera, vp);
+    gl.DepthMask(GL_TRUE);
+    gl.Disable(GL_BLEND);
+    gl.BindVertexArray(0);
+}
+
+void SceneRenderer::DrawSky(const Camera& camera, const Mat4& vp) {
+    const SkyMaterial& sky = RenderSettings::skybox;
+    gl.Disable(GL_DEPTH_TEST);
+    gl.Disable(GL_BLEND);
+    sky_shader_.Use();
+    sky_shader_.Set("uInverseViewProjection", vp.Inverse());
+    sky_shader_.Set("uTop", sky.top);
+    sky_shader_.Set("uHorizon", sky.horizon);
+    sky_shader_.Set("uGround", sky.ground);
+    GLuint tex = cache_->TextureByPath(sky.texture);
+    sky_shader_.Set("uTextured", tex ? 1 : 0);
+    gl.ActiveTexture(GL_TEXTURE0);
+    gl.BindTexture(GL_TEXTURE_2D, tex ? tex : cache_->white());
+    sky_shader_.Set("uTexture", 0);
+    gl.BindVertexArray(sky_vao_);
+    gl.DrawArrays(GL_TRIANGLES, 0, 3);
+    (void)camera;
+}
+
+void SceneRenderer::CollectItems(const Camera& camera, const Mat4& vp, std::vector<Item>& opaque,
+                                 std::vector<Item>& transparent) {
+    Frustum frustum(vp);
+    Vec3 eye = camera.transform().position();
+    for (MeshRenderer* r : renderers_) {
+        if (!camera.DrawsLayer(r->gameObject().layer)) continue;
+        const Mesh* mesh = MeshLibrary::Find(r->mesh);
+        if (!mesh || mesh->indices.empty()) continue;
+        const Transform& t = r->transform();
+        Vec3 s = t.lossyScale();
+        Mat4 model = Mat4::TRS(t.position(), t.rotation(), s);
+        Vec3 centre = model.MultiplyPoint(mesh->boundsCenter);
+        float scale = std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
+        if (!frustum.Sees(centre, mesh->boundsRadius * scale)) continue;
+        const GpuCache::GpuMesh* gpu = cache_->MeshByName(r->mesh);
+        Item item{r, gpu, model, Vec3::Distance(centre, eye)};
+        (r->material && r->material->transparent ? transparent : opaque).push_back(item);
+    }
+}
+
+void SceneRenderer::SetFrameUniforms(const Camera& camera, const Mat4& vp) {
+    mesh_shader_.Set("uViewProjection", vp);
+    mesh_shader_.Set("uCameraPosition", camera.transform().position());
+    Light* light = Light::Main();
+    Vec3 dir = light ? light->direction() : Vec3{0.3f, -1, 0.4f}.Normalized();
+    Color lc = light ? light->color : Color::White();
+    lc.a = light ? light->intensity : 0.8f;
+    mesh_shader_.Set("uLightDirection", dir);
+    mesh_shader_.Set("uLightColor", lc);
+    mesh_shader_.Set("uAmbient", RenderSettings::ambientLight);
+    int mode = 0;
+    if (RenderSettings::fog) mode = 1 + static_cast<int>(RenderSettings::fogMode);
+    mesh_shader_.Set("uFogMode", mode);
+    mesh_shader_.Set("uFogColor", RenderSettings::fogColor);
+    mesh_shader_.Set("uFogParams", Vec3{RenderSettings::fogStartDistance, RenderSettings::fogEndDistance,
+                                        RenderSettings::fogDensity});
+    mesh_shader_.Set("uTexture", 0);
+    gl.ActiveTexture(GL_TEXTURE0);
+}
+
+void SceneRenderer::DrawItem(const Item& item) {
+    const Material& m = *item.renderer->material;
+    GLuint tex = cache_->TextureByPath(m.mainTexture);
+    gl.BindTexture(GL_TEXTURE_2D, tex ? tex : cache_->white());
+    mesh_shader_.Set("uModel", item.model);
+    mesh_shader_.Set("uColor", m.color);
+    mesh_shader_.Set("uTiling", m.tilingU, m.tilingV);
+    mesh_shader_.Set("uUnlit", m.unlit ? 1 : 0);
+    gl.BindVertexArray(item.mesh->vao);
+    gl.DrawElements(GL_TRIANGLES, item.mesh->count, GL_UNSIGNED_INT, nullptr);
+    ++drawn_;
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,48 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/Camera.h"
+#include "platform/sdl/GlShader.h"
+#include "platform/sdl/GpuCache.h"
+#include "platform/sdl/ParticleRenderer.h"
+
+namespace engine {
+class MeshRenderer;
+}
+
+namespace engine::sdl {
+
+// Draws the 3D scene through every camera in depth order: the sky, the visible meshes of the
+// camera's layers lit by the main light with ambient and fog, then particles.
+class SceneRenderer {
+public:
+    bool Init(GpuCache& cache, std::string& error);
+    // Draws into the current framebuffer of the given pixel size.
+    void Render(int width, int height);
+    int drawnObjects() const { return drawn_; }
+
+private:
+    struct Item {
+        MeshRenderer* renderer;
+        const GpuCache::GpuMesh* mesh;
+        Mat4 model;
+        float distance;
+    };
+    void RenderCamera(const Camera& camera, int width, int height);
+    void DrawSky(const Camera& camera, const Mat4& view_projection);
+    void CollectItems(const Camera& camera, const Mat4& view_projection, std::vector<Item>& opaque,
+                      std::vector<Item>& transparent);
+    void SetFrameUniforms(const Camera& camera, const Mat4& view_projection);
+    void DrawItem(const Item& item);
+
+    GpuCache* cache_ = nullptr;
+    GlShader mesh_shader_;
+    GlShader sky_shader_;
+    GLuint sky_vao_ = 0, sky_vbo_ = 0;
+    ParticleRenderer particles_;
+    std::vector<MeshRenderer*> renderers_;
+    int drawn_ = 0;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,146 @@
+#include "platform/sdl/Shaders.h"
+
+namespace engine::sdl {
+
+const char* const Shaders::kMeshVertex = R"(
+in vec3 aPosition;
+in vec3 aNormal;
+in vec2 aUv;
+in vec4 aColor;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+uniform vec3 uCameraPosition;
+uniform vec2 uTiling;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+out vec3 vToCamera;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vNormal = mat3(uModel) * aNormal;
+    vUv = aUv * uTiling;
+    vColor = aColor;
+    // The offset interpolates exactly; its length would not across large triangles.
+    vToCamera = world.xyz - uCameraPosition;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const Shaders::kMeshFragment = R"(
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+in vec3 vToCamera;
+uniform sampler2D uTexture;
+uniform vec4 uColor;
+uniform vec3 uLightDirection;
+uniform vec4 uLightColor;
+uniform vec4 uAmbient;
+uniform int uUnlit;
+uniform int uFogMode;   // 0 off, 1 linear, 2 exponential, 3 exponential squared
+uniform vec4 uFogColor;
+uniform vec3 uFogParams; // start, end, density
+out vec4 fragColor;
+void main() {
+    vec4 base = uColor * vColor * texture(uTexture, vUv);
+    if (uUnlit == 1) { fragColor = base; return; }
+    vec3 n = normalize(vNormal);
+    float diffuse = max(dot(n, -uLightDirection), 0.0);
+    // A soft wrap term keeps faces turned from the sun readable instead of flat black.
+    float wrap = 0.25 * (1.0 - abs(dot(n, -uLightDirection)));
+    vec3 lit = base.rgb * (uAmbient.rgb + uLightColor.rgb * (diffuse + wrap) * uLightColor.a);
+    float vDistance = length(vToCamera);
+    float visible = 1.0;
+    if (uFogMode == 1) visible = clamp((uFogParams.y - vDistance) / max(uFogParams.y - uFogParams.x, 0.0001), 0.0, 1.0);
+    else if (uFogMode == 2) visible = exp(-uFogParams.z * vDistance);
+    else if (uFogMode == 3) { float d = uFogParams.z * vDistance; visible = exp(-d * d); }
+    fragColor = vec4(mix(uFogColor.rgb, lit, visible), base.a);
+}
+)";
+
+const char* const Shaders::kSkyVertex = R"(
+in vec2 aPosition;
+out vec2 vNdc;
+void main() {
+    vNdc = aPosition;
+    gl_Position = vec4(aPosition, 0.9999, 1.0);
+}
+)";
+
+const char* const Shaders::kSkyFragment = R"(
+in vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+uniform vec4 uTop;
+uniform vec4 uHorizon;
+uniform vec4 uGround;
+uniform int uTextured;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+    vec4 a = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
+    vec4 b = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
+    vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
+    if (uTextured == 1) {
+        float u = atan(dir.x, dir.z) / 6.2831853 + 0.5;
+        float v = clamp(0.5 - asin(clamp(dir.y, -1.0, 1.0)) / 3.1415927, 0.0, 1.0);
+        fragColor = texture(uTexture, vec2(u, v));
+        return;
+    }
+    vec3 c = dir.y >= 0.0 ? mix(uHorizon.rgb, uTop.rgb, pow(dir.y, 0.6))
+                          : mix(uHorizon.rgb, uGround.rgb, clamp(-dir.y * 6.0, 0.0, 1.0));
+    fragColor = vec4(c, 1.0);
+}
+)";
+
+const char* const Shaders::kParticleVertex = R"(
+in vec3 aPosition;
+in vec2 aUv;
+in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const Shaders::kParticleFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    float r = length(vUv * 2.0 - 1.0);
+    float soft = clamp(1.0 - r, 0.0, 1.0);
+    fragColor = vec4(vColor.rgb, vColor.a * soft * soft * (3.0 - 2.0 * soft));
+}
+)";
+
+const char* const Shaders::kUiVertex = R"(
+in vec2 aPosition;
+in vec2 aUv;
+in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = vec4(aPosition.x / uScreen.x * 2.0 - 1.0, aPosition.y / uScreen.y * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const Shaders::kUiFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform int uAlphaOnly;
+out vec4 fragColor;
+void main() {
+    vec4 t = texture(uTexture, vUv);
+    fragColor = uAlphaOnly == 1 ? vec4(vColor.rgb, vColor.a * t.r) : vColor * t;
+}
+)";
+
+}  // namespace engine::sdl

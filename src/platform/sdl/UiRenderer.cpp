@@ -1,0 +1,178 @@
+#include "platform/sdl/UiRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/InputField.h"
+#include "platform/Text.h"
+#include "platform/TextureLibrary.h"
+
+namespace engine::sdl {
+namespace {
+constexpr float kTau = 6.283185307179586f;
+constexpr float kFieldPadding = 18.0f;  // reference units inside an input field
+}  // namespace
+
+Color UiRenderer::ButtonTint(const Color& base, bool interactable, bool hovered, bool pressed) {
+    if (!interactable) {
+        float grey = (base.r + base.g + base.b) / 3.0f;
+        auto mix = [&](float v) { return v * 0.35f + grey * 0.65f; };
+        return {mix(base.r), mix(base.g), mix(base.b), base.a * 0.55f};
+    }
+    if (pressed) return {base.r * 0.75f, base.g * 0.75f, base.b * 0.75f, base.a};
+    if (hovered) {
+        auto lift = [](float v) { return std::min(1.0f, v * 1.08f + 0.06f); };
+        return {lift(base.r), lift(base.g), lift(base.b), base.a};
+    }
+    return base;
+}
+
+void UiRenderer::Draw(const UiLayout& layout, const UiInput& input, double seconds) {
+    float scale = layout.scale();
+    for (const UiLayout::Element& e : layout.elements()) {
+        float alpha = e.dimmed ? 0.55f : 1.0f;
+        if (e.image) {
+            Color tint = e.image->color;
+            if (e.button) {
+                int id = e.object->instanceId();
+                tint = ButtonTint(tint, e.button->interactable, input.hovered() == id,
+                                  input.pressed() == id && input.hovered() == id);
+            }
+            tint.a *= alpha;
+            DrawImage(e, tint, scale);
+        }
+        if (e.field)
+            DrawField(e, input, scale, seconds);
+        else if (e.text)
+            DrawText(e, scale, alpha);
+        if (e.button && input.focusedButton() == e.object->instanceId()) DrawFocusRing(e.rect, scale);
+    }
+}
+
+void UiRenderer::DrawRect(const RectTransform::Rect& r, const Color& c) {
+    batch_.Quad(r.x, r.y, r.x + r.width, r.y + r.height, 0, 0, 1, 1, c, cache_.white());
+}
+
+void UiRenderer::DrawImage(const UiLayout::Element& e, Color tint, float scale) {
+    const Image& img = *e.image;
+    GLuint tex = cache_.TextureByPath(img.sprite);
+    const Texture* source = tex ? TextureLibrary::Load(img.sprite) : nullptr;
+    if (!tex) tex = cache_.white();
+    if (img.fillAmount < 0.999f) {
+        DrawRadial(e.rect, std::clamp(img.fillAmount, 0.0f, 1.0f), tex, tint);
+    } else if (source && source->sliceBorder > 0) {
+        DrawSliced(e.rect, *source, scale, tex, tint);
+    } else {
+        const auto& r = e.rect;
+        // Picture rows run top down; v = 0 is the top edge.
+        batch_.Quad(r.x, r.y, r.x + r.width, r.y + r.height, 0, 1, 1, 0, tint, tex);
+    }
+}
+
+void UiRenderer::DrawSliced(const RectTransform::Rect& r, const Texture& source, float scale, GLuint tex,
+                            const Color& c) {
+    // Corners keep their drawn size (picture pixels at reference scale), shrunk only for small boxes.
+    float border = static_cast<float>(source.sliceBorder);
+    float b = std::min({border * scale, r.width / 2, r.height / 2});
+    float bu = border / static_cast<float>(source.width), bv = border / static_cast<float>(source.height);
+    float xs[4] = {r.x, r.x + b, r.x + r.width - b, r.x + r.width};
+    float ys[4] = {r.y, r.y + b, r.y + r.height - b, r.y + r.height};
+    float us[4] = {0, bu, 1 - bu, 1};
+    float vs[4] = {1, 1 - bv, bv, 0};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            batch_.Quad(xs[i], ys[j], xs[i + 1], ys[j + 1], us[i], vs[j], us[i + 1], vs[j + 1], c, tex);
+}
+
+void UiRenderer::DrawRadial(const RectTransform::Rect& r, float amount, GLuint tex, const Color& c) {
+    if (amount <= 0) return;
+    float cx = r.x + r.width / 2, cy = r.y + r.height / 2, hw = r.width / 2, hh = r.height / 2;
+    int steps = std::max(2, static_cast<int>(std::ceil(72 * amount)));
+    std::vector<float> pts;
+    for (int i = 0; i <= steps; ++i) {
+        // Clockwise from twelve o'clock, out to the edge of the box so square pictures fill their corners.
+        float a = kTau * amount * static_cast<float>(i) / static_cast<float>(steps);
+        float dx = std::sin(a), dy = std::cos(a);
+        float t = std::min(std::fabs(dx) > 1e-6f ? hw / std::fabs(dx) : 1e30f, std::fabs(dy) > 1e-6f ? hh / std::fabs(dy) : 1e30f);
+        float px = cx + dx * t, py = cy + dy * t;
+        pts.insert(pts.end(), {px, py, (px - r.x) / r.width, 1 - (py - r.y) / r.height});
+    }
+    batch_.Fan(cx, cy, 0.5f, 0.5f, pts, c, tex);
+}
+
+void UiRenderer::DrawText(const UiLayout::Element& e, float scale, float alpha) {
+    const Text& t = *e.text;
+    if (t.text.empty()) return;
+    TextLayout::Style s;
+    s.pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(t.fontSize) * scale)));
+    s.bold = t.bold;
+    s.richText = t.richText;
+    s.alignment = t.alignment;
+    s.color = t.color;
+    s.color.a *= alpha;
+    DrawLabel(t.text, s, {e.rect.x, e.rect.y, e.rect.width, e.rect.height});
+}
+
+void UiRenderer::DrawLabel(const std::string& text, const TextLayout::Style& style, const TextLayout::Box& box) {
+    layout_.Build(atlas_, text, style, box);
+    GLuint tex = atlas_.Texture();
+    for (const auto& q : layout_.quads()) {
+        Color c = q.color;
+        if (!style.richText) c = style.color;
+        c.a = std::min(c.a, 1.0f) * (style.richText ? style.color.a : 1.0f);
+        batch_.Quad(q.x0, q.y0, q.x1, q.y1, q.u0, q.v0, q.u1, q.v1, c, tex, true);
+    }
+}
+
+void UiRenderer::DrawField(const UiLayout::Element& e, const UiInput& input, float scale, double seconds) {
+    const InputField& f = *e.field;
+    bool focused = input.focusedField() == e.object->instanceId();
+    TextLayout::Style s;
+    int size = e.text ? e.text->fontSize : static_cast<int>(e.rect.height / scale * 0.45f);
+    s.pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * scale)));
+    s.bold = e.text && e.text->bold;
+    s.richText = false;
+    s.wrap = false;
+    s.alignment = Text::Align::MiddleLeft;
+    s.color = e.text ? e.text->color : Color::White();
+    if (!f.interactable) s.color.a *= 0.55f;
+    float pad = kFieldPadding * scale;
+    TextLayout::Box box{e.rect.x + pad, e.rect.y, e.rect.width - 2 * pad, e.rect.height};
+    const std::string& shown = focused ? input.edit().text : f.text;
+    batch_.Scissor(true, static_cast<int>(e.rect.x), static_cast<int>(e.rect.y), static_cast<int>(e.rect.width),
+                   static_cast<int>(e.rect.height));
+    if (shown.empty() && !focused && e.text && !e.text->text.empty()) {
+        // The label's own text is the placeholder.
+        TextLayout::Style ps = s;
+        ps.color.a *= 0.5f;
+        DrawLabel(e.text->text, ps, box);
+    }
+    field_layout_.Build(atlas_, shown, s, box);
+    if (focused && input.edit().hasSelection()) {
+        float x0 = field_layout_.CaretX(input.edit().selectionStart()), x1 = field_layout_.CaretX(input.edit().selectionEnd());
+        float h = field_layout_.lineHeight();
+        DrawRect({x0, e.rect.y + (e.rect.height - h) / 2, x1 - x0, h}, Color::FromRgb(64, 140, 255, 110));
+    }
+    GLuint tex = atlas_.Texture();
+    for (const auto& q : field_layout_.quads())
+        batch_.Quad(q.x0, q.y0, q.x1, q.y1, q.u0, q.v0, q.u1, q.v1, s.color, tex, true);
+    if (focused && std::fmod(seconds, 1.0) < 0.6) {
+        float x = field_layout_.CaretX(input.edit().caret);
+        float h = field_layout_.lineHeight() * 0.9f;
+        DrawRect({x, e.rect.y + (e.rect.height - h) / 2, std::max(2.0f, 3.0f * scale), h}, s.color);
+    }
+    batch_.Scissor(false);
+}
+
+void UiRenderer::DrawFocusRing(const RectTransform::Rect& r, float scale) {
+    float w = std::max(2.0f, 4.0f * scale);
+    Color c = Color::FromRgb(255, 214, 64);
+    DrawRect({r.x - w, r.y - w, r.width + 2 * w, w}, c);
+    DrawRect({r.x - w, r.y + r.height, r.width + 2 * w, w}, c);
+    DrawRect({r.x - w, r.y, w, r.height}, c);
+    DrawRect({r.x + r.width, r.y, w, r.height}, c);
+}
+
+}  // namespace engine::sdl

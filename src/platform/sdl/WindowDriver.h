@@ -1,0 +1,88 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/LaunchOptions.h"
+#include "platform/Texture.h"
+#include "platform/sdl/AudioDevice.h"
+#include "platform/sdl/FrameRenderer.h"
+#include "platform/sdl/FrameStats.h"
+#include "platform/sdl/UiInput.h"
+#include "platform/sdl/UiLayout.h"
+#include "platform/sdl/WindowOptions.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace engine {
+class Engine;
+class Script;
+}  // namespace engine
+
+namespace engine::sdl {
+
+// The game in a window: SDL2 window and OpenGL context, fixed 1/60 s simulation steps with one
+// drawing per display frame, pointer, touch and keyboard input, sound, screenshots (F12, or
+// --screenshot after --frames) and the F3 frame-time overlay. Works with SDL_VIDEODRIVER=offscreen.
+class WindowDriver {
+public:
+    // Runs until the game quits, the window closes or the --frames/--seconds limit; returns the exit
+    // status (2 for bad input such as an unreadable script, 1 when no window can open).
+    static int Run(Engine& engine, const LaunchOptions& launch, const WindowOptions& window = {});
+
+    // --- step by step, for tests and benchmarks
+    WindowDriver(Engine& engine, WindowOptions options);
+    ~WindowDriver();
+    WindowDriver(const WindowDriver&) = delete;
+    WindowDriver& operator=(const WindowDriver&) = delete;
+    bool Open(std::string& error);
+    // Handles pending window events; false once the window was closed.
+    bool PollEvents();
+    // Runs `steps` simulation steps, then draws one frame (not yet shown).
+    void Advance(int steps);
+    void Draw();
+    void Present();
+    // The frame just drawn.
+    Texture Capture();
+    bool SaveScreenshot(const std::string& path, std::string& error);
+    int pixelWidth() const { return pixel_width_; }
+    int pixelHeight() const { return pixel_height_; }
+    UiInput& input() { return *input_; }
+    const UiLayout& layout() const { return layout_; }
+    const FrameStats& stats() const { return stats_; }
+    double lastSimulationSeconds() const { return last_sim_; }
+    double lastDrawSeconds() const { return last_draw_; }
+
+private:
+    int Loop(const LaunchOptions& launch);
+    bool LimitReached(const LaunchOptions& launch) const;
+    void HandleEvent(const SDL_Event& e);
+    void HandleKey(const SDL_Event& e);
+    void ToggleFullscreen();
+    void RefreshSize();
+    void PointerEvent(int kind, float window_x, float window_y);
+    std::string ScreenshotPath(const std::string& data_dir) const;
+
+    Engine& engine_;
+    WindowOptions options_;
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    std::unique_ptr<FrameRenderer> renderer_;
+    UiLayout layout_;
+    std::unique_ptr<UiInput> input_;
+    AudioDevice audio_;
+    FrameStats stats_;
+    int pixel_width_ = 0, pixel_height_ = 0;
+    int window_width_ = 0, window_height_ = 0;
+    bool hidden_ = false;
+    bool show_stats_ = false;
+    bool closed_ = false;
+    bool screenshot_requested_ = false;
+    bool screen_kept_on_ = false;
+    bool drawn_once_ = false;
+    double last_sim_ = 0, last_draw_ = 0;
+    std::string data_dir_;
+};
+
+}  // namespace engine::sdl

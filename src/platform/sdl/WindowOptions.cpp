@@ -1,0 +1,35 @@
+#include "platform/sdl/WindowOptions.h"
+
+#include <cstdio>
+
+#include "platform/LaunchOptions.h"
+
+namespace engine::sdl {
+
+std::vector<std::string> WindowOptions::ExtraOptionNames() { return {"font", "window", "fullscreen"}; }
+
+std::optional<WindowOptions> WindowOptions::FromLaunch(const LaunchOptions& launch, std::string& error) {
+    WindowOptions w;
+    if (auto it = launch.extra.find("font"); it != launch.extra.end()) w.font = it->second;
+    if (auto it = launch.extra.find("window"); it != launch.extra.end()) {
+        int a = 0, b = 0;
+        char tail = 0;
+        if (std::sscanf(it->second.c_str(), "%dx%d%c", &a, &b, &tail) != 2 || a < 64 || b < 64 || a > 16384 ||
+            b > 16384) {
+            error = "--window needs WIDTHxHEIGHT (64..16384), not '" + it->second + "'";
+            return std::nullopt;
+        }
+        w.width = a;
+        w.height = b;
+    }
+    if (auto it = launch.extra.find("fullscreen"); it != launch.extra.end()) {
+        if (it->second != "0" && it->second != "1") {
+            error = "--fullscreen needs 0 or 1, not '" + it->second + "'";
+            return std::nullopt;
+        }
+        w.fullscreen = it->second == "1";
+    }
+    return w;
+}
+
+}  // namespace engine::sdl
