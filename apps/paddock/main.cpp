@@ -11,9 +11,36 @@
 #include "platform/PreferenceStore.h"
 #include "platform/null/HeadlessDriver.h"
 #include "scenes/CatalogoEscenas.h"
+#ifdef PADDOCK_HAS_WINDOW
+#include "platform/sdl/WindowDriver.h"
+#endif
 
 namespace {
-const std::vector<std::string> kGameOptions = {"circuit", "font"};
+std::vector<std::string> GameOptions() {
+    std::vector<std::string> names = {"circuit"};
+#ifdef PADDOCK_HAS_WINDOW
+    for (const auto& n : engine::sdl::WindowOptions::ExtraOptionNames()) names.push_back(n);
+#endif
+    return names;
+}
+
+// Runs the loaded game in a window when one is built and wanted, else headless.
+int RunGame(engine::Engine& game, const engine::LaunchOptions& options) {
+#ifdef PADDOCK_HAS_WINDOW
+    if (!options.headless) {
+        std::string error;
+        auto window = engine::sdl::WindowOptions::FromLaunch(options, error);
+        if (!window) {
+            std::fprintf(stderr, "paddock: %s\n", error.c_str());
+            return 2;
+        }
+        return engine::sdl::WindowDriver::Run(game, options, *window);
+    }
+#else
+    if (!options.headless) engine::Log::Info("this build has no window; running headless");
+#endif
+    return engine::HeadlessDriver::Run(game, options);
+}
 
 std::uint64_t RunSeed(const engine::LaunchOptions& o) {
     if (o.seed) return *o.seed;
@@ -25,6 +52,7 @@ std::uint64_t RunSeed(const engine::LaunchOptions& o) {
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
+    const std::vector<std::string> kGameOptions = GameOptions();
     auto options = engine::LaunchOptions::Parse(args, kGameOptions, error);
     if (!options) {
         std::fprintf(stderr, "paddock: %s\n%s", error.c_str(), engine::LaunchOptions::Usage("paddock", kGameOptions).c_str());
@@ -48,5 +76,5 @@ int main(int argc, char** argv) {
         return 2;
     }
     game.LoadScene(first);
-    return engine::HeadlessDriver::Run(game, *options);
+    return RunGame(game, *options);
 }

@@ -1,5 +1,6 @@
 #include "platform/DataDirectory.h"
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -39,19 +40,24 @@ bool DataDirectory::Prepare(const std::filesystem::path& dir, std::string& error
         return false;
     }
     std::error_code ec;
+    if (std::filesystem::exists(dir, ec) && !std::filesystem::is_directory(dir, ec)) {
+        error = "the data directory " + dir.string() + " is not a directory";
+        return false;
+    }
     std::filesystem::create_directories(dir, ec);
     if (ec) {
         error = "cannot create the data directory " + dir.string() + ": " + ec.message();
         return false;
     }
-    if (!std::filesystem::is_directory(dir, ec)) {
-        error = "the data directory " + dir.string() + " is not a directory";
-        return false;
-    }
-    if (access(dir.c_str(), W_OK | X_OK) != 0) {
+    // Permission bits do not tell the whole story (root, read-only mounts): try making a file.
+    std::filesystem::path probe = dir / (".paddock-probe-" + std::to_string(getpid()));
+    int fd = open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    if (fd < 0) {
         error = "the data directory " + dir.string() + " is not writable: " + std::strerror(errno);
         return false;
     }
+    close(fd);
+    unlink(probe.c_str());
     return true;
 }
 

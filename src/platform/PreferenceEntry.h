@@ -21,14 +21,19 @@ struct PreferenceEntry {
     bool operator==(const PreferenceEntry&) const = default;
 };
 
-inline PreferenceKind KindOf(const PreferenceValue& value) { return static_cast<PreferenceKind>(value.index()); }
+inline PreferenceKind KindOf(const PreferenceValue& value) {
+    return static_cast<PreferenceKind>(value.index());
+}
 
 // "int", "float", "string": the names used in the store file and by the career tool.
 inline std::string_view KindName(PreferenceKind kind) {
     switch (kind) {
-        case PreferenceKind::Int: return "int";
-        case PreferenceKind::Float: return "float";
-        case PreferenceKind::String: return "string";
+        case PreferenceKind::Int:
+            return "int";
+        case PreferenceKind::Float:
+            return "float";
+        case PreferenceKind::String:
+            return "string";
     }
     return "int";
 }

@@ -86,8 +86,8 @@ bool PreferenceStore::LoadMirror(std::string& error) {
         std::optional<PreferenceKind> kind = KindFromName(all.ColumnText(1));
         int type = all.ColumnType(2);
         std::int64_t i = all.ColumnInt(2);
-        if (kind == PreferenceKind::Int && type == SQLITE_INTEGER && i >= std::numeric_limits<std::int32_t>::min() &&
-            i <= std::numeric_limits<std::int32_t>::max()) {
+        if (kind == PreferenceKind::Int && type == SQLITE_INTEGER &&
+            i >= std::numeric_limits<std::int32_t>::min() && i <= std::numeric_limits<std::int32_t>::max()) {
             mirror_[key] = static_cast<std::int32_t>(i);
         } else if (kind == PreferenceKind::Float && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
             mirror_[key] = static_cast<float>(all.ColumnDouble(2));
@@ -139,9 +139,13 @@ std::vector<PreferenceEntry> PreferenceStore::Entries() const {
     return entries;
 }
 
-bool PreferenceStore::SetInt(std::string_view key, int value) { return Set(key, static_cast<std::int32_t>(value)); }
+bool PreferenceStore::SetInt(std::string_view key, int value) {
+    return Set(key, static_cast<std::int32_t>(value));
+}
 
-bool PreferenceStore::SetFloat(std::string_view key, float value) { return Set(key, value); }
+bool PreferenceStore::SetFloat(std::string_view key, float value) {
+    return Set(key, value);
+}
 
 bool PreferenceStore::SetString(std::string_view key, std::string_view value) {
     return Set(key, std::string(value));

@@ -50,7 +50,8 @@ bool HasExpectedColumns(sqlite3* db) {
 }
 }  // namespace
 
-PreferenceStore::OpenResult PreferenceStoreOpener::Open(const std::filesystem::path& file, bool sync_each_write) {
+PreferenceStore::OpenResult PreferenceStoreOpener::Open(const std::filesystem::path& file,
+                                                        bool sync_each_write) {
     PreferenceStore::OpenResult result;
     Attempt attempt = TryOpen(file);
     if (attempt.verdict == Verdict::Damaged) {
@@ -79,15 +80,16 @@ PreferenceStore::OpenResult PreferenceStoreOpener::Open(const std::filesystem::p
 
 PreferenceStore::OpenResult PreferenceStoreOpener::OpenInMemory() {
     sqlite3* db = nullptr;
-    sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                    nullptr);
     sqlite3_exec(db, kCreateSchema, nullptr, nullptr, nullptr);
     return Finish(db, {});
 }
 
 PreferenceStoreOpener::Attempt PreferenceStoreOpener::TryOpen(const std::filesystem::path& file) {
     Attempt a;
-    int rc = sqlite3_open_v2(file.c_str(), &a.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                             nullptr);
+    int rc = sqlite3_open_v2(file.c_str(), &a.db,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         a.error = Message(a.db, rc);
         a.verdict = IsDamage(rc) ? Verdict::Damaged : Verdict::Error;
@@ -95,6 +97,10 @@ PreferenceStoreOpener::Attempt PreferenceStoreOpener::TryOpen(const std::filesys
     }
     sqlite3_extended_result_codes(a.db, 1);
     sqlite3_busy_timeout(a.db, 2000);
+    // One process owns the career while it has it open: the mirror could not see another writer's
+    // changes, and without shared locking every commit is cheaper. A second program is told the
+    // file is in use.
+    sqlite3_exec(a.db, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr);
     if (sqlite3_db_readonly(a.db, "main") == 1) {
         a.error = "the file is read-only";
         return a;

@@ -14,9 +14,12 @@ SqliteStatement::SqliteStatement(sqlite3* db, std::string_view sql) {
     }
 }
 
-SqliteStatement::~SqliteStatement() { sqlite3_finalize(stmt_); }
+SqliteStatement::~SqliteStatement() {
+    sqlite3_finalize(stmt_);
+}
 
-SqliteStatement::SqliteStatement(SqliteStatement&& other) noexcept : stmt_(std::exchange(other.stmt_, nullptr)) {}
+SqliteStatement::SqliteStatement(SqliteStatement&& other) noexcept
+    : stmt_(std::exchange(other.stmt_, nullptr)) {}
 
 SqliteStatement& SqliteStatement::operator=(SqliteStatement&& other) noexcept {
     if (this != &other) {
@@ -30,11 +33,17 @@ void SqliteStatement::BindText(int index, std::string_view text) {
     sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
 }
 
-void SqliteStatement::BindInt(int index, std::int64_t value) { sqlite3_bind_int64(stmt_, index, value); }
+void SqliteStatement::BindInt(int index, std::int64_t value) {
+    sqlite3_bind_int64(stmt_, index, value);
+}
 
-void SqliteStatement::BindDouble(int index, double value) { sqlite3_bind_double(stmt_, index, value); }
+void SqliteStatement::BindDouble(int index, double value) {
+    sqlite3_bind_double(stmt_, index, value);
+}
 
-int SqliteStatement::Step() { return stmt_ ? sqlite3_step(stmt_) : SQLITE_MISUSE; }
+int SqliteStatement::Step() {
+    return stmt_ ? sqlite3_step(stmt_) : SQLITE_MISUSE;
+}
 
 void SqliteStatement::Reset() {
     if (!stmt_) return;
@@ -48,10 +57,16 @@ std::string_view SqliteStatement::ColumnText(int column) const {
     return {text, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column))};
 }
 
-std::int64_t SqliteStatement::ColumnInt(int column) const { return sqlite3_column_int64(stmt_, column); }
+std::int64_t SqliteStatement::ColumnInt(int column) const {
+    return sqlite3_column_int64(stmt_, column);
+}
 
-double SqliteStatement::ColumnDouble(int column) const { return sqlite3_column_double(stmt_, column); }
+double SqliteStatement::ColumnDouble(int column) const {
+    return sqlite3_column_double(stmt_, column);
+}
 
-int SqliteStatement::ColumnType(int column) const { return sqlite3_column_type(stmt_, column); }
+int SqliteStatement::ColumnType(int column) const {
+    return sqlite3_column_type(stmt_, column);
+}
 
 }  // namespace engine

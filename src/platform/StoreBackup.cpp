@@ -25,7 +25,8 @@ bool FreeName(const std::filesystem::path& p) {
 }
 }  // namespace
 
-std::filesystem::path StoreBackup::TimestampedName(const std::filesystem::path& file, std::string_view label) {
+std::filesystem::path StoreBackup::TimestampedName(const std::filesystem::path& file,
+                                                   std::string_view label) {
     std::string base = file.stem().string() + "-" + std::string(label) + "-" + Stamp();
     std::filesystem::path candidate = file.parent_path() / (base + file.extension().string());
     for (int n = 2; !FreeName(candidate); ++n)

@@ -8,7 +8,9 @@
 #include "platform/PreferenceStore.h"
 
 namespace {
-engine::PreferenceStore& Store() { return engine::PreferenceStore::Current(); }
+engine::PreferenceStore& Store() {
+    return engine::PreferenceStore::Current();
+}
 
 // Key stems of the unlocked counts, in the upgrade-screen order of categories.
 constexpr std::string_view kMejorasDesbloqueadas[DatosCoches::numero_categorias_mejora] = {
@@ -34,14 +36,20 @@ int DatosCoches::GetCocheSeleccionado() {
     int coche = Store().GetInt("CocheSeleccionado", 0);
     return coche >= 0 && coche < numero_coches ? coche : 0;
 }
-void DatosCoches::SetCocheSeleccionado(int i) { Store().SetInt("CocheSeleccionado", i); }
+void DatosCoches::SetCocheSeleccionado(int i) {
+    Store().SetInt("CocheSeleccionado", i);
+}
 
 bool DatosCoches::GetCocheComprado(int indice_coche) {
     return Store().GetInt(Claves::Construir("CocheComprado_", indice_coche), 0) != 0;
 }
-void DatosCoches::SetCocheComprado(int indice_coche) { Store().SetInt(Claves::Construir("CocheComprado_", indice_coche), 1); }
+void DatosCoches::SetCocheComprado(int indice_coche) {
+    Store().SetInt(Claves::Construir("CocheComprado_", indice_coche), 1);
+}
 
-int DatosCoches::GetCosteDesbloqueoCoche(int indice_coche) { return indice_coche == 2 ? coste_desbloqueo_coche_2022 : 0; }
+int DatosCoches::GetCosteDesbloqueoCoche(int indice_coche) {
+    return indice_coche == 2 ? coste_desbloqueo_coche_2022 : 0;
+}
 
 int DatosCoches::GetTexturaCarroceriaSeleccionado(int indice_coche) {
     return std::max(0, Store().GetInt(Claves::Construir("TexturaCarroceriaPlayerCoche", indice_coche), 0));
@@ -62,22 +70,54 @@ int DatosCoches::GetCosteMejora(int /*indice_coche*/, int nivel_mejora) {
     return array_coste_mejoras[nivel_mejora];
 }
 
-int DatosCoches::GetMejorasAerodinamicaDesbloqueadas(int c) { return LeerDesbloqueadas(kMejorasDesbloqueadas[0], c); }
-int DatosCoches::GetMejorasMotorDesbloqueadas(int c) { return LeerDesbloqueadas(kMejorasDesbloqueadas[1], c); }
-int DatosCoches::GetMejorasNeumaticosDesbloqueadas(int c) { return LeerDesbloqueadas(kMejorasDesbloqueadas[2], c); }
-int DatosCoches::GetMejorasSuspensionDesbloqueadas(int c) { return LeerDesbloqueadas(kMejorasDesbloqueadas[3], c); }
-int DatosCoches::GetMejorasTransmisionDesbloqueadas(int c) { return LeerDesbloqueadas(kMejorasDesbloqueadas[4], c); }
-int DatosCoches::GetMejorasFrenosDesbloqueadas(int c) { return LeerDesbloqueadas(kMejorasDesbloqueadas[5], c); }
-int DatosCoches::GetMejorasGasolinaDesbloqueadas(int c) { return LeerDesbloqueadas(kMejorasDesbloqueadas[6], c); }
-int DatosCoches::GetMejorasEscapeDesbloqueadas(int c) { return LeerDesbloqueadas(kMejorasDesbloqueadas[7], c); }
-void DatosCoches::SetMejorasAerodinamicaDesbloqueadas(int c, int v) { EscribirDesbloqueadas(kMejorasDesbloqueadas[0], c, v); }
-void DatosCoches::SetMejorasMotorDesbloqueadas(int c, int v) { EscribirDesbloqueadas(kMejorasDesbloqueadas[1], c, v); }
-void DatosCoches::SetMejorasNeumaticosDesbloqueadas(int c, int v) { EscribirDesbloqueadas(kMejorasDesbloqueadas[2], c, v); }
-void DatosCoches::SetMejorasSuspensionDesbloqueadas(int c, int v) { EscribirDesbloqueadas(kMejorasDesbloqueadas[3], c, v); }
-void DatosCoches::SetMejorasTransmisionDesbloqueadas(int c, int v) { EscribirDesbloqueadas(kMejorasDesbloqueadas[4], c, v); }
-void DatosCoches::SetMejorasFrenosDesbloqueadas(int c, int v) { EscribirDesbloqueadas(kMejorasDesbloqueadas[5], c, v); }
-void DatosCoches::SetMejorasGasolinaDesbloqueadas(int c, int v) { EscribirDesbloqueadas(kMejorasDesbloqueadas[6], c, v); }
-void DatosCoches::SetMejorasEscapeDesbloqueadas(int c, int v) { EscribirDesbloqueadas(kMejorasDesbloqueadas[7], c, v); }
+int DatosCoches::GetMejorasAerodinamicaDesbloqueadas(int c) {
+    return LeerDesbloqueadas(kMejorasDesbloqueadas[0], c);
+}
+int DatosCoches::GetMejorasMotorDesbloqueadas(int c) {
+    return LeerDesbloqueadas(kMejorasDesbloqueadas[1], c);
+}
+int DatosCoches::GetMejorasNeumaticosDesbloqueadas(int c) {
+    return LeerDesbloqueadas(kMejorasDesbloqueadas[2], c);
+}
+int DatosCoches::GetMejorasSuspensionDesbloqueadas(int c) {
+    return LeerDesbloqueadas(kMejorasDesbloqueadas[3], c);
+}
+int DatosCoches::GetMejorasTransmisionDesbloqueadas(int c) {
+    return LeerDesbloqueadas(kMejorasDesbloqueadas[4], c);
+}
+int DatosCoches::GetMejorasFrenosDesbloqueadas(int c) {
+    return LeerDesbloqueadas(kMejorasDesbloqueadas[5], c);
+}
+int DatosCoches::GetMejorasGasolinaDesbloqueadas(int c) {
+    return LeerDesbloqueadas(kMejorasDesbloqueadas[6], c);
+}
+int DatosCoches::GetMejorasEscapeDesbloqueadas(int c) {
+    return LeerDesbloqueadas(kMejorasDesbloqueadas[7], c);
+}
+void DatosCoches::SetMejorasAerodinamicaDesbloqueadas(int c, int v) {
+    EscribirDesbloqueadas(kMejorasDesbloqueadas[0], c, v);
+}
+void DatosCoches::SetMejorasMotorDesbloqueadas(int c, int v) {
+    EscribirDesbloqueadas(kMejorasDesbloqueadas[1], c, v);
+}
+void DatosCoches::SetMejorasNeumaticosDesbloqueadas(int c, int v) {
+    EscribirDesbloqueadas(kMejorasDesbloqueadas[2], c, v);
+}
+void DatosCoches::SetMejorasSuspensionDesbloqueadas(int c, int v) {
+    EscribirDesbloqueadas(kMejorasDesbloqueadas[3], c, v);
+}
+void DatosCoches::SetMejorasTransmisionDesbloqueadas(int c, int v) {
+    EscribirDesbloqueadas(kMejorasDesbloqueadas[4], c, v);
+}
+void DatosCoches::SetMejorasFrenosDesbloqueadas(int c, int v) {
+    EscribirDesbloqueadas(kMejorasDesbloqueadas[5], c, v);
+}
+void DatosCoches::SetMejorasGasolinaDesbloqueadas(int c, int v) {
+    EscribirDesbloqueadas(kMejorasDesbloqueadas[6], c, v);
+}
+void DatosCoches::SetMejorasEscapeDesbloqueadas(int c, int v) {
+    EscribirDesbloqueadas(kMejorasDesbloqueadas[7], c, v);
+}
 
 int DatosCoches::GetMejorasDesbloqueadas(int indice_coche, int indice_mejora) {
     if (indice_mejora < 0 || indice_mejora >= numero_categorias_mejora) return 0;
@@ -107,11 +147,14 @@ bool DatosCoches::ComprarMejora(int indice_coche, int indice_mejora) {
     int nivel = GetNivelMejoraCoche(indice_coche, indice_mejora);
     DatosGenerales::SetDinero(DatosGenerales::GetDinero() - GetCosteMejora(indice_coche, nivel));
     SetNivelMejoraCoche(indice_coche, indice_mejora, nivel + 1);
-    SetMejorasDesbloqueadas(indice_coche, indice_mejora, GetMejorasDesbloqueadas(indice_coche, indice_mejora) + 1);
+    SetMejorasDesbloqueadas(indice_coche, indice_mejora,
+                            GetMejorasDesbloqueadas(indice_coche, indice_mejora) + 1);
     return true;
 }
 
-int DatosCoches::GetAjustesMotorGuardado(int indice_coche) { return LeerAjuste("AjustesMotorCoche", indice_coche); }
+int DatosCoches::GetAjustesMotorGuardado(int indice_coche) {
+    return LeerAjuste("AjustesMotorCoche", indice_coche);
+}
 int DatosCoches::GetAjustesTransmisionGuardado(int indice_coche) {
     return LeerAjuste("AjustesTransmisionCoche", indice_coche);
 }
@@ -135,21 +178,24 @@ void DatosCoches::SetAjustesAerodinamicaGuardado(int choice, int indice_coche) {
 }
 
 int DatosCoches::GetEstadoMantenimiento(int i, int indice_coche) {
-    return Store().GetInt(Claves::Construir("Mantenimiento_", i, "Coche", indice_coche), estado_mantenimiento_perfecto);
+    return Store().GetInt(Claves::Construir("Mantenimiento_", i, "Coche", indice_coche),
+                          estado_mantenimiento_perfecto);
 }
 void DatosCoches::SetEstadoMantenimiento(int i, int valor, int indice_coche) {
     Store().SetInt(Claves::Construir("Mantenimiento_", i, "Coche", indice_coche), valor);
 }
 
 int DatosCoches::GetCosteReparacionCoche(int indice_coche) {
-    return std::max(coste_reparacion_minimo, coste_reparacion_por_mejora * CalcularMejorasTotalesDesbloqueadas(indice_coche));
+    return std::max(coste_reparacion_minimo,
+                    coste_reparacion_por_mejora * CalcularMejorasTotalesDesbloqueadas(indice_coche));
 }
 
 float DatosCoches::ReduccionRendimientoPorMalMantenimientoCoche() {
     int coche = GetCocheSeleccionado();
     int suma = 0;
     for (int i = 0; i < numero_elementos_mantenimiento; ++i) suma += GetEstadoMantenimiento(i, coche);
-    return static_cast<float>(numero_elementos_mantenimiento * estado_mantenimiento_perfecto - suma) * 0.083333336f;
+    return static_cast<float>(numero_elementos_mantenimiento * estado_mantenimiento_perfecto - suma) *
+           0.083333336f;
 }
 
 float DatosCoches::ModificadoresParametrosCoche(int parametro, int coche) {

@@ -6,15 +6,17 @@
 #include "platform/PreferenceStore.h"
 
 namespace {
-engine::PreferenceStore& Store() { return engine::PreferenceStore::Current(); }
+engine::PreferenceStore& Store() {
+    return engine::PreferenceStore::Current();
+}
 
 struct UmbralVelocidad {
     float umbral;
     int logro;
 };
 // Highest first: the first threshold passed whose achievement is still locked decides.
-constexpr std::array<UmbralVelocidad, 5> kUmbralesVelocidad = {{
-    {250.0f, 23}, {230.0f, 22}, {220.0f, 21}, {200.0f, 20}, {190.0f, 19}}};
+constexpr std::array<UmbralVelocidad, 5> kUmbralesVelocidad = {
+    {{250.0f, 23}, {230.0f, 22}, {220.0f, 21}, {200.0f, 20}, {190.0f, 19}}};
 }  // namespace
 
 bool DatosEstadisticos::GetLogrosDesbloqueados(int indice, int indice_coche) {

@@ -8,15 +8,25 @@
 #include "platform/PreferenceStore.h"
 
 namespace {
-engine::PreferenceStore& Store() { return engine::PreferenceStore::Current(); }
+engine::PreferenceStore& Store() {
+    return engine::PreferenceStore::Current();
+}
 
-int PosicionCalendario(int carrera) { return std::clamp(carrera, 0, DatosGenerales::numero_circuitos - 1); }
+int PosicionCalendario(int carrera) {
+    return std::clamp(carrera, 0, DatosGenerales::numero_circuitos - 1);
+}
 
-bool UsaCalendario2022(int indice_coche) { return indice_coche == 2; }
+bool UsaCalendario2022(int indice_coche) {
+    return indice_coche == 2;
+}
 }  // namespace
 
-int DatosGenerales::GetDinero() { return Store().GetInt("Money", 50000); }
-void DatosGenerales::SetDinero(int dinero) { Store().SetInt("Money", dinero); }
+int DatosGenerales::GetDinero() {
+    return Store().GetInt("Money", 50000);
+}
+void DatosGenerales::SetDinero(int dinero) {
+    Store().SetInt("Money", dinero);
+}
 
 int DatosGenerales::GetIndicadorCampeonatoMostrado(int indice_indicador) {
     return Store().GetInt(Claves::Construir("IndicadorCampeonatoMostrado_", indice_indicador), 0);
@@ -50,23 +60,47 @@ void DatosGenerales::SetMejorasSedeFormacionMecanicosDesbloqueadas(int indice) {
     Store().SetInt(Claves::Construir("MejorasSedeFormacionMecanicosDesbloqueada", indice), 1);
 }
 
-float DatosGenerales::GetTiempoParadaBoxes() { return Store().GetFloat("TiempoParadaBoxes", 8.0f); }
-void DatosGenerales::SetTiempoParadaBoxes(float t) { Store().SetFloat("TiempoParadaBoxes", t); }
+float DatosGenerales::GetTiempoParadaBoxes() {
+    return Store().GetFloat("TiempoParadaBoxes", 8.0f);
+}
+void DatosGenerales::SetTiempoParadaBoxes(float t) {
+    Store().SetFloat("TiempoParadaBoxes", t);
+}
 
-int DatosGenerales::GetNivelDesarrolloEquipo() { return Store().GetInt("NivelDesarrolloEquipo", 0); }
-void DatosGenerales::SetNivelDesarrolloEquipo(int n) { Store().SetInt("NivelDesarrolloEquipo", n); }
+int DatosGenerales::GetNivelDesarrolloEquipo() {
+    return Store().GetInt("NivelDesarrolloEquipo", 0);
+}
+void DatosGenerales::SetNivelDesarrolloEquipo(int n) {
+    Store().SetInt("NivelDesarrolloEquipo", n);
+}
 
-int DatosGenerales::GetDificultad() { return std::clamp(Store().GetInt("Dificultad", 0), 0, 2); }
-void DatosGenerales::SetDificultad(int indice) { Store().SetInt("Dificultad", indice); }
+int DatosGenerales::GetDificultad() {
+    return std::clamp(Store().GetInt("Dificultad", 0), 0, 2);
+}
+void DatosGenerales::SetDificultad(int indice) {
+    Store().SetInt("Dificultad", indice);
+}
 
-int DatosGenerales::GetIdiomaSeleccionadoGuardado() { return Store().GetInt("Idioma", 0); }
-void DatosGenerales::SetIdiomaSeleccionadoGuardado(int i) { Store().SetInt("Idioma", i); }
+int DatosGenerales::GetIdiomaSeleccionadoGuardado() {
+    return Store().GetInt("Idioma", 0);
+}
+void DatosGenerales::SetIdiomaSeleccionadoGuardado(int i) {
+    Store().SetInt("Idioma", i);
+}
 
-bool DatosGenerales::GetIdiomaEstablecido() { return Store().GetInt("IdiomaEstablecido") != 0; }
-void DatosGenerales::SetIdiomaEstablecido() { Store().SetInt("IdiomaEstablecido", 1); }
+bool DatosGenerales::GetIdiomaEstablecido() {
+    return Store().GetInt("IdiomaEstablecido") != 0;
+}
+void DatosGenerales::SetIdiomaEstablecido() {
+    Store().SetInt("IdiomaEstablecido", 1);
+}
 
-int DatosGenerales::GetConsejosMostrados() { return Store().GetInt("ConsejosMostrados", 0); }
-void DatosGenerales::SetConsejosMostrados(int i) { Store().SetInt("ConsejosMostrados", i); }
+int DatosGenerales::GetConsejosMostrados() {
+    return Store().GetInt("ConsejosMostrados", 0);
+}
+void DatosGenerales::SetConsejosMostrados(int i) {
+    Store().SetInt("ConsejosMostrados", i);
+}
 
 int DatosGenerales::GetCarreraActual(int indice_coche) {
     return Store().GetInt(Claves::Construir("NumeroCarreraActual_Coche", indice_coche), 0);
@@ -76,17 +110,22 @@ void DatosGenerales::SetCarreraActual(int c, int indice_coche) {
 }
 
 int DatosGenerales::GetPuntuacionCircuito(int indice_player, int indice_circuito, int indice_coche) {
-    return Store().GetInt(
-        Claves::Construir("PUNTUACION_PLAYER_", indice_player, "_CIRCUITO_", indice_circuito, "_COCHE_", indice_coche));
+    return Store().GetInt(Claves::Construir("PUNTUACION_PLAYER_", indice_player, "_CIRCUITO_",
+                                            indice_circuito, "_COCHE_", indice_coche));
 }
-void DatosGenerales::SetPuntuacionCircuito(int indice_player, int indice_circuito, int indice_coche, int puntos) {
-    Store().SetInt(
-        Claves::Construir("PUNTUACION_PLAYER_", indice_player, "_CIRCUITO_", indice_circuito, "_COCHE_", indice_coche),
-        puntos);
+void DatosGenerales::SetPuntuacionCircuito(int indice_player, int indice_circuito, int indice_coche,
+                                           int puntos) {
+    Store().SetInt(Claves::Construir("PUNTUACION_PLAYER_", indice_player, "_CIRCUITO_", indice_circuito,
+                                     "_COCHE_", indice_coche),
+                   puntos);
 }
 
-int DatosGenerales::GetPuntosTotalesGlobales() { return Store().GetInt("PuntosTotalesGlobales"); }
-void DatosGenerales::SetPuntosTotalesGlobales(int puntos) { Store().SetInt("PuntosTotalesGlobales", puntos); }
+int DatosGenerales::GetPuntosTotalesGlobales() {
+    return Store().GetInt("PuntosTotalesGlobales");
+}
+void DatosGenerales::SetPuntosTotalesGlobales(int puntos) {
+    Store().SetInt("PuntosTotalesGlobales", puntos);
+}
 
 void DatosGenerales::ReiniciarCampeonato(int indice_coche) {
     // One transaction: a reset is either complete or not done at all.
@@ -123,7 +162,9 @@ void DatosGenerales::EstablecerVueltasCarrera(int carrera_actual) {
     numero_vueltas_circuito = VueltasCircuito(DatosCoches::GetCocheSeleccionado(), carrera_actual);
 }
 
-int DatosGenerales::GetNumeroVueltasCircuito() { return numero_vueltas_circuito; }
+int DatosGenerales::GetNumeroVueltasCircuito() {
+    return numero_vueltas_circuito;
+}
 
 std::string DatosGenerales::CarreraACargar() {
     int coche = DatosCoches::GetCocheSeleccionado();
@@ -134,14 +175,19 @@ std::string DatosGenerales::CarreraEntrenamientoACargar() {
     return EscenaCarrera(DatosCoches::GetCocheSeleccionado(), indice_circuito_entrenamiento);
 }
 
-void DatosGenerales::SetCircuitoEntrenamiento(int indice) { indice_circuito_entrenamiento = indice; }
-int DatosGenerales::GetCircuitoEntrenamiento() { return indice_circuito_entrenamiento; }
+void DatosGenerales::SetCircuitoEntrenamiento(int indice) {
+    indice_circuito_entrenamiento = indice;
+}
+int DatosGenerales::GetCircuitoEntrenamiento() {
+    return indice_circuito_entrenamiento;
+}
 
 void DatosGenerales::GuardarDatosVueltaEntrenamiento(int lap, float tiempo, int neumaticos, int set_motor,
                                                      int set_transmision, int set_suspension,
                                                      int set_aerodinamica) {
     if (lap < 0 || lap >= vueltas_entrenamiento_maximas) return;
-    matriz_datos_entrenamiento[lap] = {lap, neumaticos, set_motor, set_transmision, set_suspension, set_aerodinamica};
+    matriz_datos_entrenamiento[lap] = {
+        lap, neumaticos, set_motor, set_transmision, set_suspension, set_aerodinamica};
     array_tiempos_entrenamiento[lap] = tiempo;
 }
 

@@ -68,7 +68,8 @@ public:
     static void SetCircuitoEntrenamiento(int indice);
     static int GetCircuitoEntrenamiento();
     static void GuardarDatosVueltaEntrenamiento(int lap, float tiempo, int neumaticos, int set_motor,
-                                                int set_transmision, int set_suspension, int set_aerodinamica);
+                                                int set_transmision, int set_suspension,
+                                                int set_aerodinamica);
     static void LimpiarDatosEntrenamiento();
     static std::string GetNombreCircuitoActual(int indice);
 
@@ -91,14 +92,14 @@ public:
     static inline std::array<int, numero_coches_carrera> array_puntuaciones_conseguidas = {
         25, 18, 15, 10, 8, 6, 4, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     static inline const std::array<std::string, numero_circuitos> array_nombres_circuitos = {
-        "Australia", "Bélgica", "Brasil", "China",     "Corea",   "G. Bretaña", "India",    "Singapur",
-        "Mónaco",    "USA",     "Abu Dabi", "Barein",  "Canadá",  "Hungría",    "Italia",   "Malasia",
-        "España",    "Turquía", "Alemania", "Austria", "Rusia",   "México",     "Japón",    "Argentina"};
+        "Australia", "Bélgica", "Brasil",   "China",   "Corea",  "G. Bretaña", "India",  "Singapur",
+        "Mónaco",    "USA",     "Abu Dabi", "Barein",  "Canadá", "Hungría",    "Italia", "Malasia",
+        "España",    "Turquía", "Alemania", "Austria", "Rusia",  "México",     "Japón",  "Argentina"};
     static inline const std::array<std::string, numero_circuitos> array_nombres_circuitos_F1_2022 = {
-        "Barein",     "Australia", "Arabia Saudí", "Italia",     "USA",       "España",  "Mónaco", "Azerbaiyán",
-        "Canadá",     "G. Bretaña", "Austria",     "Francia",    "Hungría",   "Bélgica", "Paises Bajos",
-        "Argentina",  "Singapur",  "Japón",        "México",     "Brasil",    "Malasia", "Tuquía", "Alemania",
-        "Abu Dabi"};
+        "Barein",  "Australia",  "Arabia Saudí", "Italia",     "USA",      "España",
+        "Mónaco",  "Azerbaiyán", "Canadá",       "G. Bretaña", "Austria",  "Francia",
+        "Hungría", "Bélgica",    "Paises Bajos", "Argentina",  "Singapur", "Japón",
+        "México",  "Brasil",     "Malasia",      "Tuquía",     "Alemania", "Abu Dabi"};
     static constexpr int dinero_base_etapa_por_posicion = 500;
     static constexpr int dinero_campeonato_ganado = 50000;
     static constexpr int dinero_campeonato_finalizado = 10000;
@@ -127,11 +128,12 @@ public:
         tiempos.fill(300.0f);
         return tiempos;
     }();
-    static inline std::array<FilaEntrenamiento, vueltas_entrenamiento_maximas> matriz_datos_entrenamiento = [] {
-        std::array<FilaEntrenamiento, vueltas_entrenamiento_maximas> matriz{};
-        for (auto& fila : matriz) fila.fill(-1);
-        return matriz;
-    }();
+    static inline std::array<FilaEntrenamiento, vueltas_entrenamiento_maximas> matriz_datos_entrenamiento =
+        [] {
+            std::array<FilaEntrenamiento, vueltas_entrenamiento_maximas> matriz{};
+            for (auto& fila : matriz) fila.fill(-1);
+            return matriz;
+        }();
 
 private:
     // Laps of the classic calendar (car 0; car 1 adds half again) and of the 2022 calendar (car 2).

@@ -5,14 +5,21 @@
 #include "platform/PreferenceStore.h"
 
 namespace {
-engine::PreferenceStore& Store() { return engine::PreferenceStore::Current(); }
+engine::PreferenceStore& Store() {
+    return engine::PreferenceStore::Current();
+}
 
-bool SlotValido(int s) { return s >= 0 && s < DatosPatrocinadores::numero_slots; }
-bool PatrocinadorValido(int p) { return p >= 0 && p < DatosPatrocinadores::numero_patrocinadores; }
+bool SlotValido(int s) {
+    return s >= 0 && s < DatosPatrocinadores::numero_slots;
+}
+bool PatrocinadorValido(int p) {
+    return p >= 0 && p < DatosPatrocinadores::numero_patrocinadores;
+}
 }  // namespace
 
 int DatosPatrocinadores::GetEstadoSlot(int indice_slot) {
-    return Store().GetInt(Claves::Construir("EstadoSlot_", indice_slot), indice_slot == 0 ? estado_contratado : estado_vacio);
+    return Store().GetInt(Claves::Construir("EstadoSlot_", indice_slot),
+                          indice_slot == 0 ? estado_contratado : estado_vacio);
 }
 void DatosPatrocinadores::SetEstadoSlot(int indice_slot, int valor) {
     Store().SetInt(Claves::Construir("EstadoSlot_", indice_slot), valor);
@@ -26,7 +33,8 @@ void DatosPatrocinadores::SetContadorAparicionOfertasSlot(int indice_slot, int v
 }
 
 int DatosPatrocinadores::GetExpiracionContratoSlot(int indice_slot) {
-    return Store().GetInt(Claves::Construir("ExpiracionContratoSlot_", indice_slot), indice_slot == 0 ? 3 : 0);
+    return Store().GetInt(Claves::Construir("ExpiracionContratoSlot_", indice_slot),
+                          indice_slot == 0 ? 3 : 0);
 }
 void DatosPatrocinadores::SetExpiracionContratoSlot(int indice_slot, int valor) {
     Store().SetInt(Claves::Construir("ExpiracionContratoSlot_", indice_slot), valor);
@@ -40,17 +48,27 @@ void DatosPatrocinadores::SetPatrocinadorActualSlot(int indice_slot, int indice_
     Store().SetInt(Claves::Construir("PatrocinadorSlot_", indice_slot), indice_patrocinador);
 }
 
-int DatosPatrocinadores::GetReseteoCicloPatrocinadores() { return Store().GetInt("ReseteoCicloPatrocinadores", 0); }
-void DatosPatrocinadores::SetReseteoCicloPatrocinadores(int v) { Store().SetInt("ReseteoCicloPatrocinadores", v); }
+int DatosPatrocinadores::GetReseteoCicloPatrocinadores() {
+    return Store().GetInt("ReseteoCicloPatrocinadores", 0);
+}
+void DatosPatrocinadores::SetReseteoCicloPatrocinadores(int v) {
+    Store().SetInt("ReseteoCicloPatrocinadores", v);
+}
 
 int DatosPatrocinadores::Consultar(const Tabla& tabla, int indice_slot, int indice_patrocinador) {
     if (!SlotValido(indice_slot) || !PatrocinadorValido(indice_patrocinador)) return 0;
     return (*tabla[indice_slot])[indice_patrocinador];
 }
 
-int DatosPatrocinadores::GetAdelanto(int s, int p) { return Consultar(tabla_adelantos, s, p); }
-int DatosPatrocinadores::GetRecompensasEtapa(int s, int p) { return Consultar(tabla_recompensas_etapa, s, p); }
-int DatosPatrocinadores::GetObjetivosPatrocinadores(int s, int p) { return Consultar(tabla_objetivos, s, p); }
+int DatosPatrocinadores::GetAdelanto(int s, int p) {
+    return Consultar(tabla_adelantos, s, p);
+}
+int DatosPatrocinadores::GetRecompensasEtapa(int s, int p) {
+    return Consultar(tabla_recompensas_etapa, s, p);
+}
+int DatosPatrocinadores::GetObjetivosPatrocinadores(int s, int p) {
+    return Consultar(tabla_objetivos, s, p);
+}
 int DatosPatrocinadores::GetRecompensasObjetivoCumplido(int s, int p) {
     return Consultar(tabla_recompensas_objetivo_cumplido, s, p);
 }
@@ -61,24 +79,28 @@ int DatosPatrocinadores::GetTiempoExpiracionContratoPatrocinador(int s, int p) {
 void DatosPatrocinadores::ActualizarTemporizadoresSlots() {
     for (int s = 0; s < numero_slots; ++s) {
         int contador = GetContadorAparicionOfertasSlot(s);
-        if (GetEstadoSlot(s) == estado_vacio && contador > 0) SetContadorAparicionOfertasSlot(s, contador - 1);
+        if (GetEstadoSlot(s) == estado_vacio && contador > 0)
+            SetContadorAparicionOfertasSlot(s, contador - 1);
     }
 }
 
 void DatosPatrocinadores::ActualizarExpiracionContratosSlots() {
     for (int s = 0; s < numero_slots; ++s) {
         int expiracion = GetExpiracionContratoSlot(s);
-        if (GetEstadoSlot(s) == estado_contratado && expiracion > 0) SetExpiracionContratoSlot(s, expiracion - 1);
+        if (GetEstadoSlot(s) == estado_contratado && expiracion > 0)
+            SetExpiracionContratoSlot(s, expiracion - 1);
     }
 }
 
 void DatosPatrocinadores::ResetearTiempoExpiracionContratoSlot(int indice_slot, int indice_patrocinador) {
     if (GetExpiracionContratoSlot(indice_slot) != 0) return;
-    SetExpiracionContratoSlot(indice_slot, GetTiempoExpiracionContratoPatrocinador(indice_slot, indice_patrocinador));
+    SetExpiracionContratoSlot(indice_slot,
+                              GetTiempoExpiracionContratoPatrocinador(indice_slot, indice_patrocinador));
 }
 
 bool DatosPatrocinadores::SlotPuedeMostrarOfertas(int indice_slot) {
-    return GetContadorAparicionOfertasSlot(indice_slot) == 0 && GetReseteoCicloPatrocinadores() >= 3 * indice_slot;
+    return GetContadorAparicionOfertasSlot(indice_slot) == 0 &&
+           GetReseteoCicloPatrocinadores() >= 3 * indice_slot;
 }
 
 int DatosPatrocinadores::PrimerPatrocinadorOfertado(int indice_slot) {

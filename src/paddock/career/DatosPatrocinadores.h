@@ -70,16 +70,23 @@ private:
     static constexpr Fila array_adelantos_patrocinadores_slot_4 = {6000, 8000, 10000, 6000, 8000, 7100};
     static constexpr Fila array_adelantos_patrocinadores_slot_5 = {5000, 5000, 7700, 7400, 8000, 9200};
     static constexpr Tabla tabla_adelantos = {
-        &array_adelantos_patrocinadores_slot_0, &array_adelantos_patrocinadores_slot_1, &array_adelantos_patrocinadores_slot_2, &array_adelantos_patrocinadores_slot_3, &array_adelantos_patrocinadores_slot_4, &array_adelantos_patrocinadores_slot_5};
+        &array_adelantos_patrocinadores_slot_0, &array_adelantos_patrocinadores_slot_1,
+        &array_adelantos_patrocinadores_slot_2, &array_adelantos_patrocinadores_slot_3,
+        &array_adelantos_patrocinadores_slot_4, &array_adelantos_patrocinadores_slot_5};
     // Payment per race.
-    static constexpr Fila array_recompensas_etapa_patrocinadores_slot_0 = {6000, 4000, 7500, 8000, 9700, 7000};
-    static constexpr Fila array_recompensas_etapa_patrocinadores_slot_1 = {10000, 14000, 15500, 12000, 8500, 7000};
-    static constexpr Fila array_recompensas_etapa_patrocinadores_slot_2 = {10000, 7000, 8400, 9000, 13500, 6000};
+    static constexpr Fila array_recompensas_etapa_patrocinadores_slot_0 = {6000, 4000, 7500,
+                                                                           8000, 9700, 7000};
+    static constexpr Fila array_recompensas_etapa_patrocinadores_slot_1 = {10000, 14000, 15500,
+                                                                           12000, 8500,  7000};
+    static constexpr Fila array_recompensas_etapa_patrocinadores_slot_2 = {10000, 7000,  8400,
+                                                                           9000,  13500, 6000};
     static constexpr Fila array_recompensas_etapa_patrocinadores_slot_3 = {0, 0, 0, 0, 0, 0};
     static constexpr Fila array_recompensas_etapa_patrocinadores_slot_4 = {0, 0, 0, 0, 0, 0};
     static constexpr Fila array_recompensas_etapa_patrocinadores_slot_5 = {0, 0, 0, 0, 0, 0};
     static constexpr Tabla tabla_recompensas_etapa = {
-        &array_recompensas_etapa_patrocinadores_slot_0, &array_recompensas_etapa_patrocinadores_slot_1, &array_recompensas_etapa_patrocinadores_slot_2, &array_recompensas_etapa_patrocinadores_slot_3, &array_recompensas_etapa_patrocinadores_slot_4, &array_recompensas_etapa_patrocinadores_slot_5};
+        &array_recompensas_etapa_patrocinadores_slot_0, &array_recompensas_etapa_patrocinadores_slot_1,
+        &array_recompensas_etapa_patrocinadores_slot_2, &array_recompensas_etapa_patrocinadores_slot_3,
+        &array_recompensas_etapa_patrocinadores_slot_4, &array_recompensas_etapa_patrocinadores_slot_5};
     // Target place (1 = winner), 0 = no target.
     static constexpr Fila array_objetivos_patrocinadores_slot_0 = {0, 0, 0, 0, 0, 0};
     static constexpr Fila array_objetivos_patrocinadores_slot_1 = {0, 0, 0, 0, 0, 0};
@@ -88,16 +95,26 @@ private:
     static constexpr Fila array_objetivos_patrocinadores_slot_4 = {1, 2, 3, 2, 3, 2};
     static constexpr Fila array_objetivos_patrocinadores_slot_5 = {2, 3, 2, 1, 2, 1};
     static constexpr Tabla tabla_objetivos = {
-        &array_objetivos_patrocinadores_slot_0, &array_objetivos_patrocinadores_slot_1, &array_objetivos_patrocinadores_slot_2, &array_objetivos_patrocinadores_slot_3, &array_objetivos_patrocinadores_slot_4, &array_objetivos_patrocinadores_slot_5};
+        &array_objetivos_patrocinadores_slot_0, &array_objetivos_patrocinadores_slot_1,
+        &array_objetivos_patrocinadores_slot_2, &array_objetivos_patrocinadores_slot_3,
+        &array_objetivos_patrocinadores_slot_4, &array_objetivos_patrocinadores_slot_5};
     // Bonus per race when the target is reached.
     static constexpr Fila array_recompensas_objetivo_cumplido_patrocinadores_slot_0 = {0, 0, 0, 0, 0, 0};
     static constexpr Fila array_recompensas_objetivo_cumplido_patrocinadores_slot_1 = {0, 0, 0, 0, 0, 0};
     static constexpr Fila array_recompensas_objetivo_cumplido_patrocinadores_slot_2 = {0, 0, 0, 0, 0, 0};
-    static constexpr Fila array_recompensas_objetivo_cumplido_patrocinadores_slot_3 = {10000, 10000, 8000, 6000, 8000, 12000};
-    static constexpr Fila array_recompensas_objetivo_cumplido_patrocinadores_slot_4 = {10000, 14000, 10000, 9000, 16000, 14000};
-    static constexpr Fila array_recompensas_objetivo_cumplido_patrocinadores_slot_5 = {12000, 9000, 16000, 14000, 12000, 7000};
+    static constexpr Fila array_recompensas_objetivo_cumplido_patrocinadores_slot_3 = {10000, 10000, 8000,
+                                                                                       6000,  8000,  12000};
+    static constexpr Fila array_recompensas_objetivo_cumplido_patrocinadores_slot_4 = {10000, 14000, 10000,
+                                                                                       9000,  16000, 14000};
+    static constexpr Fila array_recompensas_objetivo_cumplido_patrocinadores_slot_5 = {12000, 9000,  16000,
+                                                                                       14000, 12000, 7000};
     static constexpr Tabla tabla_recompensas_objetivo_cumplido = {
-        &array_recompensas_objetivo_cumplido_patrocinadores_slot_0, &array_recompensas_objetivo_cumplido_patrocinadores_slot_1, &array_recompensas_objetivo_cumplido_patrocinadores_slot_2, &array_recompensas_objetivo_cumplido_patrocinadores_slot_3, &array_recompensas_objetivo_cumplido_patrocinadores_slot_4, &array_recompensas_objetivo_cumplido_patrocinadores_slot_5};
+        &array_recompensas_objetivo_cumplido_patrocinadores_slot_0,
+        &array_recompensas_objetivo_cumplido_patrocinadores_slot_1,
+        &array_recompensas_objetivo_cumplido_patrocinadores_slot_2,
+        &array_recompensas_objetivo_cumplido_patrocinadores_slot_3,
+        &array_recompensas_objetivo_cumplido_patrocinadores_slot_4,
+        &array_recompensas_objetivo_cumplido_patrocinadores_slot_5};
     // Contract length in races.
     static constexpr Fila array_tiempos_contratos_patrocinadores_slot_0 = {3, 4, 5, 6, 5, 8};
     static constexpr Fila array_tiempos_contratos_patrocinadores_slot_1 = {5, 6, 4, 8, 5, 4};
@@ -106,5 +123,7 @@ private:
     static constexpr Fila array_tiempos_contratos_patrocinadores_slot_4 = {6, 4, 5, 8, 5, 8};
     static constexpr Fila array_tiempos_contratos_patrocinadores_slot_5 = {3, 3, 5, 4, 5, 5};
     static constexpr Tabla tabla_tiempos_contratos = {
-        &array_tiempos_contratos_patrocinadores_slot_0, &array_tiempos_contratos_patrocinadores_slot_1, &array_tiempos_contratos_patrocinadores_slot_2, &array_tiempos_contratos_patrocinadores_slot_3, &array_tiempos_contratos_patrocinadores_slot_4, &array_tiempos_contratos_patrocinadores_slot_5};
+        &array_tiempos_contratos_patrocinadores_slot_0, &array_tiempos_contratos_patrocinadores_slot_1,
+        &array_tiempos_contratos_patrocinadores_slot_2, &array_tiempos_contratos_patrocinadores_slot_3,
+        &array_tiempos_contratos_patrocinadores_slot_4, &array_tiempos_contratos_patrocinadores_slot_5};
 };

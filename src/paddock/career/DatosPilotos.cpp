@@ -8,9 +8,13 @@
 #include "platform/PreferenceStore.h"
 
 namespace {
-engine::PreferenceStore& Store() { return engine::PreferenceStore::Current(); }
+engine::PreferenceStore& Store() {
+    return engine::PreferenceStore::Current();
+}
 
-bool PilotoValido(int p) { return p >= 0 && p < DatosPilotos::numero_pilotos_player; }
+bool PilotoValido(int p) {
+    return p >= 0 && p < DatosPilotos::numero_pilotos_player;
+}
 
 int SumaHabilidades(int indice_piloto) {
     int suma = 0;
@@ -40,7 +44,8 @@ int DatosPilotos::GetPilotoContratado() {
 
 void DatosPilotos::SetPilotoContratado(int indice) {
     std::vector<engine::PreferenceEntry> claves;
-    for (int p = 0; p < numero_pilotos_player; ++p) claves.push_back({Claves::Construir("PilotoContratado", p), 0});
+    for (int p = 0; p < numero_pilotos_player; ++p)
+        claves.push_back({Claves::Construir("PilotoContratado", p), 0});
     claves.push_back({Claves::Construir("PilotoContratado", indice), 1});
     claves.push_back({"NombrePiloto", indice});
     // One transaction, so a hire is never half written (no driver or two drivers flagged).
@@ -50,7 +55,9 @@ void DatosPilotos::SetPilotoContratado(int indice) {
 std::string DatosPilotos::GetNombrePilotoPlayer() {
     return Store().GetString("Nombre_Piloto_Player", array_nombres_pilotos_player[GetPilotoContratado()]);
 }
-void DatosPilotos::SetNombrePilotoPlayer(const std::string& n) { Store().SetString("Nombre_Piloto_Player", n); }
+void DatosPilotos::SetNombrePilotoPlayer(const std::string& n) {
+    Store().SetString("Nombre_Piloto_Player", n);
+}
 
 std::string DatosPilotos::GetNombresPilotosIA(int indice) {
     std::string integrado = indice >= 0 && indice < numero_pilotos_ia ? array_nombres_pilotos_ia[indice] : "";
@@ -66,8 +73,12 @@ std::string DatosPilotos::GetNombrePilotoPorNombreCoche(const std::string& tag) 
     return nombre;
 }
 
-int DatosPilotos::GetIndiceIconoPlayer() { return Store().GetInt("IndiceIconoPlayer", 0); }
-void DatosPilotos::SetIndiceIconoPlayer(int i) { Store().SetInt("IndiceIconoPlayer", i); }
+int DatosPilotos::GetIndiceIconoPlayer() {
+    return Store().GetInt("IndiceIconoPlayer", 0);
+}
+void DatosPilotos::SetIndiceIconoPlayer(int i) {
+    Store().SetInt("IndiceIconoPlayer", i);
+}
 
 int DatosPilotos::GetExperienciaDisponiblePiloto(int indice_piloto) {
     return Store().GetInt(Claves::Construir("ExperienciaDisponiblePiloto_", indice_piloto), 0);
@@ -77,16 +88,22 @@ void DatosPilotos::SetExperienciaDisponiblePiloto(int indice_piloto, int exp) {
 }
 
 int DatosPilotos::GetValorHabilidadPilotos(int indice_habilidad, int indice_piloto) {
-    return Store().GetInt(Claves::Construir("Valor_Habilidad_", indice_habilidad, "_Piloto_", indice_piloto), 0);
+    return Store().GetInt(Claves::Construir("Valor_Habilidad_", indice_habilidad, "_Piloto_", indice_piloto),
+                          0);
 }
 void DatosPilotos::SetValorHabilidadPilotos(int indice_habilidad, int indice_piloto, int valor_habilidad) {
-    Store().SetInt(Claves::Construir("Valor_Habilidad_", indice_habilidad, "_Piloto_", indice_piloto), valor_habilidad);
+    Store().SetInt(Claves::Construir("Valor_Habilidad_", indice_habilidad, "_Piloto_", indice_piloto),
+                   valor_habilidad);
 }
 
 bool DatosPilotos::ComprobarTodasHabilidadesMaximoNivelPiloto(int indice_piloto) {
     for (int h = 0; h < numero_habilidades; ++h)
         if (GetValorHabilidadPilotos(h, indice_piloto) < valor_habilidad_maximo) return false;
     return true;
+}
+
+float DatosPilotos::GetHabilidadPilotoCarrera(int indice_habilidad, int indice_piloto) {
+    return Store().GetFloat(Claves::Construir("Habilidad_", indice_habilidad, "_Piloto_", indice_piloto));
 }
 
 int DatosPilotos::GetSueldoPiloto(int indice_piloto) {

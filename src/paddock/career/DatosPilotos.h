@@ -28,6 +28,9 @@ public:
     static int GetValorHabilidadPilotos(int indice_habilidad, int indice_piloto);
     static void SetValorHabilidadPilotos(int indice_habilidad, int indice_piloto, int valor_habilidad);
     static bool ComprobarTodasHabilidadesMaximoNivelPiloto(int indice_piloto);
+    // The float skill "Habilidad_" + h + "_Piloto_" + p that the race reads for its driver term.
+    // Nothing in the game writes these keys, so for every career the game makes this is 0.
+    static float GetHabilidadPilotoCarrera(int indice_habilidad, int indice_piloto);
     static int GetSueldoPiloto(int indice_piloto);
     static int GetCosteContratacionPiloto(int indice_piloto);
 
@@ -60,10 +63,10 @@ public:
         "R. Castell",    "M. Orlandeva", "J. Quiroblanc", "T. Brennholt", "A. Saltorini",
         "L. Varnequist", "D. Montrasel", "S. Ibarrueta",  "E. Valdrenko"};
     static inline const std::array<std::string, numero_pilotos_ia> array_nombres_pilotos_ia = {
-        "K. Arvemont",  "P. Domasquet", "G. Haldervik",   "V. Rosquilla", "N. Kettmarsh",
-        "F. Albanteo",  "H. Lindovar",  "C. Marzolani",   "O. Berrasco",  "B. Tavernolle",
-        "I. Zubelarte", "Y. Okamiru",   "W. Strandholm",  "U. Penhallis", "X. Carbayedo",
-        "Z. Verhoeckx", "Q. Ansolini",  "E. Dromkellan",  "T. Viladrosa"};
+        "K. Arvemont",  "P. Domasquet", "G. Haldervik",  "V. Rosquilla", "N. Kettmarsh",
+        "F. Albanteo",  "H. Lindovar",  "C. Marzolani",  "O. Berrasco",  "B. Tavernolle",
+        "I. Zubelarte", "Y. Okamiru",   "W. Strandholm", "U. Penhallis", "X. Carbayedo",
+        "Z. Verhoeckx", "Q. Ansolini",  "E. Dromkellan", "T. Viladrosa"};
 
     // Player-driver name cached for the race messages.
     static inline std::string nombre_player_actual;

@@ -1,0 +1,24 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/PreferenceEntry.h"
+
+// The career's export format and the text forms of stored values:
+//   {"format": "paddock-career", "version": 1,
+//    "keys": [{"key": "Money", "kind": "int", "value": 50000}, ...]}
+class CareerFile {
+public:
+    static std::string Export(const std::vector<engine::PreferenceEntry>& entries);
+    // Every entry of an export, checked (kinds, values, no key twice); nothing on any fault.
+    static std::optional<std::vector<engine::PreferenceEntry>> Import(std::string_view text,
+                                                                      std::string& error);
+
+    // A value of `kind` from its text: a whole 32-bit number, a finite float, or any string.
+    static std::optional<engine::PreferenceValue> ParseValue(std::string_view text,
+                                                             engine::PreferenceKind kind, std::string& error);
+    // The value as `get` prints it (floats in their shortest exact form).
+    static std::string FormatValue(const engine::PreferenceValue& value);
+};

@@ -1,0 +1,9 @@
+#pragma once
+#include <string>
+#include <vector>
+
+// paddock-track validate FILE...: one line per broken rule; exit 2 when any file is broken.
+class ComandoValidar {
+public:
+    static int Ejecutar(const std::vector<std::string>& args);
+};

@@ -1,0 +1,23 @@
+#include "texts/TextoMenuEstadoCoche.h"
+
+#include "texts/Etiqueta.h"
+#include "texts/TextoJuego.h"
+
+void TextoMenuEstadoCoche::EstablecerTexto() {
+    Etiqueta::Poner(guitext_boton_ajustes_motor, TextoJuego::boton_ajustes_motor + ":");
+    Etiqueta::Poner(guitext_boton_ajustes_transmision, TextoJuego::boton_ajustes_transmision + ":");
+    Etiqueta::Poner(guitext_boton_ajustes_suspension, TextoJuego::boton_ajustes_suspension + ":");
+    Etiqueta::Poner(guitext_boton_ajustes_aerodinamica, TextoJuego::boton_ajustes_aerodinamica + ":");
+    Etiqueta::Poner(guitext_titulo_configuracion_seleccionada, TextoJuego::titulo_configuracion_seleccionada);
+    Etiqueta::Poner(guitext_titulo_rendimiento, TextoJuego::titulo_rendimiento);
+    Etiqueta::Poner(guitext_titulo_rendimiento_global, TextoJuego::titulo_rendimiento_global);
+    Etiqueta::Poner(guitext_boton_mantenimiento, TextoJuego::boton_mantenimiento);
+    Etiqueta::Poner(guitext_titulo_rendimiento_total, TextoJuego::titulo_rendimiento_total);
+    Etiqueta::Poner(guitext_titulo_rendimiento_neto, TextoJuego::titulo_rendimiento_neto);
+    Etiqueta::Poner(guitext_prestaciones_velocidad_maxima, TextoJuego::prestaciones_velocidad_maxima + ":");
+    Etiqueta::Poner(guitext_prestaciones_aceleracion, TextoJuego::prestaciones_aceleracion + ":");
+    Etiqueta::Poner(guitext_prestaciones_agarre, TextoJuego::prestaciones_agarre + ":");
+    Etiqueta::Poner(guitext_prestaciones_frenada, TextoJuego::prestaciones_frenada + ":");
+    Etiqueta::Poner(guitext_prestaciones_desgaste_neumaticos,
+                    TextoJuego::prestaciones_desgaste_neumaticos + ":");
+}

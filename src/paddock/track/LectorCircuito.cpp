@@ -1,0 +1,213 @@
+#include "track/LectorCircuito.h"
+
+#include <charconv>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> Palabras(const std::string& linea) {
+    std::vector<std::string> out;
+    std::istringstream in(linea);
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+}
+
+bool Real(const std::string& s, float& v) {
+    const char* end = s.data() + s.size();
+    auto [p, ec] = std::from_chars(s.data(), end, v);
+    return ec == std::errc{} && p == end && std::isfinite(v);
+}
+
+bool Entero(const std::string& s, int& v) {
+    const char* end = s.data() + s.size();
+    auto [p, ec] = std::from_chars(s.data(), end, v);
+    return ec == std::errc{} && p == end;
+}
+
+std::string Resto(const std::string& linea, const std::string& clave) {
+    std::string r = linea.substr(linea.find(clave) + clave.size());
+    std::size_t a = r.find_first_not_of(" \t"), b = r.find_last_not_of(" \t\r");
+    return a == std::string::npos ? "" : r.substr(a, b - a + 1);
+}
+
+// Walks the lines of one file, remembering where it is for messages.
+class Lectura {
+public:
+    Lectura(const std::string& texto, std::string archivo) : archivo_(std::move(archivo)) {
+        std::istringstream in(texto);
+        for (std::string l; std::getline(in, l);) lineas_.push_back(l);
+    }
+
+    // The next line that is neither blank nor a comment; false at the end.
+    bool Siguiente(std::string& linea) {
+        while (pos_ < lineas_.size()) {
+            linea = lineas_[pos_++];
+            if (!linea.empty() && linea.back() == '\r') linea.pop_back();
+            std::size_t a = linea.find_first_not_of(" \t");
+            if (a == std::string::npos || linea[a] == '#') continue;
+            return true;
+        }
+        return false;
+    }
+    int numeroLinea() const { return static_cast<int>(pos_); }
+    bool Fallo(const std::string& que) {
+        error = archivo_ + ":" + std::to_string(numeroLinea()) + ": " + que;
+        return false;
+    }
+    std::string error;
+
+private:
+    std::string archivo_;
+    std::vector<std::string> lineas_;
+    std::size_t pos_ = 0;
+};
+
+bool Bandera(const std::string& w, NodoCircuito& n) {
+    if (w == "frenada") return n.waypoint_punto_frenada = true;
+    if (w == "drs") return n.waypoint_zona_DRS = true;
+    if (w == "entrada_pitlane") return n.es_punto_entrada_pitlane = true;
+    if (w == "salida_pitlane") return n.es_punto_salida_pitlane = true;
+    if (w == "pitlane") return n.estamos_pitlane = true;
+    if (w.rfind("parada=", 0) == 0 && w.size() > 7) {
+        n.es_punto_parada_pitlane = true;
+        n.nombre_player_parada = w.substr(7);
+        return true;
+    }
+    return false;
+}
+
+bool LeerNodo(Lectura& l, const std::string& linea, NodoCircuito& n) {
+    std::vector<std::string> w = Palabras(linea);
+    if (w.size() < 4) return l.Fallo("a node needs a name and three coordinates: '" + linea + "'");
+    n.nombre = w[0];
+    n.linea = l.numeroLinea();
+    if (!Real(w[1], n.posicion.x) || !Real(w[2], n.posicion.y) || !Real(w[3], n.posicion.z))
+        return l.Fallo("bad coordinates for node " + n.nombre);
+    std::size_t i = 4;
+    if (i < w.size() && w[i] == "->") {
+        if (i + 1 >= w.size()) return l.Fallo("node " + n.nombre + ": '->' without a successor");
+        n.siguiente = w[i + 1];
+        i += 2;
+    }
+    for (; i < w.size(); ++i)
+        if (!Bandera(w[i], n)) return l.Fallo("node " + n.nombre + ": unknown flag '" + w[i] + "'");
+    return true;
+}
+
+bool LeerNodos(Lectura& l, int cuantos, std::vector<NodoCircuito>& nodos) {
+    std::string linea;
+    for (int k = 0; k < cuantos; ++k) {
+        if (!l.Siguiente(linea)) return l.Fallo("the file ends after " + std::to_string(k) + " of " +
+                                                std::to_string(cuantos) + " nodes");
+        NodoCircuito n;
+        if (!LeerNodo(l, linea, n)) return false;
+        nodos.push_back(std::move(n));
+    }
+    return true;
+}
+
+bool LeerParrilla(Lectura& l, int cuantos, std::vector<PuntoParrilla>& parrilla) {
+    std::string linea;
+    for (int k = 0; k < cuantos; ++k) {
+        if (!l.Siguiente(linea)) return l.Fallo("the file ends inside the grid");
+        std::vector<std::string> w = Palabras(linea);
+        PuntoParrilla p;
+        p.nombre = w.empty() ? "" : w[0];
+        p.linea = l.numeroLinea();
+        if (w.size() != 5 || !Real(w[1], p.posicion.x) || !Real(w[2], p.posicion.y) || !Real(w[3], p.posicion.z) ||
+            !Real(w[4], p.rotacion_y))
+            return l.Fallo("a grid slot is 'name x y z heading': '" + linea + "'");
+        parrilla.push_back(p);
+    }
+    return true;
+}
+
+bool LeerPianos(Lectura& l, int cuantos, std::vector<TramoPiano>& pianos) {
+    std::string linea;
+    for (int k = 0; k < cuantos; ++k) {
+        if (!l.Siguiente(linea)) return l.Fallo("the file ends inside the kerbs");
+        std::vector<std::string> w = Palabras(linea);
+        TramoPiano t;
+        if (w.size() != 4 || w[0] != "piano" || !Entero(w[1], t.desde) || !Entero(w[2], t.hasta) ||
+            (w[3] != "izquierda" && w[3] != "derecha"))
+            return l.Fallo("a kerb is 'piano FIRST LAST izquierda|derecha': '" + linea + "'");
+        t.izquierda = w[3] == "izquierda";
+        pianos.push_back(t);
+    }
+    return true;
+}
+
+bool LeerCabecera(Lectura& l, const std::string& clave, const std::vector<std::string>& w, const std::string& linea,
+                  CircuitoArchivo& c) {
+    if (clave == "circuito") {
+        c.nombre = Resto(linea, clave);
+        return !c.nombre.empty() || l.Fallo("the circuit has no name");
+    }
+    if (clave == "contorno") {
+        c.contorno = Resto(linea, clave);
+        return true;
+    }
+    if (w.size() != 2) return l.Fallo("'" + clave + "' takes one value");
+    if (clave == "escena") return Entero(w[1], c.escena) || l.Fallo("bad scene number '" + w[1] + "'");
+    if (clave == "cruces") return Entero(w[1], c.cruces_permitidos) || l.Fallo("bad crossing count '" + w[1] + "'");
+    float* campo = clave == "ancho_carretera" ? &c.superficie.ancho_carretera
+                   : clave == "ancho_piano"   ? &c.superficie.ancho_piano
+                   : clave == "ancho_pitlane" ? &c.superficie.ancho_pitlane
+                                              : nullptr;
+    if (!campo) return l.Fallo("unknown key '" + clave + "'");
+    return (Real(w[1], *campo) && *campo > 0) || l.Fallo("bad width '" + w[1] + "'");
+}
+
+bool LeerTodo(Lectura& l, CircuitoArchivo& c) {
+    std::string linea;
+    bool vuelta = false, pit = false, parrilla = false, pianos = false;
+    while (l.Siguiente(linea)) {
+        std::vector<std::string> w = Palabras(linea);
+        const std::string& clave = w[0];
+        int n = 0;
+        bool seccion = clave == "vuelta" || clave == "pitlane" || clave == "parrilla" || clave == "pianos";
+        if (seccion) {
+            if (w.size() != 2 || !Entero(w[1], n) || n < 0 || n > 100000)
+                return l.Fallo("'" + clave + "' takes the number of lines that follow");
+            bool& visto = clave == "vuelta" ? vuelta : clave == "pitlane" ? pit : clave == "parrilla" ? parrilla : pianos;
+            if (visto) return l.Fallo("a second '" + clave + "' section");
+            visto = true;
+        }
+        bool ok = clave == "vuelta"     ? LeerNodos(l, n, c.vuelta)
+                  : clave == "pitlane"  ? LeerNodos(l, n, c.pitlane)
+                  : clave == "parrilla" ? LeerParrilla(l, n, c.parrilla)
+                  : clave == "pianos"   ? LeerPianos(l, n, c.superficie.pianos)
+                                        : LeerCabecera(l, clave, w, linea, c);
+        if (!ok) return false;
+    }
+    if (c.nombre.empty()) return l.Fallo("no 'circuito' line");
+    if (!vuelta) return l.Fallo("no 'vuelta' section");
+    return true;
+}
+
+}  // namespace
+
+std::optional<CircuitoArchivo> LectorCircuito::LeerTexto(const std::string& texto, const std::string& nombre_archivo,
+                                                         std::string& error) {
+    Lectura l(texto, nombre_archivo);
+    CircuitoArchivo c;
+    c.archivo = nombre_archivo;
+    if (!LeerTodo(l, c)) {
+        error = l.error;
+        return std::nullopt;
+    }
+    return c;
+}
+
+std::optional<CircuitoArchivo> LectorCircuito::LeerArchivo(const std::string& ruta, std::string& error) {
+    std::ifstream f(ruta, std::ios::binary);
+    if (!f) {
+        error = ruta + ": cannot open the file";
+        return std::nullopt;
+    }
+    std::ostringstream s;
+    s << f.rdbuf();
+    return LeerTexto(s.str(), ruta, error);
+}

@@ -1,0 +1,239 @@
+// Runs the built paddock-career executable against a temporary data directory.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "TemporaryDirectory.h"
+#include "career/DatosGenerales.h"
+#include "career/DatosPilotos.h"
+#include "platform/PreferenceStore.h"
+
+namespace {
+struct Result {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string Quote(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+std::string ReadAll(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class CareerTool : public ::testing::Test {
+protected:
+    void SetUp() override {
+        tool_ = std::filesystem::path(PADDOCK_BIN_DIR) / "paddock-career";
+        ASSERT_TRUE(std::filesystem::exists(tool_)) << "build paddock-career first: " << tool_;
+        data_ = dir_.path() / "data";
+    }
+
+    Result Run(const std::vector<std::string>& args, bool with_data_dir = true) {
+        std::string cmd = Quote(tool_.string());
+        if (with_data_dir) cmd += " --data-dir " + Quote(data_.string());
+        for (const auto& a : args) cmd += " " + Quote(a);
+        auto err_file = dir_.path() / "stderr.txt";
+        cmd += " 2>" + Quote(err_file.string());
+        Result r;
+        FILE* pipe = popen(cmd.c_str(), "r");
+        if (!pipe) return r;
+        char buffer[4096];
+        for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) r.out.append(buffer, n);
+        int status = pclose(pipe);
+        r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        r.err = ReadAll(err_file);
+        return r;
+    }
+
+    // Every file of the data directory with its bytes.
+    std::map<std::string, std::string> Snapshot() {
+        std::map<std::string, std::string> files;
+        for (const auto& e : std::filesystem::directory_iterator(data_))
+            files[e.path().filename().string()] = ReadAll(e.path());
+        return files;
+    }
+
+    std::filesystem::path WriteFile(const std::string& name, const std::string& text) {
+        auto p = dir_.path() / name;
+        std::ofstream(p, std::ios::binary) << text;
+        return p;
+    }
+
+    TemporaryDirectory dir_;
+    std::filesystem::path tool_, data_;
+};
+
+const char* kHeader = R"({"format": "paddock-career", "version": 1, "keys": )";
+}  // namespace
+
+TEST_F(CareerTool, SetGetAndListEachKind) {
+    EXPECT_EQ(Run({"set", "Money", "-42", "--int"}).status, 0);
+    EXPECT_EQ(Run({"set", "TiempoParadaBoxes", "--float", "4.8"}).status, 0);
+    EXPECT_EQ(Run({"set", "Nombre_Piloto_Player", "--string", "O'Brien \"x\""}).status, 0);
+    EXPECT_EQ(Run({"get", "Money"}).out, "-42\n");
+    EXPECT_EQ(Run({"get", "TiempoParadaBoxes"}).out, "4.8\n");
+    EXPECT_EQ(Run({"get", "Nombre_Piloto_Player"}).out, "O'Brien \"x\"\n");
+    Result missing = Run({"get", "NotStored"});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.out, "");
+    EXPECT_EQ(
+        Run({"list"}).out,
+        "Money int -42\nNombre_Piloto_Player string \"O'Brien \\\"x\\\"\"\nTiempoParadaBoxes float 4.8\n");
+}
+
+TEST_F(CareerTool, ShowReadsTheCareerAsTheGameDoes) {
+    ASSERT_EQ(Run({"list"}).status, 0);  // creates the empty store
+    {
+        auto opened = engine::PreferenceStore::Open(data_ / "career.db");
+        ASSERT_TRUE(opened.store);
+        auto previous = engine::PreferenceStore::SetCurrent(std::move(opened.store));
+        DatosGenerales::SetDinero(777);
+        DatosGenerales::SetCarreraActual(5, 2);
+        DatosPilotos::SetPilotoContratado(4);
+        DatosPilotos::SetValorHabilidadPilotos(0, 4, 10);
+        engine::PreferenceStore::SetCurrent(std::move(previous));
+    }
+    Result json = Run({"show", "--json"});
+    EXPECT_EQ(json.status, 0);
+    for (const char* expected :
+         {"\"money\": 777", "\"next_circuit\": \"España\"", "\"next_scene\": \"EscenaJuego_29\"",
+          "\"hired\": 4", "\"salary\": 5120", "\"engine_performance\": 10"})
+        EXPECT_NE(json.out.find(expected), std::string::npos) << expected << "\n" << json.out;
+    Result text = Run({"show"});
+    EXPECT_EQ(text.status, 0);
+    EXPECT_NE(text.out.find("money: 777\n"), std::string::npos) << text.out;
+}
+
+TEST_F(CareerTool, ExportNewImportGivesBackTheSameCareer) {
+    const std::vector<engine::PreferenceEntry> career = {
+        {"Money", -2147483647 - 1}, {"MillasRealizadas_Coche0", 0.1f},
+        {"Tiny", 1e-38f},           {"Negative zero", -0.0f},
+        {"Infinite", INFINITY},     {"Nombre_Piloto_IA_3", std::string("Ü. Ñandú \\ \"q\" \t\n\x01")},
+        {"Empty", std::string()},
+    };
+    ASSERT_EQ(Run({"list"}).status, 0);
+    {
+        auto opened = engine::PreferenceStore::Open(data_ / "career.db");
+        ASSERT_TRUE(opened.store);
+        ASSERT_TRUE(opened.store->SetMany(career));
+    }
+    auto a = dir_.path() / "a.json";
+    ASSERT_EQ(Run({"export", a.string()}).status, 0);
+    EXPECT_EQ(Run({"export"}).out, ReadAll(a));
+
+    Result fresh = Run({"new"});
+    ASSERT_EQ(fresh.status, 0) << fresh.err;
+    EXPECT_EQ(Run({"list"}).out, "");
+    int backups = 0;
+    for (const auto& e : std::filesystem::directory_iterator(data_))
+        backups += e.path().filename().string().starts_with("career-backup-") ? 1 : 0;
+    EXPECT_EQ(backups, 1);
+
+    Result imported = Run({"import", a.string()});
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    EXPECT_EQ(Run({"export"}).out, ReadAll(a));
+    auto opened = engine::PreferenceStore::Open(data_ / "career.db");
+    ASSERT_TRUE(opened.store);
+    auto expected = career;
+    std::sort(expected.begin(), expected.end(), [](auto& x, auto& y) { return x.key < y.key; });
+    EXPECT_EQ(opened.store->Entries(), expected);
+}
+
+TEST_F(CareerTool, ImportReplacesEveryKey) {
+    ASSERT_EQ(Run({"set", "Old", "1", "--int"}).status, 0);
+    auto file =
+        WriteFile("in.json", std::string(kHeader) + R"([{"key": "New", "kind": "int", "value": 2}]})");
+    ASSERT_EQ(Run({"import", file.string()}).status, 0);
+    EXPECT_EQ(Run({"list"}).out, "New int 2\n");
+}
+
+// Whatever is wrong with the input, the tool says so, exits with 2 and leaves every file as it was.
+TEST_F(CareerTool, BadInputChangesNothing) {
+    ASSERT_EQ(Run({"set", "Money", "100", "--int"}).status, 0);
+    ASSERT_EQ(Run({"set", "Nombre", "A. B", "--string"}).status, 0);
+    auto before = Snapshot();
+    ASSERT_TRUE(before.count("career.db"));
+
+    auto import_of = [&](const std::string& name, const std::string& text) {
+        return std::vector<std::string>{"import", WriteFile(name, text).string()};
+    };
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"frobnicate"},
+        {"--data-dir"},
+        {"set", "Money", "1.5", "--int"},
+        {"set", "Money", "99999999999", "--int"},
+        {"set", "Money", "", "--int"},
+        {"set", "Money", " 7", "--int"},
+        {"set", "T", "abc", "--float"},
+        {"set", "T", "nan", "--float"},
+        {"set", "T", "1e60", "--float"},
+        {"set", "Money", "1", "--bool"},
+        {"set", "Money", "1"},
+        {"set", "Money", "1", "--int", "--float"},
+        {"set", "", "1", "--int"},
+        {"set", "Money", "--int"},
+        {"get"},
+        {"get", "a", "b"},
+        {"show", "--yaml"},
+        {"list", "x"},
+        {"export", "a", "b"},
+        {"export", (dir_.path() / "no-such-dir" / "x.json").string()},
+        {"new", "now"},
+        {"import"},
+        {"import", (dir_.path() / "missing.json").string()},
+        import_of("m1.json", "{not json"),
+        import_of("m2.json", std::string(kHeader) + "[{\"key\": \"Money\", \"kind\": \"int\", \"value\": 1}"),
+        import_of("m3.json", R"({"format": "other", "version": 1, "keys": []})"),
+        import_of("m4.json", R"({"format": "paddock-career", "version": 2, "keys": []})"),
+        import_of("m5.json", std::string(kHeader) + R"([{"key": "Money", "kind": "int", "value": 1.5}]})"),
+        import_of("m6.json", std::string(kHeader) + R"([{"key": "Money", "kind": "int", "value": "1"}]})"),
+        import_of("m7.json", std::string(kHeader) + R"([{"key": "Money", "kind": "bool", "value": 1}]})"),
+        import_of("m8.json",
+                  std::string(kHeader) + R"([{"key": "Money", "kind": "int", "value": 2147483648}]})"),
+        import_of(
+            "m9.json",
+            std::string(kHeader) +
+                R"([{"key": "A", "kind": "int", "value": 1}, {"key": "A", "kind": "int", "value": 2}]})"),
+        import_of("m10.json",
+                  std::string(kHeader) + R"([{"key": "A", "kind": "string", "value": "x", "extra": 1}]})"),
+        import_of("m11.json", std::string(kHeader) + R"([{"key": "", "kind": "int", "value": 1}]})"),
+        import_of("m12.json", std::string(kHeader) + R"([{"key": "F", "kind": "float", "value": 1e999}]})"),
+        import_of("m13.json",
+                  std::string(kHeader) + R"([{"key": "S", "kind": "string", "value": "\ud800"}]})"),
+        import_of("m14.json", std::string(kHeader) + "[]} trailing"),
+        import_of("m15.json", std::string(200000, '[')),
+        import_of("m16.json", ""),
+    };
+    for (const auto& args : cases) {
+        std::string shown;
+        for (const auto& a : args) shown += " " + a;
+        Result r = Run(args);
+        EXPECT_EQ(r.status, 2) << shown << "\n" << r.err;
+        EXPECT_NE(r.err.find("paddock-career: "), std::string::npos) << shown;
+        EXPECT_EQ(r.out, "") << shown;
+        EXPECT_EQ(Snapshot(), before) << shown;
+    }
+    EXPECT_EQ(Run({"get", "Money"}).out, "100\n");
+}
+
+TEST_F(CareerTool, AnUnusableDataDirectoryIsReported) {
+    auto plain = WriteFile("plain", "x");
+    data_ = plain;
+    Result r = Run({"list"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("not a directory"), std::string::npos) << r.err;
+}

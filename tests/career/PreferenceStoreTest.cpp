@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <fstream>
+#include <limits>
+
+#include <sqlite3.h>
+
+#include "TemporaryDirectory.h"
+#include "platform/DataDirectory.h"
+#include "platform/PreferenceStore.h"
+
+using engine::PreferenceEntry;
+using engine::PreferenceStore;
+
+namespace {
+std::unique_ptr<PreferenceStore> OpenAt(const std::filesystem::path& file) {
+    auto opened = PreferenceStore::Open(file);
+    EXPECT_TRUE(opened.store) << opened.error;
+    EXPECT_EQ(opened.notice, "");
+    return std::move(opened.store);
+}
+
+int CountFilesStartingWith(const std::filesystem::path& dir, const std::string& prefix) {
+    int n = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        if (e.path().filename().string().starts_with(prefix)) ++n;
+    return n;
+}
+}  // namespace
+
+TEST(PreferenceStore, ReadsDefaultsAndEachKindBackAfterReopening) {
+    TemporaryDirectory dir;
+    auto file = dir.path() / "career.db";
+    {
+        auto store = OpenAt(file);
+        EXPECT_EQ(store->GetInt("Money", 50000), 50000);
+        EXPECT_EQ(store->GetInt("Money"), 0);
+        EXPECT_EQ(store->GetFloat("TiempoParadaBoxes", 8.0f), 8.0f);
+        EXPECT_EQ(store->GetFloat("TiempoParadaBoxes"), 0.0f);
+        EXPECT_EQ(store->GetString("Nombre", "R. Castell"), "R. Castell");
+        EXPECT_TRUE(store->SetInt("Money", -2147483647 - 1));
+        EXPECT_TRUE(store->SetFloat("TiempoParadaBoxes", 4.8f));
+        EXPECT_TRUE(store->SetString("Nombre", "Ñ. Pérez \"x\"\n"));
+    }
+    auto store = OpenAt(file);
+    EXPECT_EQ(store->GetInt("Money", 50000), std::numeric_limits<int>::min());
+    EXPECT_EQ(store->GetFloat("TiempoParadaBoxes", 8.0f), 4.8f);  // exact: floats round-trip
+    EXPECT_EQ(store->GetString("Nombre", ""), "Ñ. Pérez \"x\"\n");
+    EXPECT_EQ(store->size(), 3u);
+}
+
+TEST(PreferenceStore, AKeyOfAnotherKindReadsAsTheDefault) {
+    auto store = PreferenceStore::OpenInMemory();
+    store->SetFloat("k", 2.5f);
+    EXPECT_EQ(store->GetInt("k", 7), 7);
+    EXPECT_EQ(store->GetString("k", "d"), "d");
+    store->SetInt("k", 3);  // a write replaces the kind as well
+    EXPECT_EQ(store->GetInt("k", 7), 3);
+    EXPECT_EQ(store->GetFloat("k", 1.0f), 1.0f);
+}
+
+TEST(PreferenceStore, KeysAndValuesAreDataNotSql) {
+    TemporaryDirectory dir;
+    auto file = dir.path() / "career.db";
+    const std::string key = "x'); DROP TABLE preferences; --";
+    {
+        auto store = OpenAt(file);
+        store->SetString(key, "'; DELETE FROM preferences; --");
+        store->SetInt("other", 1);
+    }
+    auto store = OpenAt(file);
+    EXPECT_EQ(store->GetString(key, ""), "'; DELETE FROM preferences; --");
+    EXPECT_EQ(store->GetInt("other"), 1);
+}
+
+TEST(PreferenceStore, ABatchIsAllOrNothing) {
+    TemporaryDirectory dir;
+    auto file = dir.path() / "career.db";
+    auto store = OpenAt(file);
+    store->SetInt("a", 1);
+    // NaN cannot be stored, so the second entry fails and the first must not stay written.
+    std::vector<PreferenceEntry> bad = {{"a", 2}, {"b", std::numeric_limits<float>::quiet_NaN()}};
+    EXPECT_FALSE(store->SetMany(bad));
+    EXPECT_FALSE(store->ReplaceAll(bad));
+    EXPECT_EQ(store->GetInt("a"), 1);
+    EXPECT_FALSE(store->Find("b"));
+    store.reset();
+    store = OpenAt(file);
+    EXPECT_EQ(store->GetInt("a"), 1);
+    EXPECT_EQ(store->size(), 1u);
+
+    EXPECT_TRUE(store->ReplaceAll({{"c", 3.5f}, {"d", std::string("x")}}));
+    EXPECT_EQ((std::vector<PreferenceEntry>{{"c", 3.5f}, {"d", std::string("x")}}), store->Entries());
+}
+
+// The child writes and then kills itself without any clean-up; every write must be in the file.
+TEST(PreferenceStore, WritesSurviveKillMinusNine) {
+    TemporaryDirectory dir;
+    auto file = dir.path() / "career.db";
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        auto opened = PreferenceStore::Open(file);
+        if (!opened.store) _exit(3);
+        for (int i = 0; i < 200; ++i) opened.store->SetInt("k" + std::to_string(i), i * 7);
+        opened.store->SetMany({{"batch0", 1.25f}, {"batch1", std::string("done")}});
+        raise(SIGKILL);
+        _exit(4);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child status " << status;
+    auto store = OpenAt(file);
+    for (int i = 0; i < 200; ++i) EXPECT_EQ(store->GetInt("k" + std::to_string(i), -1), i * 7) << i;
+    EXPECT_EQ(store->GetFloat("batch0"), 1.25f);
+    EXPECT_EQ(store->GetString("batch1", ""), "done");
+}
+
+TEST(PreferenceStore, ADamagedOrForeignFileIsMovedAsideAndANewCareerStarts) {
+    struct Case {
+        const char* name;
+        void (*make)(const std::filesystem::path&);
+    };
+    const Case cases[] = {
+        {"garbage bytes",
+         [](const std::filesystem::path& f) {
+             std::ofstream(f) << std::string(5000, '\x5a') << "not a store";
+         }},
+        {"another program's database",
+         [](const std::filesystem::path& f) {
+             sqlite3* db = nullptr;
+             sqlite3_open(f.c_str(), &db);
+             sqlite3_exec(db, "CREATE TABLE other (x); INSERT INTO other VALUES (1);", nullptr, nullptr,
+                          nullptr);
+             sqlite3_close(db);
+         }},
+        {"a store with a damaged page",
+         [](const std::filesystem::path& f) {
+             {
+                 auto store = PreferenceStore::Open(f);
+                 std::vector<PreferenceEntry> many;
+                 for (int i = 0; i < 2000; ++i)
+                     many.push_back({"key" + std::to_string(i), std::string(40, 'v')});
+                 store.store->SetMany(many);
+             }  // closing folds the log into the file
+             std::fstream io(f, std::ios::in | std::ios::out | std::ios::binary);
+             io.seekp(4096 * 3 + 100);
+             io << std::string(3000, '\xff');
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TemporaryDirectory dir;
+        auto file = dir.path() / "career.db";
+        c.make(file);
+        auto size_before = std::filesystem::file_size(file);
+        auto opened = PreferenceStore::Open(file);
+        ASSERT_TRUE(opened.store) << opened.error;
+        EXPECT_NE(opened.notice.find("moved to"), std::string::npos) << opened.notice;
+        EXPECT_EQ(opened.store->size(), 0u);
+        EXPECT_EQ(opened.store->GetInt("Money", 50000), 50000);
+        EXPECT_TRUE(opened.store->SetInt("Money", 1));
+        // The old file is kept, untouched, under a timestamped name.
+        ASSERT_EQ(CountFilesStartingWith(dir.path(), "career-damaged-"), 1);
+        for (const auto& e : std::filesystem::directory_iterator(dir.path())) {
+            if (e.path().filename().string().starts_with("career-damaged-") &&
+                e.path().extension() == ".db") {
+                EXPECT_EQ(std::filesystem::file_size(e.path()), size_before);
+            }
+        }
+    }
+}
+
+TEST(PreferenceStore, AnUnusableDirectoryIsAClearErrorNotACrash) {
+    TemporaryDirectory dir;
+    auto plain_file = dir.path() / "plain";
+    std::ofstream(plain_file) << "x";
+    std::string error;
+    EXPECT_FALSE(engine::DataDirectory::Prepare(plain_file / "paddock", error));
+    EXPECT_NE(error.find((plain_file / "paddock").string()), std::string::npos) << error;
+    EXPECT_FALSE(engine::DataDirectory::Prepare(plain_file, error));
+    EXPECT_NE(error.find("not a directory"), std::string::npos) << error;
+
+    auto opened = PreferenceStore::Open(plain_file / "career.db");
+    EXPECT_FALSE(opened.store);
+    EXPECT_NE(opened.error.find("cannot open"), std::string::npos) << opened.error;
+
+    // A directory that exists but takes no files, even for root.
+    EXPECT_FALSE(engine::DataDirectory::Prepare("/proc", error));
+    EXPECT_NE(error.find("not writable"), std::string::npos) << error;
+}
+
+TEST(PreferenceStore, APermissionLockedDirectoryIsRefused) {
+    if (geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root";
+    TemporaryDirectory dir;
+    std::string error;
+    auto locked = dir.path() / "locked";
+    std::filesystem::create_directory(locked);
+    chmod(locked.c_str(), 0500);
+    EXPECT_FALSE(engine::DataDirectory::Prepare(locked, error));
+    EXPECT_NE(error.find("not writable"), std::string::npos) << error;
+    chmod(locked.c_str(), 0700);
+}
+
+TEST(PreferenceStore, OpeningInTheDataDirectoryCreatesItAndMakesTheStoreCurrent) {
+    TemporaryDirectory dir;
+    auto data = dir.path() / "a" / "b";
+    std::string error;
+    ASSERT_TRUE(PreferenceStore::OpenCurrentInDataDirectory(data.string(), error)) << error;
+    PreferenceStore::Current().SetInt("Money", 12);
+    EXPECT_EQ(PreferenceStore::Current().file(), data / "career.db");
+    PreferenceStore::SetCurrent(nullptr);
+    EXPECT_EQ(PreferenceStore::Current().GetInt("Money", 50000), 50000);  // back to a blank in-memory store
+    auto store = OpenAt(data / "career.db");
+    EXPECT_EQ(store->GetInt("Money"), 12);
+}
+
+TEST(PreferenceStore, ASecondOpenerIsToldTheCareerIsInUse) {
+    TemporaryDirectory dir;
+    auto file = dir.path() / "career.db";
+    auto first = OpenAt(file);
+    first->SetInt("Money", 5);
+    auto second = PreferenceStore::Open(file);
+    EXPECT_FALSE(second.store);
+    EXPECT_NE(second.error.find("in use"), std::string::npos) << second.error;
+    EXPECT_EQ(second.notice, "") << "a busy file is never moved aside";
+    first.reset();
+    EXPECT_EQ(OpenAt(file)->GetInt("Money"), 5);
+}
