@@ -16,6 +16,7 @@
 #include "platform/Screen.h"
 #include "platform/Script.h"
 #include "platform/sdl/GlApi.h"
+#include "platform/sdl/LeakCheckPause.h"
 
 namespace engine::sdl {
 namespace {
@@ -44,6 +45,7 @@ bool CreateContext(SDL_Window* w, void*& context, bool& gles) {
 WindowDriver::WindowDriver(Engine& engine, WindowOptions options) : engine_(engine), options_(std::move(options)) {}
 
 WindowDriver::~WindowDriver() {
+    LeakCheckPause system_allocations;
     renderer_.reset();  // GL objects go before the context
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
@@ -51,6 +53,7 @@ WindowDriver::~WindowDriver() {
 }
 
 bool WindowDriver::Open(std::string& error) {
+    LeakCheckPause system_allocations;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return error = std::string("no video: ") + SDL_GetError(), false;
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
@@ -177,6 +180,10 @@ void WindowDriver::Advance(int steps) {
 
 void WindowDriver::Draw() {
     double t0 = Now();
+    // The GL driver starts its worker threads on the first drawing.
+    std::optional<LeakCheckPause> first_frame;
+    if (!drawn_once_) first_frame.emplace();
+    drawn_once_ = true;
     RefreshSize();
     if (engine_.clock().neverSleep != screen_kept_on_) {
         screen_kept_on_ = engine_.clock().neverSleep;
@@ -187,6 +194,8 @@ void WindowDriver::Draw() {
 }
 
 void WindowDriver::Present() { SDL_GL_SwapWindow(window_); }
+
+void WindowDriver::Finish() { gl.Finish(); }
 
 Texture WindowDriver::Capture() { return renderer_->Capture(pixel_width_, pixel_height_); }
 
@@ -281,7 +290,7 @@ int WindowDriver::Loop(const LaunchOptions& launch) {
     }
     if (!launch.screenshot.empty()) {
         std::string error;
-        if (stats_.fps() == 0 && engine_.clock().frameCount() == 0) Draw();  // --frames 0: the first picture
+        if (!drawn_once_) Draw();  // --frames 0: the first picture
         if (!SaveScreenshot(launch.screenshot, error)) {
             Log::Error(error);
             return 1;

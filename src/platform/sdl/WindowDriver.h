@@ -43,6 +43,8 @@ public:
     void Advance(int steps);
     void Draw();
     void Present();
+    // Waits until the GPU has finished the frame (for timing).
+    void Finish();
     // The frame just drawn.
     Texture Capture();
     bool SaveScreenshot(const std::string& path, std::string& error);
@@ -80,6 +82,7 @@ private:
     bool closed_ = false;
     bool screenshot_requested_ = false;
     bool screen_kept_on_ = false;
+    bool drawn_once_ = false;
     double last_sim_ = 0, last_draw_ = 0;
     std::string data_dir_;
 };
