@@ -23,8 +23,12 @@ protected:
     void CargarEscena() {
         motor_.RegisterScene("prueba", [this](engine::Engine& e) {
             engine::GameObject* panel = e.CreateObject("PrevisionTiempo");
-            auto texto = [&](const char* nombre) { return e.CreateObject(nombre, panel)->AddComponent<engine::Text>(); };
-            auto imagen = [&](const char* nombre) { return e.CreateObject(nombre, panel)->AddComponent<engine::Image>(); };
+            auto texto = [&](const char* nombre) {
+                return e.CreateObject(nombre, panel)->AddComponent<engine::Text>();
+            };
+            auto imagen = [&](const char* nombre) {
+                return e.CreateObject(nombre, panel)->AddComponent<engine::Image>();
+            };
             prevision_ = panel->AddComponent<ClimaCarreraPrevia>();
             prevision_->guitext_temperatura_pista = texto("Temperatura");
             prevision_->guitext_tiempo_actual = texto("TiempoActual");
@@ -80,7 +84,8 @@ TEST_F(ClimaCarreraPreviaTest, PicturesAndTimeFollowTheWeatherState) {
         {Clima::soleado, false, false, 0, 0, " 15 min"},
     };
     for (const CasoPrevision& c : casos) {
-        prevision_->ActualizarHUDPrevisionTiempoCarrera(c.clima, c.lloviendo, c.finalizada, 60.0f, 120.0f, 180.0f);
+        prevision_->ActualizarHUDPrevisionTiempoCarrera(c.clima, c.lloviendo, c.finalizada, 60.0f, 120.0f,
+                                                        180.0f);
         EXPECT_EQ(prevision_->icono_tiempo_actual->sprite, Textura(c.actual));
         EXPECT_EQ(prevision_->icono_tiempo_previsto->sprite, Textura(c.prevista));
         EXPECT_EQ(prevision_->guitext_tiempo_previsto->text, std::string(TextoJuego::en) + c.minutos);

@@ -124,7 +124,8 @@ TEST_F(ControlCocheUsuarioTest, OnlyTheCurrentLanesIconIsLitAndNoneInLaneThree) 
     for (int carril = 0; carril < 4; ++carril) {
         control_->EstablecerIconoBotones(carril);
         for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(control_->array_iconos_player[static_cast<std::size_t>(i)]->enabled(), i == carril && carril != 3)
+            EXPECT_EQ(control_->array_iconos_player[static_cast<std::size_t>(i)]->enabled(),
+                      i == carril && carril != 3)
                 << "lane " << carril << " icon " << i;
     }
 }

@@ -17,7 +17,9 @@ namespace {
 
 using N = TipoNeumatico;
 
-bool EsLluvia(N n) { return n == N::lluvia_intermedios || n == N::lluvia_extrema; }
+bool EsLluvia(N n) {
+    return n == N::lluvia_intermedios || n == N::lluvia_extrema;
+}
 
 // One computer car with its tyres and strategy. The race controller and the weather are plain
 // objects outside the scene, so each test sets the lap and the weather it needs.
@@ -34,7 +36,8 @@ protected:
 
     void CargarEscena(bool con_clima_en_escena = false) {
         motor_.RegisterScene("prueba", [this, con_clima_en_escena](engine::Engine& e) {
-            if (con_clima_en_escena) clima_en_escena_ = e.CreateObject("GameLogic")->AddComponent<ClimaCarrera>();
+            if (con_clima_en_escena)
+                clima_en_escena_ = e.CreateObject("GameLogic")->AddComponent<ClimaCarrera>();
             engine::GameObject* objeto = e.CreateObject("PlayerIA_0");
             objeto->tag = "PlayerIA";
             objeto->AddComponent<Coche>()->SetEnabled(false);
@@ -155,7 +158,9 @@ TEST_F(EstrategiaIATest, StopDecisions) {
         estrategia_->DecidirParada();
         const N elegido = estrategia_->GetNeumaticosAMontarEnProximaParadaIA();
         switch (c.esperado) {
-            case Plan::ninguna: EXPECT_FALSE(estrategia_->GetEfectuarParada()) << c.nombre; break;
+            case Plan::ninguna:
+                EXPECT_FALSE(estrategia_->GetEfectuarParada()) << c.nombre;
+                break;
             case Plan::seco:
                 EXPECT_TRUE(estrategia_->GetEfectuarParada()) << c.nombre;
                 EXPECT_FALSE(EsLluvia(elegido)) << c.nombre;
@@ -231,9 +236,11 @@ TEST(EstrategiaIAEnCarrera, ARaceThatStartsInTheRainStartsTheFieldOnRainTyres) {
     for (int i = 1; i < 20; ++i) {
         const Coche& coche = escena.coche(i);
         EXPECT_TRUE(EsLluvia(coche.script_neumaticos->GetNeumaticosMontados())) << "car " << i;
-        EXPECT_TRUE(EsLluvia(coche.script_estrategia_ia->GetNeumaticosAMontarEnProximaParadaIA())) << "car " << i;
+        EXPECT_TRUE(EsLluvia(coche.script_estrategia_ia->GetNeumaticosAMontarEnProximaParadaIA()))
+            << "car " << i;
     }
-    EXPECT_EQ(escena.coche(0).script_neumaticos->GetNeumaticosMontados(), DatosCoches::neumaticos_seleccionados)
+    EXPECT_EQ(escena.coche(0).script_neumaticos->GetNeumaticosMontados(),
+              DatosCoches::neumaticos_seleccionados)
         << "the player's compound is the one chosen before the race";
 }
 

@@ -87,16 +87,25 @@ TEST(NeumaticosTabla, BaseRateByCompoundStyleAndTrack) {
     using N = TipoNeumatico;
     using C = TipoConduccion;
     const CasoDesgaste casos[] = {
-        {N::super_blandos, C::conservador, true, 1.8f}, {N::super_blandos, C::equilibrado, true, 1.9f},
-        {N::super_blandos, C::apretar, true, 2.0f},     {N::blandos, C::conservador, true, 1.6f},
-        {N::blandos, C::equilibrado, true, 1.7f},       {N::blandos, C::apretar, true, 1.8f},
-        {N::medios, C::conservador, true, 1.4f},        {N::medios, C::equilibrado, true, 1.5f},
-        {N::medios, C::apretar, true, 1.6f},            {N::duros, C::conservador, true, 1.2f},
-        {N::duros, C::equilibrado, true, 1.3f},         {N::duros, C::apretar, true, 1.4f},
+        {N::super_blandos, C::conservador, true, 1.8f},
+        {N::super_blandos, C::equilibrado, true, 1.9f},
+        {N::super_blandos, C::apretar, true, 2.0f},
+        {N::blandos, C::conservador, true, 1.6f},
+        {N::blandos, C::equilibrado, true, 1.7f},
+        {N::blandos, C::apretar, true, 1.8f},
+        {N::medios, C::conservador, true, 1.4f},
+        {N::medios, C::equilibrado, true, 1.5f},
+        {N::medios, C::apretar, true, 1.6f},
+        {N::duros, C::conservador, true, 1.2f},
+        {N::duros, C::equilibrado, true, 1.3f},
+        {N::duros, C::apretar, true, 1.4f},
         // Rain tyres pay on a dry track only.
-        {N::lluvia_intermedios, C::conservador, false, 1.2f}, {N::lluvia_intermedios, C::apretar, false, 1.4f},
-        {N::lluvia_intermedios, C::equilibrado, true, 1.8f},  {N::lluvia_extrema, C::equilibrado, false, 1.3f},
-        {N::lluvia_extrema, C::apretar, true, 2.4f},          {N::lluvia_extrema, C::conservador, true, 2.2f},
+        {N::lluvia_intermedios, C::conservador, false, 1.2f},
+        {N::lluvia_intermedios, C::apretar, false, 1.4f},
+        {N::lluvia_intermedios, C::equilibrado, true, 1.8f},
+        {N::lluvia_extrema, C::equilibrado, false, 1.3f},
+        {N::lluvia_extrema, C::apretar, true, 2.4f},
+        {N::lluvia_extrema, C::conservador, true, 2.2f},
         // Dry compounds wear the same on a wet track.
         {N::super_blandos, C::apretar, false, 2.0f},
     };
@@ -208,11 +217,12 @@ TEST_F(NeumaticosTest, MountingIgnoresUnknownCompoundsAndNamesFollowTheCompound)
     player_->SetNeumaticosMontados(6);
     player_->SetNeumaticosMontados(-1);
     EXPECT_EQ(player_->GetNeumaticosMontados(), TipoNeumatico::blandos);
-    const std::pair<int, std::string> nombres[] = {
-        {0, TextoJuego::titulo_neumaticos_super_blandos}, {1, TextoJuego::titulo_neumaticos_blandos},
-        {2, TextoJuego::titulo_neumaticos_medios},       {3, TextoJuego::titulo_neumaticos_duros},
-        {4, TextoJuego::titulo_neumaticos_lluvia_intermedios},
-        {5, TextoJuego::titulo_neumaticos_lluvia_extrema}};
+    const std::pair<int, std::string> nombres[] = {{0, TextoJuego::titulo_neumaticos_super_blandos},
+                                                   {1, TextoJuego::titulo_neumaticos_blandos},
+                                                   {2, TextoJuego::titulo_neumaticos_medios},
+                                                   {3, TextoJuego::titulo_neumaticos_duros},
+                                                   {4, TextoJuego::titulo_neumaticos_lluvia_intermedios},
+                                                   {5, TextoJuego::titulo_neumaticos_lluvia_extrema}};
     for (const auto& [indice, nombre] : nombres) {
         player_->SetNeumaticosMontados(indice);
         EXPECT_EQ(static_cast<int>(player_->GetNeumaticosMontados()), indice);
@@ -244,11 +254,12 @@ TEST(NeumaticosEnCarrera, EveryCarsRateFollowsItsCompoundStyleAndThePlayersSetup
     const Coche& player = escena.coche(0);
     const Neumaticos& suyos = *player.script_neumaticos;
     EXPECT_EQ(suyos.GetNeumaticosMontados(), DatosCoches::neumaticos_seleccionados);
-    EXPECT_NEAR(suyos.desgaste_neumaticos,
-                Neumaticos::DesgasteBase(suyos.neumaticos_montados, DatosGenerales::conduccion_seleccionada, true) +
-                    suyos.modificador_carrera_desgaste + player.modificador_desgaste_neumaticos +
-                    suyos.parametro_habilidad_piloto_desgaste,
-                1e-5f);
+    EXPECT_NEAR(
+        suyos.desgaste_neumaticos,
+        Neumaticos::DesgasteBase(suyos.neumaticos_montados, DatosGenerales::conduccion_seleccionada, true) +
+            suyos.modificador_carrera_desgaste + player.modificador_desgaste_neumaticos +
+            suyos.parametro_habilidad_piloto_desgaste,
+        1e-5f);
     for (int i = 1; i < 20; ++i) {
         const Coche& coche = escena.coche(i);
         const Neumaticos& n = *coche.script_neumaticos;

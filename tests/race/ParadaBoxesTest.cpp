@@ -256,7 +256,9 @@ TEST(ParadaBoxesEnCarrera, PlayerAndComputerCarsStopInTheirBoxesAndLeaveRenewed)
     GUICarrera& gui = *logica->GetComponent<GUICarrera>();
     Coche& player = escena.coche(0);
     Coche& ia = escena.coche(5);
-    auto frames = [&](float segundos) { PasosHasta(motor, gui, static_cast<int>(segundos * 60), [] { return false; }); };
+    auto frames = [&](float segundos) {
+        PasosHasta(motor, gui, static_cast<int>(segundos * 60), [] { return false; });
+    };
     frames(12.0f);
 
     player.script_neumaticos->estado_neumaticos = 30.0f;

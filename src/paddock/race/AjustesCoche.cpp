@@ -8,10 +8,14 @@ namespace {
 constexpr int kAjusteMinimo = 0;
 constexpr int kAjusteMaximo = 2;
 
-bool AjusteValido(int i) { return i >= kAjusteMinimo && i <= kAjusteMaximo; }
+bool AjusteValido(int i) {
+    return i >= kAjusteMinimo && i <= kAjusteMaximo;
+}
 // A stored choice outside the three sets would index past the setup tables: take the nearest set,
 // as the car data reads it.
-int AjusteGuardado(int i) { return std::clamp(i, kAjusteMinimo, kAjusteMaximo); }
+int AjusteGuardado(int i) {
+    return std::clamp(i, kAjusteMinimo, kAjusteMaximo);
+}
 }  // namespace
 
 void AjustesCoche::Awake() {
@@ -21,9 +25,11 @@ void AjustesCoche::Awake() {
 
 void AjustesCoche::EstablecerConfiguracionGuardada(int /*coche*/) {
     indice_ajustes_motor = AjusteGuardado(DatosCoches::GetAjustesMotorGuardado(coche_seleccionado));
-    indice_ajustes_transmision = AjusteGuardado(DatosCoches::GetAjustesTransmisionGuardado(coche_seleccionado));
+    indice_ajustes_transmision =
+        AjusteGuardado(DatosCoches::GetAjustesTransmisionGuardado(coche_seleccionado));
     indice_ajustes_suspension = AjusteGuardado(DatosCoches::GetAjustesSuspensionGuardado(coche_seleccionado));
-    indice_ajustes_aerodinamica = AjusteGuardado(DatosCoches::GetAjustesAerodinamicaGuardado(coche_seleccionado));
+    indice_ajustes_aerodinamica =
+        AjusteGuardado(DatosCoches::GetAjustesAerodinamicaGuardado(coche_seleccionado));
 }
 
 void AjustesCoche::SetAjustesMotor(int i) {

@@ -37,7 +37,8 @@ void ClimaCarrera::Awake() {
                                                                 duracion_lluvia, duracion_no_lluvia,
                                                                 porcentaje_pista_mojada);
     if (!luz)
-        if (engine::GameObject* objeto_luz = motor.Find("Luz")) luz = objeto_luz->GetComponent<engine::Light>();
+        if (engine::GameObject* objeto_luz = motor.Find("Luz"))
+            luz = objeto_luz->GetComponent<engine::Light>();
     if (luz) {
         luz->transform().SetRotation(engine::Quaternion::Euler(angulo_luz, 0.0f, 0.0f));
         luz->shadows = false;
@@ -164,7 +165,8 @@ void ClimaCarrera::CalcularPorcentajePistaMojada() {
     if (pista_seca) {
         if (porcentaje_pista_mojada > 0.0f) porcentaje_pista_mojada = 0.0f;
     } else if (pista_mojandose) {
-        if (porcentaje_pista_mojada < kPorcentajeMaximoPistaMojada) porcentaje_pista_mojada += kSubidaPorcentajeMojada * dt;
+        if (porcentaje_pista_mojada < kPorcentajeMaximoPistaMojada)
+            porcentaje_pista_mojada += kSubidaPorcentajeMojada * dt;
     } else if (porcentaje_pista_mojada > 0.0f) {
         porcentaje_pista_mojada -= kBajadaPorcentajeMojada * dt;
     }

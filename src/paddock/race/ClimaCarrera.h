@@ -39,7 +39,7 @@ public:
     // The last track temperature handed to the HUD.
     float temperatura_pista = 0.0f;
 
-    engine::Light* luz = nullptr;  // the light of the scene object "Luz"
+    engine::Light* luz = nullptr;                     // the light of the scene object "Luz"
     engine::GameObject* particulas_lluvia = nullptr;  // the scene object "ParticulasLluvia"
 
     // Editor values.

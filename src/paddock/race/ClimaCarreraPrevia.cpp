@@ -59,9 +59,9 @@ std::string ClimaCarreraPrevia::TextoPrevision(float segundos) {
     return std::string(TextoJuego::en) + " " + std::to_string(minutos) + " min";
 }
 
-void ClimaCarreraPrevia::ActualizarHUDPrevisionTiempoCarrera(Clima clima, bool lloviendo, bool lluvia_finalizada,
-                                                             float tiempo_inicio, float duracion,
-                                                             float duracion_no_lluvia) {
+void ClimaCarreraPrevia::ActualizarHUDPrevisionTiempoCarrera(Clima clima, bool lloviendo,
+                                                             bool lluvia_finalizada, float tiempo_inicio,
+                                                             float duracion, float duracion_no_lluvia) {
     int imagen_actual = 0;
     int imagen_prevista = 0;
     float segundos = 0.0f;
@@ -85,11 +85,13 @@ void ClimaCarreraPrevia::ActualizarHUDPrevisionTiempoCarrera(Clima clima, bool l
         return;
     }
     if (icono_tiempo_actual) icono_tiempo_actual->sprite = array_texturas_tiempo_meteorologico[imagen_actual];
-    if (icono_tiempo_previsto) icono_tiempo_previsto->sprite = array_texturas_tiempo_meteorologico[imagen_prevista];
+    if (icono_tiempo_previsto)
+        icono_tiempo_previsto->sprite = array_texturas_tiempo_meteorologico[imagen_prevista];
     if (guitext_tiempo_previsto) guitext_tiempo_previsto->text = TextoPrevision(segundos);
 }
 
 void ClimaCarreraPrevia::ActualizarHUDTemperaturaPista(float temperatura_pista) {
     if (guitext_temperatura_pista)
-        guitext_temperatura_pista->text = std::string(TextoJuego::temperatura_pista) + " " + TextoNumero(temperatura_pista) + "º C";
+        guitext_temperatura_pista->text =
+            std::string(TextoJuego::temperatura_pista) + " " + TextoNumero(temperatura_pista) + "º C";
 }

@@ -8,7 +8,7 @@
 namespace engine {
 class Image;
 class Text;
-}
+}  // namespace engine
 
 // The weather forecast of the pre-race scene: draws the next race's weather plan into DatosGenerales
 // when it is created and shows it (current and forecast pictures, the time to the change, the track

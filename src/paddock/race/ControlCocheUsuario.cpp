@@ -14,7 +14,8 @@ void ControlCocheUsuario::Awake() {
 
 void ControlCocheUsuario::Start() {
     if (!script_instanciador_players) script_instanciador_players = GetComponent<InstanciadorPlayers>();
-    if (script_instanciador_players) script_coche_player = script_instanciador_players->array_scripts_coches[0];
+    if (script_instanciador_players)
+        script_coche_player = script_instanciador_players->array_scripts_coches[0];
     MostrarIconoPitstop(false);
 }
 

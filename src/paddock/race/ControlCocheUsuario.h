@@ -6,7 +6,7 @@
 namespace engine {
 class AudioSource;
 class Image;
-}
+}  // namespace engine
 class Coche;
 class InstanciadorPlayers;
 
@@ -15,12 +15,12 @@ class InstanciadorPlayers;
 // Switched off (SetEnabled(false)) during an incident of the player's car: the buttons then do nothing.
 class ControlCocheUsuario : public engine::Component {
 public:
-    engine::Image* icono_pitstop = nullptr;  // editor
-    engine::GameObject* icono_mano_boxes = nullptr;  // editor
-    engine::GameObject* icono_mano_botones_carriles = nullptr;  // editor
-    std::array<engine::Image*, 4> array_iconos_player{};  // editor: lane icons 0..3
+    engine::Image* icono_pitstop = nullptr;                      // editor
+    engine::GameObject* icono_mano_boxes = nullptr;              // editor
+    engine::GameObject* icono_mano_botones_carriles = nullptr;   // editor
+    std::array<engine::Image*, 4> array_iconos_player{};         // editor: lane icons 0..3
     InstanciadorPlayers* script_instanciador_players = nullptr;  // editor
-    engine::AudioSource* sonido_boton = nullptr;  // "SonidoPulsacion"
+    engine::AudioSource* sonido_boton = nullptr;                 // "SonidoPulsacion"
     // Inside the pit lane the lane and pit buttons do nothing.
     bool desactivar_botones_carriles = false;
     bool boton_ir_a_boxes_activado = false;

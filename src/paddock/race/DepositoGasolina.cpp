@@ -7,9 +7,13 @@
 #include "race/Coche.h"
 #include "race/GestionadorSalida.h"
 
-void DepositoGasolina::Awake() { BuscarReferencias(); }
+void DepositoGasolina::Awake() {
+    BuscarReferencias();
+}
 
-void DepositoGasolina::Start() { BuscarReferencias(); }
+void DepositoGasolina::Start() {
+    BuscarReferencias();
+}
 
 void DepositoGasolina::BuscarReferencias() {
     if (!script_coche_player) script_coche_player = GetComponent<Coche>();
@@ -22,7 +26,8 @@ void DepositoGasolina::Update() {
     if (!script_gestionar_salida || !script_gestionar_salida->salida_permitida) return;
     if (!script_coche_player || script_coche_player->en_parada) return;
     if (estado_deposito_gasolina <= 0.0f) return;
-    estado_deposito_gasolina -= engine::Time::deltaTime() * script_coche_player->velocidad * kConsumoPorUnidad;
+    estado_deposito_gasolina -=
+        engine::Time::deltaTime() * script_coche_player->velocidad * kConsumoPorUnidad;
     estado_deposito_gasolina = std::clamp(estado_deposito_gasolina, 1.0f, 100.0f);
 }
 

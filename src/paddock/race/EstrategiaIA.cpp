@@ -28,7 +28,9 @@ void EstrategiaIA::Update() {
     }
 }
 
-int EstrategiaIA::VueltaActual() const { return script_gamelogic ? script_gamelogic->GetLap() : 1; }
+int EstrategiaIA::VueltaActual() const {
+    return script_gamelogic ? script_gamelogic->GetLap() : 1;
+}
 
 TipoNeumatico EstrategiaIA::SeleccionarNeumaticosSecosAlAzar() {
     // Too late in the race for a long stint: the softest compound.

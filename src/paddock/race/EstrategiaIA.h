@@ -32,7 +32,9 @@ public:
     void SetEfectuarParada(bool b) { efectuar_parada = b; }
     // Used by a computer engine failure: a stop with the compound already chosen.
     void SetEfectuarParada() { efectuar_parada = true; }
-    TipoNeumatico GetNeumaticosAMontarEnProximaParadaIA() const { return neumaticos_a_montar_en_proxima_parada; }
+    TipoNeumatico GetNeumaticosAMontarEnProximaParadaIA() const {
+        return neumaticos_a_montar_en_proxima_parada;
+    }
 
     void EstablecerNeumaticosInicioCarrera();
     // A random dry compound while at least two laps remain after this one, super-softs at the end.

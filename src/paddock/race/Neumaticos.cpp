@@ -42,7 +42,8 @@ void Neumaticos::BuscarReferencias() {
     engine::Engine& motor = engine::Engine::Get();
     if (!script_coche) script_coche = GetComponent<Coche>();
     if (!script_coche_player)
-        if (engine::GameObject* player = motor.FindWithTag("Player")) script_coche_player = player->GetComponent<Coche>();
+        if (engine::GameObject* player = motor.FindWithTag("Player"))
+            script_coche_player = player->GetComponent<Coche>();
     if (engine::GameObject* logica = motor.Find("GameLogic")) {
         if (!script_gestionar_salida) script_gestionar_salida = logica->GetComponent<GestionadorSalida>();
         if (!script_clima_carrera) script_clima_carrera = logica->GetComponent<ClimaCarrera>();
@@ -55,7 +56,7 @@ void Neumaticos::Start() {
     if (EsCochePlayer()) {
         parametro_habilidad_piloto_desgaste =
             -static_cast<float>(DatosPilotos::GetValorHabilidadPilotos(kHabilidadDesgasteNeumaticos,
-                                                                     DatosPilotos::GetPilotoContratado())) /
+                                                                       DatosPilotos::GetPilotoContratado())) /
             1000.0f;
         conduccion_seleccionada = DatosGenerales::conduccion_seleccionada;
         coche_seleccionado = DatosCoches::GetCocheSeleccionado();
@@ -68,7 +69,8 @@ void Neumaticos::Start() {
 void Neumaticos::Update() {
     if (!script_gestionar_salida || !script_gestionar_salida->salida_permitida) return;
     if (script_coche && script_coche->en_parada) return;
-    if (desgaste_neumaticos < minimo_valor_desgaste_neumaticos) desgaste_neumaticos = minimo_valor_desgaste_neumaticos;
+    if (desgaste_neumaticos < minimo_valor_desgaste_neumaticos)
+        desgaste_neumaticos = minimo_valor_desgaste_neumaticos;
     estado_neumaticos -= desgaste_neumaticos * engine::Time::deltaTime() * kFactorDesgastePorSegundo;
     estado_neumaticos = std::clamp(estado_neumaticos, 0.0f, 100.0f);
 }
@@ -98,7 +100,8 @@ void Neumaticos::RecalcularParametrosNeumaticos() {
     if (player) conduccion_seleccionada = DatosGenerales::conduccion_seleccionada;
     // A computer car's style is fixed for the race; taking it again here keeps the rate right whichever
     // component of the car starts first.
-    else if (script_coche) conduccion_seleccionada = script_coche->conduccion_seleccionada_ia;
+    else if (script_coche)
+        conduccion_seleccionada = script_coche->conduccion_seleccionada_ia;
     float desgaste = DesgasteBase(neumaticos_montados, conduccion_seleccionada, PistaSeca());
     if (coche_seleccionado == kCoche2022) desgaste -= kBonificacionCoche2022;
     if (player) {
@@ -107,7 +110,8 @@ void Neumaticos::RecalcularParametrosNeumaticos() {
         if (DatosGenerales::modo == TipoModo::entrenamiento) desgaste *= 0.5f;
     } else {
         // The player's setup wear modifier applies to the whole field.
-        const float ajustes_player = script_coche_player ? script_coche_player->modificador_desgaste_neumaticos : 0.0f;
+        const float ajustes_player =
+            script_coche_player ? script_coche_player->modificador_desgaste_neumaticos : 0.0f;
         desgaste = desgaste + ajustes_player + modificador_carrera_desgaste;
     }
     desgaste_neumaticos = desgaste;
@@ -119,16 +123,26 @@ float Neumaticos::GetCoeficienteDesgasteNeumaticos() const {
 
 std::string Neumaticos::GetNombreNeumaticos() const {
     switch (neumaticos_montados) {
-        case TipoNeumatico::super_blandos: return TextoJuego::titulo_neumaticos_super_blandos;
-        case TipoNeumatico::blandos: return TextoJuego::titulo_neumaticos_blandos;
-        case TipoNeumatico::medios: return TextoJuego::titulo_neumaticos_medios;
-        case TipoNeumatico::duros: return TextoJuego::titulo_neumaticos_duros;
-        case TipoNeumatico::lluvia_intermedios: return TextoJuego::titulo_neumaticos_lluvia_intermedios;
-        case TipoNeumatico::lluvia_extrema: return TextoJuego::titulo_neumaticos_lluvia_extrema;
+        case TipoNeumatico::super_blandos:
+            return TextoJuego::titulo_neumaticos_super_blandos;
+        case TipoNeumatico::blandos:
+            return TextoJuego::titulo_neumaticos_blandos;
+        case TipoNeumatico::medios:
+            return TextoJuego::titulo_neumaticos_medios;
+        case TipoNeumatico::duros:
+            return TextoJuego::titulo_neumaticos_duros;
+        case TipoNeumatico::lluvia_intermedios:
+            return TextoJuego::titulo_neumaticos_lluvia_intermedios;
+        case TipoNeumatico::lluvia_extrema:
+            return TextoJuego::titulo_neumaticos_lluvia_extrema;
     }
     return {};
 }
 
-bool Neumaticos::EsCochePlayer() const { return gameObject().tag == "Player"; }
+bool Neumaticos::EsCochePlayer() const {
+    return gameObject().tag == "Player";
+}
 
-bool Neumaticos::PistaSeca() const { return script_clima_carrera ? script_clima_carrera->pista_seca : true; }
+bool Neumaticos::PistaSeca() const {
+    return script_clima_carrera ? script_clima_carrera->pista_seca : true;
+}

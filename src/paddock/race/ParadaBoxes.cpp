@@ -89,7 +89,8 @@ void ParadaBoxes::PrepararParadaIA(Coche& coche) {
     EstrategiaIA* estrategia = coche.script_estrategia_ia;
     if (Neumaticos* neumaticos = coche.script_neumaticos) {
         if (estrategia)
-            neumaticos->SetNeumaticosMontados(static_cast<int>(estrategia->GetNeumaticosAMontarEnProximaParadaIA()));
+            neumaticos->SetNeumaticosMontados(
+                static_cast<int>(estrategia->GetNeumaticosAMontarEnProximaParadaIA()));
         neumaticos->RestaurarEstadoNeumaticos();
         neumaticos->RecalcularParametrosNeumaticos();
     }
@@ -100,13 +101,16 @@ void ParadaBoxes::FinalizarCambioNeumaticos(Coche& coche) {
     Neumaticos* neumaticos = coche.script_neumaticos;
     if (!coche.soy_player) {
         if (script_gui_carrera) script_gui_carrera->EstablecerHUDNeumaticosMontados();
-        if (neumaticos) MostrarMensaje(coche, std::string(TextoJuego::mensajes_carrera_1) + neumaticos->GetNombreNeumaticos());
+        if (neumaticos)
+            MostrarMensaje(coche,
+                           std::string(TextoJuego::mensajes_carrera_1) + neumaticos->GetNombreNeumaticos());
         return;
     }
     if (neumaticos) {
         // The compound the player chose in the tyre menu.
         neumaticos->SetNeumaticosMontados(static_cast<int>(DatosCoches::neumaticos_seleccionados));
-        MostrarMensaje(coche, std::string(TextoJuego::mensajes_carrera_1) + neumaticos->GetNombreNeumaticos());
+        MostrarMensaje(coche,
+                       std::string(TextoJuego::mensajes_carrera_1) + neumaticos->GetNombreNeumaticos());
         neumaticos->RestaurarEstadoNeumaticos();
         neumaticos->RecalcularParametrosNeumaticos();
     }

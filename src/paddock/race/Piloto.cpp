@@ -3,4 +3,6 @@
 #include "career/DatosPilotos.h"
 #include "platform/GameObject.h"
 
-void Piloto::Start() { nombre_piloto = DatosPilotos::GetNombrePilotoPorNombreCoche(gameObject().name); }
+void Piloto::Start() {
+    nombre_piloto = DatosPilotos::GetNombrePilotoPorNombreCoche(gameObject().name);
+}
