@@ -56,6 +56,7 @@ void Circuito(engine::Engine& e) {
     GameObject* c = e.CreateObject("Circuito");
     c->tag = "Carretera";
     Pieza(e, c, "Hierba", "Circuito/Texturas/Hierba", 1);
+    c->Find("Hierba")->GetComponent<MeshRenderer>()->material->renderQueue = 2500;
     Pieza(e, c, "Asfalto", "Circuito/Texturas/Asfalto", 1);
     Pieza(e, c, "Pianos", "", 1);
     Pieza(e, c, "Lineas", "", 1);

@@ -2,6 +2,7 @@
 
 #include "art/CocheVisor.h"
 #include "art/KitInterfaz.h"
+#include "art/MarcoMinimapaVisor.h"
 #include "platform/Button.h"
 #include "platform/ChaseCamera.h"
 #include "platform/Engine.h"
@@ -82,8 +83,28 @@ void Camaras(engine::Engine& e, GameObject* hud) {
 void MarcoMinimapa(engine::Engine& e, GameObject* hud) {
     // Lines round the minimap square (0.2 W side, left edge 0.19 W, top 0.3 sides below the top).
     GameObject* marco = e.CreateObject("MarcoMinimapa", hud);
-    marco->AddComponent<engine::RectTransform>()->Stretch();
-    (void)marco;
+    marco->AddComponent<engine::RectTransform>();
+    marco->AddComponent<MarcoMinimapaVisor>();
+    struct Borde {
+        const char* nombre;
+        Vec2 min, max, pivote, tamano;
+    };
+    const float g = 6;
+    const Borde bordes[4] = {{"Arriba", {0, 1}, {1, 1}, {0.5f, 0}, {2 * g, g}},
+                             {"Abajo", {0, 0}, {1, 0}, {0.5f, 1}, {2 * g, g}},
+                             {"Izquierda", {0, 0}, {0, 1}, {1, 0.5f}, {g, 0}},
+                             {"Derecha", {1, 0}, {1, 1}, {0, 0.5f}, {g, 0}}};
+    for (const Borde& b : bordes) {
+        GameObject* o = e.CreateObject(b.nombre, marco);
+        auto* rt = o->AddComponent<engine::RectTransform>();
+        rt->anchorMin = b.min;
+        rt->anchorMax = b.max;
+        rt->pivot = b.pivote;
+        rt->sizeDelta = b.tamano;
+        auto* img = o->AddComponent<engine::Image>();
+        img->color = Color::FromRgb(236, 240, 246, 230);
+        img->raycastTarget = false;
+    }
 }
 }  // namespace
 

@@ -94,7 +94,7 @@ Mesh ModelosCoches::Detalles(int coche) {
     Pieza(m, Caja({1.4f, 0.06f, moderno ? 3.4f : 3.0f}, kCarbono), {0, 0.12f, -0.1f});
     AleronDelantero(m, moderno ? 2.0f : 1.8f, moderno ? 2.75f : 2.3f, moderno);
     AleronTrasero(m, moderno ? 1.05f : 0.95f, moderno ? 0.95f : 1.0f, moderno ? -2.35f : -2.05f);
-    Pieza(m, MeshPrimitives::Sphere(0.16f, 12, 8, kCasco), {0, 0.8f, 0.05f});
+    Pieza(m, MeshPrimitives::Sphere(0.16f, 10, 6, kCasco), {0, 0.8f, 0.05f});
     Pieza(m, Caja({0.25f, 0.06f, 0.05f}, kCarbono), {0, 0.84f, 0.2f});  // visor
     auto ruedas = Ruedas(coche);
     Suspension(m, ruedas[0].posicion.z, 1.6f);
@@ -113,8 +113,8 @@ Mesh ModelosCoches::Detalles(int coche) {
 Mesh ModelosCoches::RuedaMesh() {
     Mesh m;
     Mat4 eje = Mat4::Rotation(Quaternion::Euler(0, 0, 90));
-    m.Append(MeshPrimitives::Cylinder(0.5f, 1.0f, 18, Color::FromRgb(22, 22, 24)), eje);
-    m.Append(MeshPrimitives::Cylinder(0.3f, 1.04f, 12, Color::FromRgb(150, 154, 160)), eje);
+    m.Append(MeshPrimitives::Cylinder(0.5f, 1.0f, 14, Color::FromRgb(22, 22, 24)), eje);
+    m.Append(MeshPrimitives::Cylinder(0.3f, 1.04f, 8, Color::FromRgb(150, 154, 160)), eje);
     return m;
 }
 

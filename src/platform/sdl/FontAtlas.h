@@ -6,14 +6,15 @@
 #include <vector>
 
 #include "platform/sdl/GlApi.h"
+#include "platform/sdl/UiAtlas.h"
 
 typedef struct FT_LibraryRec_* FT_Library;
 typedef struct FT_FaceRec_* FT_Face;
 
 namespace engine::sdl {
 
-// Glyphs rendered by FreeType on demand into one single-channel texture, for every size and both
-// weights. When the page fills up it is cleared and refilled with what is drawn next.
+// Glyphs rendered by FreeType on demand into the interface page (white, coverage as alpha), for
+// every size and both weights. When the page fills up it is cleared and refilled with what is drawn next.
 class FontAtlas {
 public:
     struct Glyph {
@@ -25,9 +26,9 @@ public:
         float ascender = 0, descender = 0, lineHeight = 0;
     };
 
-    static constexpr int kSize = 2048;
+    static constexpr int kSize = UiAtlas::kSize;
 
-    FontAtlas() = default;
+    explicit FontAtlas(UiAtlas& page) : page_(page) {}
     ~FontAtlas();
     FontAtlas(const FontAtlas&) = delete;
     FontAtlas& operator=(const FontAtlas&) = delete;
@@ -37,22 +38,19 @@ public:
     const Glyph& Get(char32_t codepoint, int pixel_size, bool bold);
     Metrics MetricsFor(int pixel_size, bool bold);
     // Sends new glyphs to the texture; call before drawing.
-    GLuint Texture();
+    GLuint Texture() { return page_.Texture(); }
     // Grows on each clear, so a caller holding glyphs can tell they moved.
-    int generation() const { return generation_; }
+    int generation() const { return page_.generation(); }
 
 private:
     using Key = std::tuple<char32_t, int, bool>;
     FT_Face Face(bool bold) const { return bold && bold_ ? bold_ : regular_; }
-    void Clear();
+    UiAtlas& page_;
+    int glyph_generation_ = 0;
     FT_Library library_ = nullptr;
     FT_Face regular_ = nullptr, bold_ = nullptr;
     std::map<Key, Glyph> glyphs_;
-    std::vector<std::uint8_t> pixels_;
-    int shelf_x_ = 1, shelf_y_ = 1, shelf_height_ = 0;
-    bool dirty_ = true;
-    GLuint texture_ = 0;
-    int generation_ = 0;
+    std::map<std::pair<int, bool>, Metrics> metrics_;
 };
 
 }  // namespace engine::sdl

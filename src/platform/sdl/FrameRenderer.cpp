@@ -17,7 +17,7 @@ bool FrameRenderer::Init(const std::string& font, std::string& error) {
     }
     if (!atlas_.Open(regular, bold, error)) return false;
     if (!batch_.Init(error) || !scene_.Init(cache_, error)) return false;
-    ui_ = std::make_unique<UiRenderer>(cache_, atlas_, batch_);
+    ui_ = std::make_unique<UiRenderer>(cache_, page_, atlas_, batch_);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/sdl/GpuCache.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/SpriteBatch.h"
+#include "platform/sdl/UiAtlas.h"
 #include "platform/sdl/UiInput.h"
 #include "platform/sdl/UiLayout.h"
 #include "platform/sdl/UiRenderer.h"
@@ -35,7 +36,8 @@ public:
 private:
     void DrawOverlay(const FrameStats& stats, int width, int height);
     GpuCache cache_;
-    FontAtlas atlas_;
+    UiAtlas page_;
+    FontAtlas atlas_{page_};
     SpriteBatch batch_;
     SceneRenderer scene_;
     std::unique_ptr<UiRenderer> ui_;

@@ -17,8 +17,9 @@ public:
     GlShader& operator=(const GlShader&) = delete;
 
     // Attribute locations are bound in the order given (0, 1, 2...). Returns false with a message.
+    // `defines` ("#define X 1\n" lines) go after the version line of both stages.
     bool Build(const char* vertex, const char* fragment, std::initializer_list<const char*> attributes,
-               std::string& error);
+               std::string& error, const std::string& defines = {});
     void Use() const { gl.UseProgram(program_); }
     GLint Uniform(const char* name) const { return gl.GetUniformLocation(program_, name); }
     void Set(const char* name, int v) const { gl.Uniform1i(Uniform(name), v); }

@@ -15,7 +15,8 @@ public:
     LeakCheckPause() { __lsan_disable(); }
     ~LeakCheckPause() { __lsan_enable(); }
 #else
-    LeakCheckPause() = default;
+    LeakCheckPause() {}  // user-provided, so a guard is never an 'unused variable'
+    ~LeakCheckPause() {}
 #endif
     LeakCheckPause(const LeakCheckPause&) = delete;
     LeakCheckPause& operator=(const LeakCheckPause&) = delete;

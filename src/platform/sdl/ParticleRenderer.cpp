@@ -5,6 +5,7 @@
 #include "platform/Engine.h"
 #include "platform/ParticleEmitter.h"
 #include "platform/sdl/Shaders.h"
+#include "platform/sdl/StreamBuffer.h"
 
 namespace engine::sdl {
 namespace {
@@ -88,7 +89,7 @@ void ParticleRenderer::Flush(std::vector<Vertex>& verts) {
     if (verts.empty()) return;
     gl.BindVertexArray(vao_);
     gl.BindBuffer(GL_ARRAY_BUFFER, vbo_);
-    gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(Vertex)), verts.data(), GL_STREAM_DRAW);
+    UploadStream(verts.data(), verts.size() * sizeof(Vertex), capacity_);
     gl.DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(verts.size()));
 }
 

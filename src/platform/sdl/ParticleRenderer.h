@@ -22,6 +22,7 @@ private:
     };
     GlShader shader_;
     GLuint vao_ = 0, vbo_ = 0;
+    std::size_t capacity_ = 0;  // bytes the vertex buffer holds
     std::vector<Vertex> alpha_, additive_;
     void Flush(std::vector<Vertex>& verts);
 };

@@ -36,9 +36,13 @@ struct Frustum {
 
 bool SceneRenderer::Init(GpuCache& cache, std::string& error) {
     cache_ = &cache;
-    if (!mesh_shader_.Build(Shaders::kMeshVertex, Shaders::kMeshFragment, {"aPosition", "aNormal", "aUv", "aColor"},
-                            error))
-        return false;
+    for (int i = 0; i < 5; ++i) {
+        std::string defines = i == kUnlit ? "#define UNLIT 1\n#define FOG_MODE 0\n"
+                                          : "#define UNLIT 0\n#define FOG_MODE " + std::to_string(i) + "\n";
+        if (!mesh_shaders_[i].Build(Shaders::kMeshVertex, Shaders::kMeshFragment,
+                                    {"aPosition", "aNormal", "aUv", "aColor"}, error, defines))
+            return false;
+    }
     if (!sky_shader_.Build(Shaders::kSkyVertex, Shaders::kSkyFragment, {"aPosition"}, error)) return false;
     const float tri[] = {-1, -1, 3, -1, -1, 3};
     gl.GenVertexArrays(1, &sky_vao_);
@@ -86,10 +90,7 @@ void SceneRenderer::RenderCamera(const Camera& camera, int width, int height) {
     gl.DepthMask(GL_TRUE);
     Mat4 vp = camera.ProjectionMatrix() * camera.ViewMatrix();
     switch (camera.clearFlags) {
-        case Camera::Clear::Sky:
-            gl.Clear(GL_DEPTH_BUFFER_BIT);
-            DrawSky(camera, vp);
-            break;
+        case Camera::Clear::Sky: gl.Clear(GL_DEPTH_BUFFER_BIT); break;  // the sky fills what is left, below
         case Camera::Clear::SolidColor: {
             Color c = camera.backgroundColor;
             gl.ClearColor(c.r, c.g, c.b, c.a);
@@ -106,9 +107,15 @@ void SceneRenderer::RenderCamera(const Camera& camera, int width, int height) {
     gl.Enable(GL_CULL_FACE);
     gl.CullFace(GL_BACK);
     gl.Disable(GL_BLEND);
-    mesh_shader_.Use();
     SetFrameUniforms(camera, vp);
+    // Near surfaces first, so the depth test spares the shading of what they hide.
+    std::sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) {
+        int qa = a.renderer->material->renderQueue, qb = b.renderer->material->renderQueue;
+        return qa != qb ? qa < qb : a.distance < b.distance;
+    });
     for (const Item& i : opaque) DrawItem(i);
+    // The sky last among the solids: at the far plane, shaded only where nothing else was drawn.
+    if (camera.clearFlags == Camera::Clear::Sky) DrawSky(camera, vp);
     gl.Enable(GL_BLEND);
     gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     gl.DepthMask(GL_FALSE);
@@ -123,10 +130,14 @@ void SceneRenderer::RenderCamera(const Camera& camera, int width, int height) {
 
 void SceneRenderer::DrawSky(const Camera& camera, const Mat4& vp) {
     const SkyMaterial& sky = RenderSettings::skybox;
-    gl.Disable(GL_DEPTH_TEST);
-    gl.Disable(GL_BLEND);
+    gl.Disable(GL_CULL_FACE);
+    gl.DepthMask(GL_FALSE);
     sky_shader_.Use();
-    sky_shader_.Set("uInverseViewProjection", vp.Inverse());
+    const Transform& t = camera.transform();
+    float half_h = camera.orthographic ? 0.0f : std::tan(camera.fieldOfView * 0.00872665f);
+    sky_shader_.Set("uForward", t.forward());
+    sky_shader_.Set("uRight", t.right() * (half_h * camera.aspect()));
+    sky_shader_.Set("uUp", t.up() * half_h);
     sky_shader_.Set("uTop", sky.top);
     sky_shader_.Set("uHorizon", sky.horizon);
     sky_shader_.Set("uGround", sky.ground);
@@ -137,13 +148,19 @@ void SceneRenderer::DrawSky(const Camera& camera, const Mat4& vp) {
     sky_shader_.Set("uTexture", 0);
     gl.BindVertexArray(sky_vao_);
     gl.DrawArrays(GL_TRIANGLES, 0, 3);
-    (void)camera;
+    gl.DepthMask(GL_TRUE);
+    gl.Enable(GL_CULL_FACE);
+    current_program_ = -1;
+    (void)vp;
 }
 
 void SceneRenderer::CollectItems(const Camera& camera, const Mat4& vp, std::vector<Item>& opaque,
                                  std::vector<Item>& transparent) {
     Frustum frustum(vp);
     Vec3 eye = camera.transform().position();
+    // Objects smaller than about a pixel are skipped (the far wheels of a field of cars).
+    float pixels = std::max(1.0f, camera.pixelRect().height);
+    float pixel_angle = camera.orthographic ? 0.0f : 2.0f * std::tan(camera.fieldOfView * 0.00872665f) / pixels;
     for (MeshRenderer* r : renderers_) {
         if (!camera.DrawsLayer(r->gameObject().layer)) continue;
         const Mesh* mesh = MeshLibrary::Find(r->mesh);
@@ -153,30 +170,42 @@ void SceneRenderer::CollectItems(const Camera& camera, const Mat4& vp, std::vect
         Mat4 model = Mat4::TRS(t.position(), t.rotation(), s);
         Vec3 centre = model.MultiplyPoint(mesh->boundsCenter);
         float scale = std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
-        if (!frustum.Sees(centre, mesh->boundsRadius * scale)) continue;
+        float radius = mesh->boundsRadius * scale, distance = Vec3::Distance(centre, eye);
+        if (!frustum.Sees(centre, radius)) continue;
+        if (radius < distance * pixel_angle * 0.75f) continue;
         const GpuCache::GpuMesh* gpu = cache_->MeshByName(r->mesh);
-        Item item{r, gpu, model, Vec3::Distance(centre, eye)};
+        Item item{r, gpu, model, distance};
         (r->material && r->material->transparent ? transparent : opaque).push_back(item);
     }
 }
 
+GlShader& SceneRenderer::Program(int i) {
+    if (i != current_program_) {
+        mesh_shaders_[i].Use();
+        current_program_ = i;
+    }
+    return mesh_shaders_[i];
+}
+
 void SceneRenderer::SetFrameUniforms(const Camera& camera, const Mat4& vp) {
-    mesh_shader_.Set("uViewProjection", vp);
-    mesh_shader_.Set("uCameraPosition", camera.transform().position());
+    fog_program_ = RenderSettings::fog ? 1 + static_cast<int>(RenderSettings::fogMode) : 0;
     Light* light = Light::Main();
     Vec3 dir = light ? light->direction() : Vec3{0.3f, -1, 0.4f}.Normalized();
     Color lc = light ? light->color : Color::White();
     lc.a = light ? light->intensity : 0.8f;
-    mesh_shader_.Set("uLightDirection", dir);
-    mesh_shader_.Set("uLightColor", lc);
-    mesh_shader_.Set("uAmbient", RenderSettings::ambientLight);
-    int mode = 0;
-    if (RenderSettings::fog) mode = 1 + static_cast<int>(RenderSettings::fogMode);
-    mesh_shader_.Set("uFogMode", mode);
-    mesh_shader_.Set("uFogColor", RenderSettings::fogColor);
-    mesh_shader_.Set("uFogParams", Vec3{RenderSettings::fogStartDistance, RenderSettings::fogEndDistance,
-                                        RenderSettings::fogDensity});
-    mesh_shader_.Set("uTexture", 0);
+    for (int i : {fog_program_, kUnlit}) {
+        current_program_ = -1;
+        GlShader& p = Program(i);
+        p.Set("uViewProjection", vp);
+        p.Set("uCameraPosition", camera.transform().position());
+        p.Set("uLightDirection", dir);
+        p.Set("uLightColor", lc);
+        p.Set("uAmbient", RenderSettings::ambientLight);
+        p.Set("uFogColor", RenderSettings::fogColor);
+        p.Set("uFogParams", Vec3{RenderSettings::fogStartDistance, RenderSettings::fogEndDistance,
+                                 RenderSettings::fogDensity});
+        p.Set("uTexture", 0);
+    }
     gl.ActiveTexture(GL_TEXTURE0);
 }
 
@@ -184,10 +213,10 @@ void SceneRenderer::DrawItem(const Item& item) {
     const Material& m = *item.renderer->material;
     GLuint tex = cache_->TextureByPath(m.mainTexture);
     gl.BindTexture(GL_TEXTURE_2D, tex ? tex : cache_->white());
-    mesh_shader_.Set("uModel", item.model);
-    mesh_shader_.Set("uColor", m.color);
-    mesh_shader_.Set("uTiling", m.tilingU, m.tilingV);
-    mesh_shader_.Set("uUnlit", m.unlit ? 1 : 0);
+    GlShader& p = Program(m.unlit ? kUnlit : fog_program_);
+    p.Set("uModel", item.model);
+    p.Set("uColor", m.color);
+    p.Set("uTiling", m.tilingU, m.tilingV);
     gl.BindVertexArray(item.mesh->vao);
     gl.DrawElements(GL_TRIANGLES, item.mesh->count, GL_UNSIGNED_INT, nullptr);
     ++drawn_;

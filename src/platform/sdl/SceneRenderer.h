@@ -37,7 +37,12 @@ private:
     void DrawItem(const Item& item);
 
     GpuCache* cache_ = nullptr;
-    GlShader mesh_shader_;
+    // Lit programs for each fog mode (0 off .. 3 exponential squared) and one unlit program.
+    static constexpr int kUnlit = 4;
+    GlShader mesh_shaders_[5];
+    int fog_program_ = 0;
+    int current_program_ = -1;
+    GlShader& Program(int i);
     GlShader sky_shader_;
     GLuint sky_vao_ = 0, sky_vbo_ = 0;
     ParticleRenderer particles_;

@@ -36,14 +36,14 @@ uniform vec4 uColor;
 uniform vec3 uLightDirection;
 uniform vec4 uLightColor;
 uniform vec4 uAmbient;
-uniform int uUnlit;
-uniform int uFogMode;   // 0 off, 1 linear, 2 exponential, 3 exponential squared
 uniform vec4 uFogColor;
 uniform vec3 uFogParams; // start, end, density
 out vec4 fragColor;
 void main() {
     vec4 base = uColor * vColor * texture(uTexture, vUv);
-    if (uUnlit == 1) { fragColor = base; return; }
+#if UNLIT
+    fragColor = base;
+#else
     vec3 n = normalize(vNormal);
     float diffuse = max(dot(n, -uLightDirection), 0.0);
     // A soft wrap term keeps faces turned from the sun readable instead of flat black.
@@ -51,25 +51,35 @@ void main() {
     vec3 lit = base.rgb * (uAmbient.rgb + uLightColor.rgb * (diffuse + wrap) * uLightColor.a);
     float vDistance = length(vToCamera);
     float visible = 1.0;
-    if (uFogMode == 1) visible = clamp((uFogParams.y - vDistance) / max(uFogParams.y - uFogParams.x, 0.0001), 0.0, 1.0);
-    else if (uFogMode == 2) visible = exp(-uFogParams.z * vDistance);
-    else if (uFogMode == 3) { float d = uFogParams.z * vDistance; visible = exp(-d * d); }
+    // FOG_MODE: 0 off, 1 linear, 2 exponential, 3 exponential squared (one program each, no branches).
+#if FOG_MODE == 1
+    visible = clamp((uFogParams.y - vDistance) / max(uFogParams.y - uFogParams.x, 0.0001), 0.0, 1.0);
+#elif FOG_MODE == 2
+    visible = exp(-uFogParams.z * vDistance);
+#elif FOG_MODE == 3
+    float d = uFogParams.z * vDistance;
+    visible = exp(-d * d);
+#endif
     fragColor = vec4(mix(uFogColor.rgb, lit, visible), base.a);
+#endif
 }
 )";
 
 const char* const Shaders::kSkyVertex = R"(
 in vec2 aPosition;
-out vec2 vNdc;
+uniform vec3 uForward;  // the camera's axes, right and up scaled by the half-extent of the view
+uniform vec3 uRight;
+uniform vec3 uUp;
+out vec3 vDirection;
 void main() {
-    vNdc = aPosition;
-    gl_Position = vec4(aPosition, 0.9999, 1.0);
+    // The view ray is linear across the screen, so it can be interpolated and only normalised per pixel.
+    vDirection = uForward + aPosition.x * uRight + aPosition.y * uUp;
+    gl_Position = vec4(aPosition, 1.0, 1.0);  // on the far plane: drawn only where nothing is nearer
 }
 )";
 
 const char* const Shaders::kSkyFragment = R"(
-in vec2 vNdc;
-uniform mat4 uInverseViewProjection;
+in vec3 vDirection;
 uniform vec4 uTop;
 uniform vec4 uHorizon;
 uniform vec4 uGround;
@@ -77,16 +87,14 @@ uniform int uTextured;
 uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
-    vec4 a = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
-    vec4 b = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-    vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
+    vec3 dir = normalize(vDirection);
     if (uTextured == 1) {
         float u = atan(dir.x, dir.z) / 6.2831853 + 0.5;
         float v = clamp(0.5 - asin(clamp(dir.y, -1.0, 1.0)) / 3.1415927, 0.0, 1.0);
         fragColor = texture(uTexture, vec2(u, v));
         return;
     }
-    vec3 c = dir.y >= 0.0 ? mix(uHorizon.rgb, uTop.rgb, pow(dir.y, 0.6))
+    vec3 c = dir.y >= 0.0 ? mix(uHorizon.rgb, uTop.rgb, sqrt(dir.y))
                           : mix(uHorizon.rgb, uGround.rgb, clamp(-dir.y * 6.0, 0.0, 1.0));
     fragColor = vec4(c, 1.0);
 }
@@ -135,11 +143,9 @@ const char* const Shaders::kUiFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
-uniform int uAlphaOnly;
 out vec4 fragColor;
 void main() {
-    vec4 t = texture(uTexture, vUv);
-    fragColor = uAlphaOnly == 1 ? vec4(vColor.rgb, vColor.a * t.r) : vColor * t;
+    fragColor = vColor * texture(uTexture, vUv);
 }
 )";
 

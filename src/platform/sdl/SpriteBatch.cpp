@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "platform/sdl/Shaders.h"
+#include "platform/sdl/StreamBuffer.h"
 
 namespace engine::sdl {
 namespace {
@@ -45,11 +46,10 @@ void SpriteBatch::Begin(int width, int height) {
     texture_ = 0;
 }
 
-void SpriteBatch::Use(GLuint texture, bool alpha_only) {
-    if (texture == texture_ && alpha_only == alpha_only_) return;
+void SpriteBatch::Use(GLuint texture) {
+    if (texture == texture_) return;
     Flush();
     texture_ = texture;
-    alpha_only_ = alpha_only;
 }
 
 void SpriteBatch::Push(float x, float y, float u, float v, const Color& c) {
@@ -57,9 +57,9 @@ void SpriteBatch::Push(float x, float y, float u, float v, const Color& c) {
 }
 
 void SpriteBatch::Quad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
-                       const Color& c, GLuint texture, bool alpha_only) {
+                       const Color& c, GLuint texture) {
     if (c.a <= 0) return;
-    Use(texture, alpha_only);
+    Use(texture);
     Push(x0, y0, u0, v0, c);
     Push(x1, y0, u1, v0, c);
     Push(x1, y1, u1, v1, c);
@@ -71,7 +71,7 @@ void SpriteBatch::Quad(float x0, float y0, float x1, float y1, float u0, float v
 void SpriteBatch::Fan(float cx, float cy, float cu, float cv, const std::vector<float>& p, const Color& c,
                       GLuint texture) {
     if (c.a <= 0 || p.size() < 8) return;
-    Use(texture, false);
+    Use(texture);
     for (std::size_t i = 0; i + 7 < p.size(); i += 4) {
         Push(cx, cy, cu, cv, c);
         Push(p[i], p[i + 1], p[i + 2], p[i + 3], c);
@@ -92,11 +92,9 @@ void SpriteBatch::Scissor(bool on, int x, int y, int w, int h) {
 void SpriteBatch::Flush() {
     if (verts_.empty()) return;
     gl.BindTexture(GL_TEXTURE_2D, texture_);
-    shader_.Set("uAlphaOnly", alpha_only_ ? 1 : 0);
     gl.BindVertexArray(vao_);
     gl.BindBuffer(GL_ARRAY_BUFFER, vbo_);
-    gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts_.size() * sizeof(Vertex)), verts_.data(),
-                  GL_STREAM_DRAW);
+    UploadStream(verts_.data(), verts_.size() * sizeof(Vertex), capacity_);
     gl.DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(verts_.size()));
     ++draw_calls_;
     verts_.clear();

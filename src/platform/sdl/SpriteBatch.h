@@ -8,7 +8,7 @@
 namespace engine::sdl {
 
 // Collects 2D triangles in screen pixels (origin bottom left) and draws them in as few calls as the
-// texture changes allow. A texture is either a full-colour picture or the font's coverage page.
+// texture changes allow (the interface page holds nearly everything, so usually one).
 class SpriteBatch {
 public:
     struct Vertex {
@@ -20,7 +20,7 @@ public:
     bool Init(std::string& error);
     void Begin(int width, int height);
     void Quad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1, const Color& c,
-              GLuint texture, bool alpha_only = false);
+              GLuint texture);
     // A triangle fan around (cx, cy) for radial fills; `points` are (x, y, u, v) quadruples.
     void Fan(float cx, float cy, float cu, float cv, const std::vector<float>& points, const Color& c, GLuint texture);
     void Scissor(bool on, int x = 0, int y = 0, int w = 0, int h = 0);
@@ -28,14 +28,14 @@ public:
     int drawCalls() const { return draw_calls_; }
 
 private:
-    void Use(GLuint texture, bool alpha_only);
+    void Use(GLuint texture);
     void Push(float x, float y, float u, float v, const Color& c);
     void Flush();
     GlShader shader_;
     GLuint vao_ = 0, vbo_ = 0;
+    std::size_t capacity_ = 0;  // bytes the vertex buffer holds
     std::vector<Vertex> verts_;
     GLuint texture_ = 0;
-    bool alpha_only_ = false;
     int draw_calls_ = 0;
 };
 

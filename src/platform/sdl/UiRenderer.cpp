@@ -31,6 +31,8 @@ Color UiRenderer::ButtonTint(const Color& base, bool interactable, bool hovered,
 
 void UiRenderer::Draw(const UiLayout& layout, const UiInput& input, double seconds) {
     float scale = layout.scale();
+    ++frame_;
+    std::erase_if(labels_, [this](const auto& kv) { return kv.second.frame + 2 < frame_; });
     for (const UiLayout::Element& e : layout.elements()) {
         float alpha = e.dimmed ? 0.55f : 1.0f;
         if (e.image) {
@@ -52,44 +54,51 @@ void UiRenderer::Draw(const UiLayout& layout, const UiInput& input, double secon
 }
 
 void UiRenderer::DrawRect(const RectTransform::Rect& r, const Color& c) {
-    batch_.Quad(r.x, r.y, r.x + r.width, r.y + r.height, 0, 0, 1, 1, c, cache_.white());
+    UiAtlas::Region w = page_.White();
+    batch_.Quad(r.x, r.y, r.x + r.width, r.y + r.height, w.u0, w.v0, w.u1, w.v1, c, page_.Texture());
 }
 
 void UiRenderer::DrawImage(const UiLayout::Element& e, Color tint, float scale) {
     const Image& img = *e.image;
-    GLuint tex = cache_.TextureByPath(img.sprite);
-    const Texture* source = tex ? TextureLibrary::Load(img.sprite) : nullptr;
-    if (!tex) tex = cache_.white();
+    UiAtlas::Region pic;
+    auto own_texture = [](void* cache, const std::string& path) {
+        return static_cast<GpuCache*>(cache)->TextureByPath(path);
+    };
+    if (img.sprite.empty() || !page_.Sprite(img.sprite, pic, own_texture, &cache_)) pic = page_.White();
     if (img.fillAmount < 0.999f) {
-        DrawRadial(e.rect, std::clamp(img.fillAmount, 0.0f, 1.0f), tex, tint);
-    } else if (source && source->sliceBorder > 0) {
-        DrawSliced(e.rect, *source, scale, tex, tint);
+        DrawRadial(e.rect, std::clamp(img.fillAmount, 0.0f, 1.0f), pic, tint);
+    } else if (pic.source && pic.source->sliceBorder > 0) {
+        DrawSliced(e.rect, pic, scale, tint);
     } else {
         const auto& r = e.rect;
-        // Picture rows run top down; v = 0 is the top edge.
-        batch_.Quad(r.x, r.y, r.x + r.width, r.y + r.height, 0, 1, 1, 0, tint, tex);
+        // Picture rows run top down: v0 is the top edge.
+        batch_.Quad(r.x, r.y, r.x + r.width, r.y + r.height, pic.u0, pic.v1, pic.u1, pic.v0, tint, TextureOf(pic));
     }
 }
 
-void UiRenderer::DrawSliced(const RectTransform::Rect& r, const Texture& source, float scale, GLuint tex,
-                            const Color& c) {
+void UiRenderer::DrawSliced(const RectTransform::Rect& r, const UiAtlas::Region& pic, float scale, const Color& c) {
     // Corners keep their drawn size (picture pixels at reference scale), shrunk only for small boxes.
+    const Texture& source = *pic.source;
     float border = static_cast<float>(source.sliceBorder);
     float b = std::min({border * scale, r.width / 2, r.height / 2});
-    float bu = border / static_cast<float>(source.width), bv = border / static_cast<float>(source.height);
+    float bu = border / static_cast<float>(source.width) * (pic.u1 - pic.u0);
+    float bv = border / static_cast<float>(source.height) * (pic.v1 - pic.v0);
     float xs[4] = {r.x, r.x + b, r.x + r.width - b, r.x + r.width};
     float ys[4] = {r.y, r.y + b, r.y + r.height - b, r.y + r.height};
-    float us[4] = {0, bu, 1 - bu, 1};
-    float vs[4] = {1, 1 - bv, bv, 0};
+    float us[4] = {pic.u0, pic.u0 + bu, pic.u1 - bu, pic.u1};
+    float vs[4] = {pic.v1, pic.v1 - bv, pic.v0 + bv, pic.v0};
+    GLuint tex = TextureOf(pic);
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
             batch_.Quad(xs[i], ys[j], xs[i + 1], ys[j + 1], us[i], vs[j], us[i + 1], vs[j + 1], c, tex);
 }
 
-void UiRenderer::DrawRadial(const RectTransform::Rect& r, float amount, GLuint tex, const Color& c) {
+void UiRenderer::DrawRadial(const RectTransform::Rect& r, float amount, const UiAtlas::Region& pic, const Color& c) {
     if (amount <= 0) return;
     float cx = r.x + r.width / 2, cy = r.y + r.height / 2, hw = r.width / 2, hh = r.height / 2;
     int steps = std::max(2, static_cast<int>(std::ceil(72 * amount)));
+    auto u = [&](float f) { return pic.u0 + (pic.u1 - pic.u0) * f; };
+    auto v = [&](float f) { return pic.v0 + (pic.v1 - pic.v0) * f; };
     std::vector<float> pts;
     for (int i = 0; i <= steps; ++i) {
         // Clockwise from twelve o'clock, out to the edge of the box so square pictures fill their corners.
@@ -97,9 +106,9 @@ void UiRenderer::DrawRadial(const RectTransform::Rect& r, float amount, GLuint t
         float dx = std::sin(a), dy = std::cos(a);
         float t = std::min(std::fabs(dx) > 1e-6f ? hw / std::fabs(dx) : 1e30f, std::fabs(dy) > 1e-6f ? hh / std::fabs(dy) : 1e30f);
         float px = cx + dx * t, py = cy + dy * t;
-        pts.insert(pts.end(), {px, py, (px - r.x) / r.width, 1 - (py - r.y) / r.height});
+        pts.insert(pts.end(), {px, py, u((px - r.x) / r.width), v(1 - (py - r.y) / r.height)});
     }
-    batch_.Fan(cx, cy, 0.5f, 0.5f, pts, c, tex);
+    batch_.Fan(cx, cy, u(0.5f), v(0.5f), pts, c, TextureOf(pic));
 }
 
 void UiRenderer::DrawText(const UiLayout::Element& e, float scale, float alpha) {
@@ -112,17 +121,40 @@ void UiRenderer::DrawText(const UiLayout::Element& e, float scale, float alpha) 
     s.alignment = t.alignment;
     s.color = t.color;
     s.color.a *= alpha;
-    DrawLabel(t.text, s, {e.rect.x, e.rect.y, e.rect.width, e.rect.height});
+    DrawLayout(LayoutFor(&t, t.text, s, {e.rect.x, e.rect.y, e.rect.width, e.rect.height}), s);
+}
+
+const TextLayout& UiRenderer::LayoutFor(const void* owner, const std::string& text, const TextLayout::Style& s,
+                                        const TextLayout::Box& box) {
+    CachedLabel& c = labels_[owner];
+    auto same_style = [](const TextLayout::Style& a, const TextLayout::Style& b) {
+        return a.pixelSize == b.pixelSize && a.bold == b.bold && a.richText == b.richText && a.wrap == b.wrap &&
+               a.alignment == b.alignment && a.color == b.color;
+    };
+    bool same_box = c.box.x == box.x && c.box.y == box.y && c.box.width == box.width && c.box.height == box.height;
+    if (c.generation != atlas_.generation() || c.text != text || !same_style(c.style, s) || !same_box) {
+        c.layout.Build(atlas_, text, s, box);
+        c.text = text;
+        c.style = s;
+        c.box = box;
+        c.generation = atlas_.generation();
+    }
+    c.frame = frame_;
+    return c.layout;
 }
 
 void UiRenderer::DrawLabel(const std::string& text, const TextLayout::Style& style, const TextLayout::Box& box) {
     layout_.Build(atlas_, text, style, box);
+    DrawLayout(layout_, style);
+}
+
+void UiRenderer::DrawLayout(const TextLayout& layout, const TextLayout::Style& style) {
     GLuint tex = atlas_.Texture();
-    for (const auto& q : layout_.quads()) {
+    for (const auto& q : layout.quads()) {
         Color c = q.color;
         if (!style.richText) c = style.color;
         c.a = std::min(c.a, 1.0f) * (style.richText ? style.color.a : 1.0f);
-        batch_.Quad(q.x0, q.y0, q.x1, q.y1, q.u0, q.v0, q.u1, q.v1, c, tex, true);
+        batch_.Quad(q.x0, q.y0, q.x1, q.y1, q.u0, q.v0, q.u1, q.v1, c, tex);
     }
 }
 
@@ -157,7 +189,7 @@ void UiRenderer::DrawField(const UiLayout::Element& e, const UiInput& input, flo
     }
     GLuint tex = atlas_.Texture();
     for (const auto& q : field_layout_.quads())
-        batch_.Quad(q.x0, q.y0, q.x1, q.y1, q.u0, q.v0, q.u1, q.v1, s.color, tex, true);
+        batch_.Quad(q.x0, q.y0, q.x1, q.y1, q.u0, q.v0, q.u1, q.v1, s.color, tex);
     if (focused && std::fmod(seconds, 1.0) < 0.6) {
         float x = field_layout_.CaretX(input.edit().caret);
         float h = field_layout_.lineHeight() * 0.9f;

@@ -193,15 +193,11 @@ void WindowDriver::Draw() {
     last_draw_ = Now() - t0;
 }
 
-void WindowDriver::Present() {
-    LeakCheckPause system_allocations;
-    SDL_GL_SwapWindow(window_);
-}
+void WindowDriver::Present() { SDL_GL_SwapWindow(window_); }
 
-Texture WindowDriver::Capture() {
-    LeakCheckPause system_allocations;
-    return renderer_->Capture(pixel_width_, pixel_height_);
-}
+void WindowDriver::Finish() { gl.Finish(); }
+
+Texture WindowDriver::Capture() { return renderer_->Capture(pixel_width_, pixel_height_); }
 
 bool WindowDriver::SaveScreenshot(const std::string& path, std::string& error) {
     return PngFile::Write(path, Capture(), error);

@@ -43,6 +43,8 @@ public:
     void Advance(int steps);
     void Draw();
     void Present();
+    // Waits until the GPU has finished the frame (for timing).
+    void Finish();
     // The frame just drawn.
     Texture Capture();
     bool SaveScreenshot(const std::string& path, std::string& error);

@@ -1,0 +1,104 @@
+// The viewer (20 cars, chase camera, minimap, a race-style HUD) drawn at 1280x720 through the
+// offscreen video driver: frame time (mean and 95th percentile), frames per second, time to the
+// first frame, and resident memory.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "art/EscenaVisor.h"
+#include "platform/Engine.h"
+#include "platform/SoundLibrary.h"
+#include "platform/sdl/WindowDriver.h"
+
+namespace {
+using Clock = std::chrono::steady_clock;
+
+double ResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmRSS:") {
+            double kb = 0;
+            status >> kb;
+            return kb / 1024.0;
+        }
+        std::getline(status, key);
+    }
+    return 0;
+}
+
+struct Viewer {
+    std::unique_ptr<engine::Engine> engine;
+    std::unique_ptr<engine::sdl::WindowDriver> driver;
+    double first_frame_ms = 0;
+    bool ok = false;
+
+    Viewer() {
+        auto start = Clock::now();
+        engine = std::make_unique<engine::Engine>(1);
+        engine::SoundLibrary::RegisterAll(engine->audio());
+        EscenaVisor::Registrar(*engine, {});
+        engine->LoadScene("Visor");
+        engine::sdl::WindowOptions o;
+        o.width = std::getenv("BW") ? std::atoi(std::getenv("BW")) : 1280;
+        o.height = std::getenv("BH") ? std::atoi(std::getenv("BH")) : 720;
+        o.vsync = false;
+        o.audio = false;
+        driver = std::make_unique<engine::sdl::WindowDriver>(*engine, o);
+        std::string error;
+        ok = driver->Open(error);
+        if (!ok) return;
+        if (std::getenv("NOHUD")) engine->Find("CanvasHUD")->SetActive(false);
+        if (std::getenv("NOMAP")) engine->Find("CamaraMinimapa")->SetActive(false);
+        if (std::getenv("NOCARS"))
+            for (auto* o : engine->FindAllWithTag("PlayerIA")) o->SetActive(false);
+        driver->Advance(1);
+        driver->Finish();
+        first_frame_ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        driver->Present();
+    }
+};
+
+void BM_ViewerFrame(benchmark::State& state) {
+    static Viewer viewer;
+    if (!viewer.ok) {
+        state.SkipWithError("no window");
+        return;
+    }
+    std::vector<double> ms;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        viewer.driver->Advance(1);
+        viewer.driver->Present();
+        viewer.driver->Finish();
+        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+    }
+    std::sort(ms.begin(), ms.end());
+    double mean = 0;
+    for (double v : ms) mean += v;
+    mean /= static_cast<double>(ms.size());
+    state.counters["fps"] = 1000.0 / mean;
+    state.counters["mean_ms"] = mean;
+    state.counters["p95_ms"] = ms[static_cast<std::size_t>(static_cast<double>(ms.size() - 1) * 0.95)];
+    state.counters["draw_ms"] = viewer.driver->lastDrawSeconds() * 1000.0;
+    state.counters["sim_ms"] = viewer.driver->lastSimulationSeconds() * 1000.0;
+    state.counters["first_frame_ms"] = viewer.first_frame_ms;
+    state.counters["rss_mb"] = ResidentMegabytes();
+}
+BENCHMARK(BM_ViewerFrame)->Unit(benchmark::kMillisecond)->Iterations(600);
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);  // no display needed; an explicit choice wins
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
