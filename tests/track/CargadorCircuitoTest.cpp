@@ -30,7 +30,8 @@ TEST(CargadorCircuito, BuildsTheObjectsTheRaceLooksUp) {
     testing::internal::CaptureStderr();
     GameObject* raiz = CargadorCircuito::Construir(e, c);
     std::string avisos = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(avisos.find(Waypoint::kAvisoSinSiguiente), std::string::npos) << "every node of a sound circuit is linked";
+    EXPECT_EQ(avisos.find(Waypoint::kAvisoSinSiguiente), std::string::npos)
+        << "every node of a sound circuit is linked";
     ASSERT_TRUE(raiz);
     EXPECT_EQ(raiz->GetComponent<Circuito>()->archivo.nombre, "Ovalo");
     GameObject* vuelta = e.Find("Waypoints");
@@ -40,9 +41,11 @@ TEST(CargadorCircuito, BuildsTheObjectsTheRaceLooksUp) {
         GameObject* n = vuelta->child(i);
         ASSERT_EQ(n->name, "Waypoint_" + std::to_string(i));
         ASSERT_TRUE(n->GetComponent<Waypoint>());
-        EXPECT_EQ(n->GetComponent<Waypoint>()->next->gameObject().name, "Waypoint_" + std::to_string((i + 1) % 220));
+        EXPECT_EQ(n->GetComponent<Waypoint>()->next->gameObject().name,
+                  "Waypoint_" + std::to_string((i + 1) % 220));
     }
-    for (const char* nombre : {"Waypoint_19", "Waypoint_31", "Waypoint_Pitlane_0"}) EXPECT_TRUE(Nodo(e, nombre)) << nombre;
+    for (const char* nombre : {"Waypoint_19", "Waypoint_31", "Waypoint_Pitlane_0"})
+        EXPECT_TRUE(Nodo(e, nombre)) << nombre;
     for (int j = 0; j < 20; ++j) {
         GameObject* g = e.Find("PuntoInicioPlayers_" + std::to_string(j));
         ASSERT_TRUE(g) << j;
@@ -52,7 +55,8 @@ TEST(CargadorCircuito, BuildsTheObjectsTheRaceLooksUp) {
     auto carretera = e.FindAllWithTag("Carretera");
     EXPECT_GT(carretera.size(), 10u);
     EXPECT_LT(carretera.size(), 260u) << "straight runs share one road piece";
-    for (GameObject* pieza : carretera) EXPECT_EQ(pieza->GetComponent<engine::Collider>()->shape, engine::Collider::Shape::Box);
+    for (GameObject* pieza : carretera)
+        EXPECT_EQ(pieza->GetComponent<engine::Collider>()->shape, engine::Collider::Shape::Box);
 }
 
 TEST(CargadorCircuito, ANodeFacesItsSuccessorSoLanesRunAlongTheRoad) {
@@ -92,13 +96,15 @@ TEST(CargadorCircuito, ThePitLaneCostsExactlyWhatTheLapSectionItBypassesCosts) {
         if (w->GetEstamosPitLane()) en_pitlane = true;
         if (antes->GetPuntoSalidaPitLane()) por_31 = w->gameObject().name == "Waypoint_31";
         for (int k = 0; k < ReglasCircuito::kCoches; ++k)
-            if (w->GetEsPuntoParadaPitLane(ReglasCircuito::NombreCoche(k))) paradas.insert(ReglasCircuito::NombreCoche(k));
+            if (w->GetEsPuntoParadaPitLane(ReglasCircuito::NombreCoche(k)))
+                paradas.insert(ReglasCircuito::NombreCoche(k));
     } while (w != inicio && avances < 1000);
     EXPECT_TRUE(en_pitlane);
     EXPECT_TRUE(por_31);
     EXPECT_EQ(avances, 220) << "pitting neither gains nor loses lap distance";
     EXPECT_EQ(paradas.size(), 20u);
-    for (int k = 0; k < ReglasCircuito::kCoches; ++k) EXPECT_EQ(paradas.count(ReglasCircuito::NombreCoche(k)), 1u);
+    for (int k = 0; k < ReglasCircuito::kCoches; ++k)
+        EXPECT_EQ(paradas.count(ReglasCircuito::NombreCoche(k)), 1u);
 }
 
 TEST(CargadorCircuito, TheGroundRayFindsTheRoadUnderGridNodesAndPitLane) {
@@ -117,14 +123,16 @@ TEST(CargadorCircuito, TheGroundRayFindsTheRoadUnderGridNodesAndPitLane) {
         // The lanes 4 units either side and the recovery lane 8 units right are on the road too.
         Waypoint* w = Nodo(e, n.nombre);
         for (float lado : {-8.0f, -4.0f, 4.0f, 8.0f})
-            EXPECT_TRUE(suelo(w->transform().TransformPoint({lado, 0, 0}))) << n.nombre << " lane at " << lado;
+            EXPECT_TRUE(suelo(w->transform().TransformPoint({lado, 0, 0})))
+                << n.nombre << " lane at " << lado;
     }
     for (const NodoCircuito& n : c.pitlane) EXPECT_TRUE(suelo(n.posicion)) << n.nombre;
 }
 
 TEST(CargadorCircuito, BuildsInsideASceneBuilderAndWakesAfterIt) {
     Engine e;
-    e.RegisterScene("EscenaJuego_3", [](Engine& engine) { CargadorCircuito::Construir(engine, CircuitoOvalo()); });
+    e.RegisterScene("EscenaJuego_3",
+                    [](Engine& engine) { CargadorCircuito::Construir(engine, CircuitoOvalo()); });
     e.LoadScene("EscenaJuego_3");
     Waypoint* entrada = nullptr;
     for (GameObject* n : e.Find("Waypoints")->children())

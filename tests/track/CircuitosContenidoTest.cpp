@@ -12,12 +12,13 @@
 namespace {
 // The two calendars: scene j is race j of the classic calendar, scene j + 24 race j of the 2022 one.
 const char* const kNombres[48] = {
-    "Australia", "Bélgica", "Brasil", "China", "Corea", "G. Bretaña", "India", "Singapur", "Mónaco", "USA",
-    "Abu Dabi", "Barein", "Canadá", "Hungría", "Italia", "Malasia", "España", "Turquía", "Alemania", "Austria",
-    "Rusia", "México", "Japón", "Argentina",
-    "Barein", "Australia", "Arabia Saudí", "Italia", "USA", "España", "Mónaco", "Azerbaiyán", "Canadá", "G. Bretaña",
-    "Austria", "Francia", "Hungría", "Bélgica", "Paises Bajos", "Argentina", "Singapur", "Japón", "México", "Brasil",
-    "Malasia", "Tuquía", "Alemania", "Abu Dabi"};
+    "Australia", "Bélgica", "Brasil",    "China",        "Corea",     "G. Bretaña",   "India",
+    "Singapur",  "Mónaco",  "USA",       "Abu Dabi",     "Barein",    "Canadá",       "Hungría",
+    "Italia",    "Malasia", "España",    "Turquía",      "Alemania",  "Austria",      "Rusia",
+    "México",    "Japón",   "Argentina", "Barein",       "Australia", "Arabia Saudí", "Italia",
+    "USA",       "España",  "Mónaco",    "Azerbaiyán",   "Canadá",    "G. Bretaña",   "Austria",
+    "Francia",   "Hungría", "Bélgica",   "Paises Bajos", "Argentina", "Singapur",     "Japón",
+    "México",    "Brasil",  "Malasia",   "Tuquía",       "Alemania",  "Abu Dabi"};
 
 class CircuitoEscena : public testing::TestWithParam<int> {
 protected:

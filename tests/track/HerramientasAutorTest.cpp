@@ -61,7 +61,8 @@ struct EscenaTendido {
     // A click at the screen centre with the camera above (x, z).
     void Clic(float x, float z) {
         camara->transform().localPosition = {x, 300, z};
-        Input::SetPointer(static_cast<float>(engine::Screen::width()) / 2, static_cast<float>(engine::Screen::height()) / 2);
+        Input::SetPointer(static_cast<float>(engine::Screen::width()) / 2,
+                          static_cast<float>(engine::Screen::height()) / 2);
         Input::PointerDown();
         e.Step();
         Input::PointerUp();
@@ -69,7 +70,9 @@ struct EscenaTendido {
     }
 };
 
-Waypoint* Hijo(GameObject* contenedor, int k) { return contenedor->child(k)->GetComponent<Waypoint>(); }
+Waypoint* Hijo(GameObject* contenedor, int k) {
+    return contenedor->child(k)->GetComponent<Waypoint>();
+}
 
 }  // namespace
 
@@ -84,7 +87,8 @@ TEST(CreadorWaypoints, ThreeClicksOnTheRoadLayALinkedChainAndAMissLaysNothing) {
     for (int k = 0; k < 3; ++k) {
         GameObject* n = s.contenedor->child(k);
         EXPECT_EQ(n->name, "Waypoint_" + std::to_string(k));
-        EXPECT_EQ(s.creador->array_scripts_waypoints[static_cast<std::size_t>(k)], n->GetComponent<Waypoint>());
+        EXPECT_EQ(s.creador->array_scripts_waypoints[static_cast<std::size_t>(k)],
+                  n->GetComponent<Waypoint>());
         EXPECT_TRUE(n->Find("Sphere")) << "each node carries its authoring marker";
         EXPECT_NEAR(n->transform().position().y, 0, 1e-4) << "laid on the road surface";
     }
@@ -114,15 +118,18 @@ TEST(InvertirWaypointsEscena, RenamesFromTheFarEndAndLinksBackwards) {
             o->transform().localPosition = {0, 0, 17.5f * static_cast<float>(k)};
             w.push_back(o->AddComponent<Waypoint>());
         }
-        for (int k = 0; k < 5; ++k) w[static_cast<std::size_t>(k)]->next = w[static_cast<std::size_t>((k + 1) % 5)];
+        for (int k = 0; k < 5; ++k)
+            w[static_cast<std::size_t>(k)]->next = w[static_cast<std::size_t>((k + 1) % 5)];
         auto* inversor = e.CreateObject("Inversor")->AddComponent<InvertirWaypointsEscena>();
         inversor->waypoints = contenedor;
         inversor->cerrar_circuito = cerrar;
         e.Step();
         engine::Log::SetQuiet(false);
         EXPECT_EQ(inversor->numero_waypoints, 5);
-        for (int k = 0; k < 5; ++k) EXPECT_EQ(contenedor->child(k)->name, "Waypoint_" + std::to_string(4 - k));
-        for (int k = 4; k >= 1; --k) EXPECT_EQ(w[static_cast<std::size_t>(k)]->next, w[static_cast<std::size_t>(k - 1)]);
+        for (int k = 0; k < 5; ++k)
+            EXPECT_EQ(contenedor->child(k)->name, "Waypoint_" + std::to_string(4 - k));
+        for (int k = 4; k >= 1; --k)
+            EXPECT_EQ(w[static_cast<std::size_t>(k)]->next, w[static_cast<std::size_t>(k - 1)]);
         // The old first node (now Waypoint_4) keeps its link unless the loop is closed.
         EXPECT_EQ(w[0]->next, cerrar ? w[4] : w[1]) << "cerrar_circuito " << cerrar;
     }
@@ -138,7 +145,8 @@ TEST(TendidoCadena, LaysAndReversesChainsWithoutAWindow) {
     b.siguiente = "Waypoint_0";
     carretera.vuelta = {a, b};
     std::vector<int> fallidos;
-    auto cadena = TendidoCadena::Tender(carretera, {{0, 0, 10}, {0, 0, 30}, {500, 0, 30}, {3, 0, 50}}, fallidos);
+    auto cadena =
+        TendidoCadena::Tender(carretera, {{0, 0, 10}, {0, 0, 30}, {500, 0, 30}, {3, 0, 50}}, fallidos);
     ASSERT_EQ(cadena.size(), 3u);
     EXPECT_EQ(fallidos, std::vector<int>{2});
     EXPECT_EQ(cadena[0].siguiente, "Waypoint_1");

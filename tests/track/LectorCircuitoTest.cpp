@@ -27,7 +27,8 @@ TEST(LectorCircuito, WhatTheWriterWritesReadsBackTheSame) {
 
 TEST(LectorCircuito, NamesWithSpacesAndAccentsSurvive) {
     std::string error;
-    auto c = LectorCircuito::LeerTexto("circuito G. Bretaña\nescena 5\nvuelta 1\nWaypoint_0 1 2 3\n", "x.txt", error);
+    auto c = LectorCircuito::LeerTexto("circuito G. Bretaña\nescena 5\nvuelta 1\nWaypoint_0 1 2 3\n", "x.txt",
+                                       error);
     ASSERT_TRUE(c) << error;
     EXPECT_EQ(c->nombre, "G. Bretaña");
     EXPECT_TRUE(c->vuelta[0].siguiente.empty()) << "a node without an arrow has no successor";
@@ -40,16 +41,20 @@ TEST(LectorCircuito, BadInputIsRefusedWithFileAndLine) {
     };
     const Caso casos[] = {
         {"escena 1\nvuelta 0\n", "x.txt:2: no 'circuito' line"},
-        {"circuito A\nvuelta 2\nWaypoint_0 0 0 0 -> Waypoint_1\n", "x.txt:3: the file ends after 1 of 2 nodes"},
+        {"circuito A\nvuelta 2\nWaypoint_0 0 0 0 -> Waypoint_1\n",
+         "x.txt:3: the file ends after 1 of 2 nodes"},
         {"circuito A\nvuelta 1\nWaypoint_0 0 zero 0\n", "x.txt:3: bad coordinates for node Waypoint_0"},
-        {"circuito A\nvuelta 1\nWaypoint_0 0 0 0 -> Waypoint_1 veloz\n", "x.txt:3: node Waypoint_0: unknown flag 'veloz'"},
+        {"circuito A\nvuelta 1\nWaypoint_0 0 0 0 -> Waypoint_1 veloz\n",
+         "x.txt:3: node Waypoint_0: unknown flag 'veloz'"},
         {"circuito A\nvuelta 1\nWaypoint_0 0 0 0 ->\n", "x.txt:3: node Waypoint_0: '->' without a successor"},
         {"circuito A\nescena cinco\nvuelta 0\n", "x.txt:2: bad scene number 'cinco'"},
         {"circuito A\nancho_carretera -4\nvuelta 0\n", "x.txt:2: bad width '-4'"},
         {"circuito A\nvelocidad 3\n", "x.txt:2: unknown key 'velocidad'"},
         {"circuito A\nvuelta 0\nvuelta 0\n", "x.txt:3: a second 'vuelta' section"},
-        {"circuito A\nvuelta 0\nparrilla 1\nPuntoInicioPlayers_0 1 2 3\n", "x.txt:4: a grid slot is 'name x y z heading'"},
-        {"circuito A\nvuelta 0\npianos 1\npiano 1 2 arriba\n", "x.txt:4: a kerb is 'piano FIRST LAST izquierda|derecha'"},
+        {"circuito A\nvuelta 0\nparrilla 1\nPuntoInicioPlayers_0 1 2 3\n",
+         "x.txt:4: a grid slot is 'name x y z heading'"},
+        {"circuito A\nvuelta 0\npianos 1\npiano 1 2 arriba\n",
+         "x.txt:4: a kerb is 'piano FIRST LAST izquierda|derecha'"},
         {"circuito A\nvuelta -3\n", "x.txt:2: 'vuelta' takes the number of lines that follow"},
         {"circuito A\nvuelta 1\nWaypoint_0 nan 0 0\n", "x.txt:3: bad coordinates for node Waypoint_0"},
     };

@@ -66,20 +66,22 @@ TEST_F(PaddockTrack, ValidateAcceptsSoundFilesAndNamesWhatIsBroken) {
     std::ofstream(dir_ / "basura.txt") << "circuito X\nvuelta 3\nWaypoint_0 a b c\n";
     r = Ejecutar("validate " + (dir_ / "basura.txt").string());
     EXPECT_EQ(r.estado, 2);
-    EXPECT_NE(r.salida.find("basura.txt:3: bad coordinates for node Waypoint_0"), std::string::npos) << r.salida;
+    EXPECT_NE(r.salida.find("basura.txt:3: bad coordinates for node Waypoint_0"), std::string::npos)
+        << r.salida;
 }
 
 TEST_F(PaddockTrack, BadCommandLinesExitWith2) {
-    for (const char* linea : {"", "fly", "validate", "info", "info a b", "preview x.txt", "validate --loud x.txt",
-                              "reverse", "lay --road x.txt", "generate --scene 99", "preview x.txt --png y.png --size 12"})
+    for (const char* linea :
+         {"", "fly", "validate", "info", "info a b", "preview x.txt", "validate --loud x.txt", "reverse",
+          "lay --road x.txt", "generate --scene 99", "preview x.txt --png y.png --size 12"})
         EXPECT_EQ(Ejecutar(linea).estado, 2) << "'" << linea << "'";
 }
 
 TEST_F(PaddockTrack, InfoPrintsTheFigures) {
     Resultado r = Ejecutar("info " + Guardar(CircuitoOvalo(), "circuit_03.txt"));
     EXPECT_EQ(r.estado, 0) << r.salida;
-    for (const char* linea : {"220 nodes", "DRS zones    2", "pit lane     39 nodes (20 stop nodes)", "bypasses 39 lap nodes",
-                              "valid        yes"})
+    for (const char* linea : {"220 nodes", "DRS zones    2", "pit lane     39 nodes (20 stop nodes)",
+                              "bypasses 39 lap nodes", "valid        yes"})
         EXPECT_NE(r.salida.find(linea), std::string::npos) << linea << "\n" << r.salida;
 }
 
@@ -101,7 +103,8 @@ TEST_F(PaddockTrack, LayThenReverseWithCloseGivesAClosedChain) {
     puntos << "3000 3000\n";
     puntos.close();
     std::string cadena = (dir_ / "cadena.txt").string();
-    Resultado r = Ejecutar("lay --road " + carretera + " --points " + (dir_ / "puntos.txt").string() + " --out " + cadena);
+    Resultado r = Ejecutar("lay --road " + carretera + " --points " + (dir_ / "puntos.txt").string() +
+                           " --out " + cadena);
     EXPECT_EQ(r.estado, 0) << r.salida;
     EXPECT_NE(r.salida.find("point 12 (3000.0, 3000.0) is off the road"), std::string::npos) << r.salida;
     std::string error;
@@ -116,7 +119,8 @@ TEST_F(PaddockTrack, LayThenReverseWithCloseGivesAClosedChain) {
     ASSERT_EQ(vuelta->vuelta.size(), 11u);
     EXPECT_NEAR(vuelta->vuelta[0].posicion.z, 100, 0.01);
     bool cerrada = true;
-    for (const auto& p : ValidadorCircuito::Validar(*vuelta)) cerrada &= p.regla != "closed-lap" && p.regla != "successor";
+    for (const auto& p : ValidadorCircuito::Validar(*vuelta))
+        cerrada &= p.regla != "closed-lap" && p.regla != "successor";
     EXPECT_TRUE(cerrada) << "the loop is closed";
 }
 

@@ -62,59 +62,82 @@ TEST_P(CircuitoRoto, IsRejectedNamingFileNodeAndRule) {
             EXPECT_NE(p.Mensaje().find(GetParam().regla), std::string::npos);
         }
     }
-    EXPECT_TRUE(encontrado) << "expected rule " << GetParam().regla << " at '" << GetParam().nodo << "', got:\n" << todos;
+    EXPECT_TRUE(encontrado) << "expected rule " << GetParam().regla << " at '" << GetParam().nodo
+                            << "', got:\n"
+                            << todos;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Reglas, CircuitoRoto,
     testing::Values(
-        Rotura{"LapStopsShort", [](auto& c) { Nodo(c, "Waypoint_100").siguiente.clear(); }, "successor", "Waypoint_100"},
-        Rotura{"LapLeavesItsOrder", [](auto& c) { Nodo(c, "Waypoint_100").siguiente = "Waypoint_150"; }, "closed-lap",
+        Rotura{"LapStopsShort", [](auto& c) { Nodo(c, "Waypoint_100").siguiente.clear(); }, "successor",
                "Waypoint_100"},
-        Rotura{"LapLastNodeDoesNotClose",
-               [](auto& c) { c.vuelta.back().siguiente = "Waypoint_5"; }, "closed-lap", "Waypoint_219"},
-        Rotura{"SuccessorUnknown", [](auto& c) { Nodo(c, "Waypoint_Pitlane_3").siguiente = "Waypoint_Pitlane_99"; },
-               "successor", "Waypoint_Pitlane_3"},
-        Rotura{"PitExitLeadsElsewhere", [](auto& c) { c.pitlane.back().siguiente = "Waypoint_40"; }, "pit-exit",
-               "Waypoint_Pitlane_38"},
+        Rotura{"LapLeavesItsOrder", [](auto& c) { Nodo(c, "Waypoint_100").siguiente = "Waypoint_150"; },
+               "closed-lap", "Waypoint_100"},
+        Rotura{"LapLastNodeDoesNotClose", [](auto& c) { c.vuelta.back().siguiente = "Waypoint_5"; },
+               "closed-lap", "Waypoint_219"},
+        Rotura{"SuccessorUnknown",
+               [](auto& c) { Nodo(c, "Waypoint_Pitlane_3").siguiente = "Waypoint_Pitlane_99"; }, "successor",
+               "Waypoint_Pitlane_3"},
+        Rotura{"PitExitLeadsElsewhere", [](auto& c) { c.pitlane.back().siguiente = "Waypoint_40"; },
+               "pit-exit", "Waypoint_Pitlane_38"},
         Rotura{"PitLaneHasNoExit",
                [](auto& c) {
                    c.pitlane.back().es_punto_salida_pitlane = false;
                    c.pitlane.back().estamos_pitlane = true;
                },
                "pit-exit", "Waypoint_Pitlane_38"},
-        Rotura{"PitExitFlaggedInsideThePitLane", [](auto& c) { c.pitlane.back().estamos_pitlane = true; }, "pit-flags",
-               "Waypoint_Pitlane_38"},
-        Rotura{"PitNodeNotFlagged", [](auto& c) { Nodo(c, "Waypoint_Pitlane_2").estamos_pitlane = false; }, "pit-flags",
-               "Waypoint_Pitlane_2"},
-        Rotura{"CarWithoutStopNode", [](auto& c) { Parada(c, "PlayerIA_7").es_punto_parada_pitlane = false; }, "pit-stops",
-               "Waypoint_Pitlane_38"},
-        Rotura{"TwoStopNodesForOneCar", [](auto& c) { Parada(c, "PlayerIA_8").nombre_player_parada = "PlayerIA_7"; },
-               "pit-stops", "Waypoint_Pitlane_18"},
+        Rotura{"PitExitFlaggedInsideThePitLane", [](auto& c) { c.pitlane.back().estamos_pitlane = true; },
+               "pit-flags", "Waypoint_Pitlane_38"},
+        Rotura{"PitNodeNotFlagged", [](auto& c) { Nodo(c, "Waypoint_Pitlane_2").estamos_pitlane = false; },
+               "pit-flags", "Waypoint_Pitlane_2"},
+        Rotura{"CarWithoutStopNode", [](auto& c) { Parada(c, "PlayerIA_7").es_punto_parada_pitlane = false; },
+               "pit-stops", "Waypoint_Pitlane_38"},
+        Rotura{"TwoStopNodesForOneCar",
+               [](auto& c) { Parada(c, "PlayerIA_8").nombre_player_parada = "PlayerIA_7"; }, "pit-stops",
+               "Waypoint_Pitlane_18"},
         Rotura{"PitLaneOneNodeShort",
                [](auto& c) {
                    c.pitlane.erase(c.pitlane.begin() + 30);
-                   for (std::size_t i = 0; i < c.pitlane.size(); ++i) c.pitlane[i].nombre = ReglasCircuito::NombreNodoPitlane(static_cast<int>(i));
-                   for (std::size_t i = 0; i + 1 < c.pitlane.size(); ++i) c.pitlane[i].siguiente = c.pitlane[i + 1].nombre;
+                   for (std::size_t i = 0; i < c.pitlane.size(); ++i)
+                       c.pitlane[i].nombre = ReglasCircuito::NombreNodoPitlane(static_cast<int>(i));
+                   for (std::size_t i = 0; i + 1 < c.pitlane.size(); ++i)
+                       c.pitlane[i].siguiente = c.pitlane[i + 1].nombre;
                },
                "pit-length", "Waypoint_211"},
-        Rotura{"NoPitEntry", [](auto& c) { Nodo(c, "Waypoint_211").es_punto_entrada_pitlane = false; }, "pit-entry", ""},
+        Rotura{"NoPitEntry", [](auto& c) { Nodo(c, "Waypoint_211").es_punto_entrada_pitlane = false; },
+               "pit-entry", ""},
         Rotura{"NoFirstPitNode", [](auto& c) { c.pitlane.front().nombre = "Boxes"; }, "pit-chain", ""},
-        Rotura{"NameUsedTwice", [](auto& c) { c.parrilla[4].nombre = "Waypoint_7"; }, "unique-names", "Waypoint_7"},
-        Rotura{"LapNodeMisnamed", [](auto& c) { Nodo(c, "Waypoint_50").nombre = "Nodo_50"; }, "lap-names", "Nodo_50"},
-        Rotura{"NodeTooFarFromTheNext", [](auto& c) { Nodo(c, "Waypoint_60").posicion.x += 6; }, "spacing", "Waypoint_59"},
-        Rotura{"GridSlotAfterWaypoint19", [](auto& c) { c.parrilla[0].posicion = Nodo(c, "Waypoint_22").posicion; }, "grid",
+        Rotura{"NameUsedTwice", [](auto& c) { c.parrilla[4].nombre = "Waypoint_7"; }, "unique-names",
+               "Waypoint_7"},
+        Rotura{"LapNodeMisnamed", [](auto& c) { Nodo(c, "Waypoint_50").nombre = "Nodo_50"; }, "lap-names",
+               "Nodo_50"},
+        Rotura{"NodeTooFarFromTheNext", [](auto& c) { Nodo(c, "Waypoint_60").posicion.x += 6; }, "spacing",
+               "Waypoint_59"},
+        Rotura{"GridSlotAfterWaypoint19",
+               [](auto& c) { c.parrilla[0].posicion = Nodo(c, "Waypoint_22").posicion; }, "grid",
                "PuntoInicioPlayers_0"},
-        Rotura{"GridSlotInTheWrongColumn", [](auto& c) { c.parrilla[3].posicion.x -= 8; }, "grid", "PuntoInicioPlayers_3"},
+        Rotura{"GridSlotInTheWrongColumn", [](auto& c) { c.parrilla[3].posicion.x -= 8; }, "grid",
+               "PuntoInicioPlayers_3"},
         Rotura{"GridMissingASlot", [](auto& c) { c.parrilla.pop_back(); }, "grid", ""},
-        Rotura{"NoDrsZone", [](auto& c) { for (auto& n : c.vuelta) n.waypoint_zona_DRS = false; }, "drs", ""},
+        Rotura{"NoDrsZone",
+               [](auto& c) {
+                   for (auto& n : c.vuelta) n.waypoint_zona_DRS = false;
+               },
+               "drs", ""},
         Rotura{"FourDrsZones",
                [](auto& c) {
-                   for (int i : {2, 70, 120, 170}) c.vuelta[static_cast<std::size_t>(i)].waypoint_zona_DRS = true;
+                   for (int i : {2, 70, 120, 170})
+                       c.vuelta[static_cast<std::size_t>(i)].waypoint_zona_DRS = true;
                },
                "drs", ""},
         Rotura{"LapCrossesItself", [](auto& c) { CruzarRectaPrincipal(c); }, "crossing", "Waypoint_10"},
-        Rotura{"LapTooShort", [](auto& c) { c.vuelta.resize(150); c.vuelta.back().siguiente = "Waypoint_0"; }, "lap-size", ""},
+        Rotura{"LapTooShort",
+               [](auto& c) {
+                   c.vuelta.resize(150);
+                   c.vuelta.back().siguiente = "Waypoint_0";
+               },
+               "lap-size", ""},
         Rotura{"HairpinTooTight",
                [](auto& c) {
                    engine::Vec3 d = c.vuelta[89].posicion - c.vuelta[88].posicion;
