@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "art/CocheVisor.h"
-#include "art/ConstructorCarretera.h"
+#include "art/CintaCarretera.h"
 #include "art/HudVisor.h"
 #include "art/IconosJuego.h"
 #include "art/MinimapaVisor.h"
@@ -16,7 +16,10 @@
 #include "platform/Light.h"
 #include "platform/MeshRenderer.h"
 #include "platform/ParticleEmitter.h"
+#include "platform/Log.h"
 #include "platform/RenderSettings.h"
+#include "track/LectorCircuito.h"
+#include "track/RutasCircuitos.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -112,10 +115,14 @@ void CamaraPersecucion(engine::Engine& e, GameObject* jugador, int clima) {
 }
 
 void CamaraMinimapa(engine::Engine& e, const TrazadoCircuito& t) {
-    float extension = 0;
-    for (const auto& p : t.puntos) extension = std::max({extension, std::fabs(p.centro.x), std::fabs(p.centro.z)});
+    Vec3 lo = t.puntos[0].centro, hi = lo;
+    for (const auto& p : t.puntos) {
+        lo = {std::min(lo.x, p.centro.x), std::min(lo.y, p.centro.y), std::min(lo.z, p.centro.z)};
+        hi = {std::max(hi.x, p.centro.x), std::max(hi.y, p.centro.y), std::max(hi.z, p.centro.z)};
+    }
+    float extension = std::max(hi.x - lo.x, hi.z - lo.z) / 2;
     GameObject* cam = e.CreateObject("CamaraMinimapa");
-    cam->transform().SetPosition({0, 300, 0});
+    cam->transform().SetPosition({(lo.x + hi.x) / 2, hi.y + 300, (lo.z + hi.z) / 2});
     cam->transform().SetEulerAngles({90, 0, 0});
     auto* c = cam->AddComponent<engine::Camera>();
     c->orthographic = true;
@@ -127,12 +134,32 @@ void CamaraMinimapa(engine::Engine& e, const TrazadoCircuito& t) {
     c->clearFlags = engine::Camera::Clear::SolidColor;
     c->backgroundColor = Color::FromRgb(22, 34, 46);
     cam->AddComponent<MinimapaVisor>();
+    // Markers a few percent of the map across, whatever the circuit's size.
+    for (const char* tag : {"Player", "PlayerIA"})
+        for (GameObject* coche : e.FindAllWithTag(tag))
+            if (GameObject* m = coche->Find("IndicadorMinimap")) {
+                float d = extension * (coche->tag == "Player" ? 0.075f : 0.05f);
+                m->transform().localScale = {d, 1, d};
+            }
 }
 }  // namespace
 
+std::shared_ptr<const TrazadoCircuito> EscenaVisor::Trazado(int circuito) {
+    if (circuito >= 0) {
+        std::string error;
+        auto archivo = LectorCircuito::LeerArchivo(RutasCircuitos::RutaCircuito(circuito), error);
+        if (archivo) {
+            auto t = TrazadoCircuito::DesdeArchivo(*archivo, error);
+            if (t) return std::make_shared<const TrazadoCircuito>(std::move(*t));
+        }
+        engine::Log::Warning(error + "; the viewer shows the oval instead");
+    }
+    return std::make_shared<const TrazadoCircuito>(TrazadoCircuito::Ovalo());
+}
+
 void EscenaVisor::Construir(engine::Engine& e, const Opciones& o) {
-    auto trazado = std::make_shared<const TrazadoCircuito>(TrazadoCircuito::Ovalo());
-    ConstructorCarretera::Registrar(kNombreCircuito, *trazado);
+    auto trazado = Trazado(o.circuito);
+    CintaCarretera::Registrar(kNombreCircuito, *trazado);
     Ambiente(e, o.clima);
     Circuito(e);
     CocheVisor* jugador = Coches(e, trazado, o.coche);

@@ -1,4 +1,7 @@
 #pragma once
+#include <memory>
+
+struct TrazadoCircuito;
 
 namespace engine {
 class Engine;
@@ -16,4 +19,6 @@ public:
     // Registers the art kit and the scene "Visor".
     static void Registrar(engine::Engine& e, const Opciones& opciones);
     static void Construir(engine::Engine& e, const Opciones& opciones);
+    // The road of circuit file n (0..47), or the oval when there is none or it cannot be read.
+    static std::shared_ptr<const TrazadoCircuito> Trazado(int circuito);
 };
