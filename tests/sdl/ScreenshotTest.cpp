@@ -200,3 +200,19 @@ TEST(Screenshot, RunWritesThePngAfterTheFrames) {
     EXPECT_EQ(png->height, 270);
     std::filesystem::remove(path);
 }
+
+TEST(Screenshot, TheFrameTimeOverlaySitsTopLeft) {
+    WindowOptions o = Small();
+    o.stats = true;
+    Window w(o);
+    ASSERT_TRUE(w.opened);
+    GameObject* cam = w.e.CreateObject("Camara");
+    auto* c = cam->AddComponent<Camera>();
+    c->clearFlags = Camera::Clear::SolidColor;
+    c->backgroundColor = Color::White();
+    Texture shot = w.Frame();
+    Color panel = shot.Get(20, 20), outside = shot.Get(400, 200);
+    EXPECT_LT(panel.r, 0.4f);  // the dark overlay panel over the white backdrop
+    EXPECT_GT(outside.r, 0.95f);
+    EXPECT_GT(Count(shot, 8, 8, 230, 60, Bright), 40);  // its figures
+}

@@ -9,6 +9,7 @@
 #include "art/MinimapaVisor.h"
 #include "art/ModelosCoches.h"
 #include "art/PlantillaCoche.h"
+#include "art/SonidoVisor.h"
 #include "art/TexturasJuego.h"
 #include "platform/Camera.h"
 #include "platform/ChaseCamera.h"
@@ -166,6 +167,7 @@ void EscenaVisor::Construir(engine::Engine& e, const Opciones& o) {
     CamaraPersecucion(e, &jugador->gameObject(), o.clima);
     CamaraMinimapa(e, *trazado);
     HudVisor::Construir(e, *jugador, o.clima);
+    SonidoVisor::Construir(e, *jugador);
 }
 
 void EscenaVisor::Registrar(engine::Engine& e, const Opciones& o) {
