@@ -2,7 +2,8 @@
 #include <string>
 #include <vector>
 
-// paddock-track preview FILE --png OUT [--size PIXELS]: a top-down drawing of the circuit.
+// paddock-track preview FILE... --png OUT [--size PIXELS]: a top-down drawing of the circuit, or a
+// sheet of drawings side by side when several files are named.
 class ComandoPreview {
 public:
     static int Ejecutar(const std::vector<std::string>& args);

@@ -70,6 +70,11 @@ void ImagenRgb::Texto(int x, int y, const std::string& texto, int escala, Color 
     }
 }
 
+void ImagenRgb::Pegar(const ImagenRgb& otra, int x, int y) {
+    for (int j = 0; j < otra.alto_; ++j)
+        for (int i = 0; i < otra.ancho_; ++i) Mezclar(x + i, y + j, otra.Pixel(i, j));
+}
+
 bool ImagenRgb::GuardarPng(const std::string& ruta, std::string& error) const {
     FILE* f = std::fopen(ruta.c_str(), "wb");
     if (!f) {

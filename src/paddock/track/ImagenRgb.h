@@ -22,6 +22,8 @@ public:
     // Text in a small built-in bitmap font (upper-case letters, digits, a few signs), `escala` pixels a dot.
     void Texto(int x, int y, const std::string& texto, int escala, Color c);
     static int AnchoTexto(const std::string& texto, int escala);
+    // Copies another picture with its top left corner at (x, y).
+    void Pegar(const ImagenRgb& otra, int x, int y);
     bool GuardarPng(const std::string& ruta, std::string& error) const;
 
 private:

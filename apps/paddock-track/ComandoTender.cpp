@@ -1,0 +1,82 @@
+#include "ComandoTender.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "ArgumentosTrack.h"
+#include "track/EscritorCircuito.h"
+#include "track/LectorCircuito.h"
+#include "track/TendidoCadena.h"
+
+namespace {
+int Fallo(const std::string& mensaje) {
+    std::fprintf(stderr, "paddock-track lay: %s\n", mensaje.c_str());
+    return 2;
+}
+
+bool Real(const std::string& s, float& v) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    return ec == std::errc{} && p == s.data() + s.size() && std::isfinite(v);
+}
+
+bool LeerPuntos(const std::string& ruta, std::vector<engine::Vec3>& puntos, std::string& error) {
+    std::ifstream f(ruta);
+    if (!f) {
+        error = ruta + ": cannot open the file";
+        return false;
+    }
+    int numero = 0;
+    for (std::string linea; std::getline(f, linea);) {
+        ++numero;
+        if (std::size_t h = linea.find('#'); h != std::string::npos) linea.erase(h);
+        std::istringstream in(linea);
+        std::vector<std::string> w;
+        for (std::string p; in >> p;) w.push_back(p);
+        if (w.empty()) continue;
+        engine::Vec3 p;
+        float y = 0;
+        bool ok = (w.size() == 2 && Real(w[0], p.x) && Real(w[1], p.z)) ||
+                  (w.size() == 3 && Real(w[0], p.x) && Real(w[1], y) && Real(w[2], p.z));
+        if (!ok) {
+            error = ruta + ":" + std::to_string(numero) + ": a point is 'x z' (or 'x y z')";
+            return false;
+        }
+        puntos.push_back(p);
+    }
+    if (puntos.empty()) error = ruta + ": no points";
+    return !puntos.empty();
+}
+}  // namespace
+
+int ComandoTender::Ejecutar(const std::vector<std::string>& args) {
+    ArgumentosTrack a;
+    std::string error;
+    if (!a.Analizar(args, {"--road", "--points", "--name", "--out", "--data-dir"}, {}, error)) return Fallo(error);
+    if (!a.posicionales().empty() || !a.Tiene("--road") || !a.Tiene("--points"))
+        return Fallo("usage: lay --road CIRCUIT --points FILE [--name NAME] [--out FILE]");
+    auto carretera = LectorCircuito::LeerArchivo(a.Valor("--road"), error);
+    if (!carretera) return Fallo(error);
+    std::vector<engine::Vec3> puntos;
+    if (!LeerPuntos(a.Valor("--points"), puntos, error)) return Fallo(error);
+    std::vector<int> fallidos;
+    CircuitoArchivo cadena;
+    cadena.nombre = a.Valor("--name", "Nuevo circuito");
+    cadena.superficie = carretera->superficie;
+    cadena.superficie.pianos.clear();
+    cadena.vuelta = TendidoCadena::Tender(*carretera, puntos, fallidos);
+    for (int i : fallidos)
+        std::fprintf(stderr, "point %d (%.1f, %.1f) is off the road: no node laid\n", i + 1,
+                     static_cast<double>(puntos[static_cast<std::size_t>(i)].x), static_cast<double>(puntos[static_cast<std::size_t>(i)].z));
+    if (cadena.vuelta.empty()) return Fallo("no point lies on the road; nothing written");
+    std::string texto = EscritorCircuito::Escribir(cadena);
+    if (!a.Tiene("--out")) {
+        std::printf("%s", texto.c_str());
+        return 0;
+    }
+    if (!EscritorCircuito::Guardar(cadena, a.Valor("--out"), error)) return Fallo(error);
+    std::printf("%s  %zu nodes laid, %zu points missed the road\n", a.Valor("--out").c_str(), cadena.vuelta.size(), fallidos.size());
+    return 0;
+}
