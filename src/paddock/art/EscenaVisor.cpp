@@ -1,5 +1,6 @@
 #include "art/EscenaVisor.h"
 
+#include <charconv>
 #include <memory>
 
 #include "art/CocheVisor.h"
@@ -14,6 +15,7 @@
 #include "platform/Camera.h"
 #include "platform/ChaseCamera.h"
 #include "platform/Engine.h"
+#include "platform/LaunchOptions.h"
 #include "platform/Light.h"
 #include "platform/MeshRenderer.h"
 #include "platform/ParticleEmitter.h"
@@ -168,6 +170,31 @@ void EscenaVisor::Construir(engine::Engine& e, const Opciones& o) {
     CamaraMinimapa(e, *trazado);
     HudVisor::Construir(e, *jugador, o.clima);
     SonidoVisor::Construir(e, *jugador);
+}
+
+namespace {
+bool Entero(const engine::LaunchOptions& l, const std::string& clave, int lo, int hi, int& out, std::string& error) {
+    auto it = l.extra.find(clave);
+    if (it == l.extra.end()) return true;
+    const std::string& v = it->second;
+    int n = 0;
+    auto [fin, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+    if (ec != std::errc{} || fin != v.data() + v.size() || n < lo || n > hi) {
+        error = "--" + clave + " needs a whole number " + std::to_string(lo) + ".." + std::to_string(hi) + ", not '" + v + "'";
+        return false;
+    }
+    out = n;
+    return true;
+}
+}  // namespace
+
+bool EscenaVisor::Registrar(engine::Engine& e, const engine::LaunchOptions& l, std::string& error) {
+    Opciones o;
+    if (!Entero(l, "circuit", 0, 47, o.circuito, error) || !Entero(l, "clima", 0, 2, o.clima, error) ||
+        !Entero(l, "coche", 0, 2, o.coche, error))
+        return false;
+    Registrar(e, o);
+    return true;
 }
 
 void EscenaVisor::Registrar(engine::Engine& e, const Opciones& o) {

@@ -223,6 +223,14 @@ std::string WindowDriver::ScreenshotPath(const std::string& data_dir) const {
     return p.string();
 }
 
+void WindowDriver::Pace(double frame_start) {
+    // The game may ask for a lower frame rate (a battery saver); otherwise vsync paces the loop, and
+    // without vsync a short sleep keeps an idle loop from spinning.
+    int target = engine_.clock().targetFrameRate;
+    double wait = target > 0 ? frame_start + 1.0 / target - Now() : 0.001;
+    if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+}
+
 bool WindowDriver::LimitReached(const LaunchOptions& launch) const {
     if (launch.frames && static_cast<long long>(engine_.clock().frameCount()) >= *launch.frames) return true;
     if (launch.seconds && engine_.clock().timeExact() >= *launch.seconds - 1e-9) return true;
@@ -286,7 +294,7 @@ int WindowDriver::Loop(const LaunchOptions& launch) {
         }
         if (!launch.screenshot.empty() && LimitReached(launch)) break;  // keep the last frame unshown for the capture
         Present();
-        if (!lockstep && steps == 0) SDL_Delay(1);
+        if (!lockstep) Pace(now);
     }
     if (!launch.screenshot.empty()) {
         std::string error;

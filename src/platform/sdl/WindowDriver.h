@@ -59,6 +59,7 @@ public:
 private:
     int Loop(const LaunchOptions& launch);
     bool LimitReached(const LaunchOptions& launch) const;
+    void Pace(double frame_start);
     void HandleEvent(const SDL_Event& e);
     void HandleKey(const SDL_Event& e);
     void ToggleFullscreen();
