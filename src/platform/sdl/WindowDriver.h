@@ -84,6 +84,7 @@ private:
     bool screenshot_requested_ = false;
     bool screen_kept_on_ = false;
     bool drawn_once_ = false;
+    int refresh_rate_ = 60;
     double last_sim_ = 0, last_draw_ = 0;
     std::string data_dir_;
 };
