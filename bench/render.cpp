@@ -46,18 +46,14 @@ struct Viewer {
         EscenaVisor::Registrar(*engine, {});
         engine->LoadScene("Visor");
         engine::sdl::WindowOptions o;
-        o.width = std::getenv("BW") ? std::atoi(std::getenv("BW")) : 1280;
-        o.height = std::getenv("BH") ? std::atoi(std::getenv("BH")) : 720;
+        o.width = 1280;
+        o.height = 720;
         o.vsync = false;
         o.audio = false;
         driver = std::make_unique<engine::sdl::WindowDriver>(*engine, o);
         std::string error;
         ok = driver->Open(error);
         if (!ok) return;
-        if (std::getenv("NOHUD")) engine->Find("CanvasHUD")->SetActive(false);
-        if (std::getenv("NOMAP")) engine->Find("CamaraMinimapa")->SetActive(false);
-        if (std::getenv("NOCARS"))
-            for (auto* o : engine->FindAllWithTag("PlayerIA")) o->SetActive(false);
         driver->Advance(1);
         driver->Finish();
         first_frame_ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();

@@ -24,7 +24,8 @@ int Fallo(const std::string& mensaje) {
 int ComandoGenerar::Ejecutar(const std::vector<std::string>& args) {
     ArgumentosTrack a;
     std::string error;
-    if (!a.Analizar(args, {"--scene", "--calendar", "--outlines", "--out", "--data-dir"}, {"--allow-invalid"}, error))
+    if (!a.Analizar(args, {"--scene", "--calendar", "--outlines", "--out", "--data-dir"}, {"--allow-invalid"},
+                    error))
         return Fallo(error);
     if (!a.posicionales().empty()) return Fallo("unexpected argument " + a.posicionales().front());
     std::string dir = RutasCircuitos::DirectorioCircuitos();
@@ -46,7 +47,8 @@ int ComandoGenerar::Ejecutar(const std::vector<std::string>& args) {
     for (const EntradaCalendario& e : *entradas) {
         if (solo >= 0 && e.escena != solo) continue;
         alguna = true;
-        auto contorno = LectorContorno::LeerArchivo((fs::path(contornos) / (e.contorno + ".txt")).string(), error);
+        auto contorno =
+            LectorContorno::LeerArchivo((fs::path(contornos) / (e.contorno + ".txt")).string(), error);
         if (!contorno) return Fallo(error);
         auto circuito = GeneradorCircuito::Generar(*contorno, e.escena, e.nombre, error);
         if (!circuito) return Fallo(error);
@@ -57,7 +59,8 @@ int ComandoGenerar::Ejecutar(const std::vector<std::string>& args) {
         if (!problemas.empty()) todo_bien = false;
         if (!problemas.empty() && !a.Tiene("--allow-invalid")) continue;
         if (!EscritorCircuito::Guardar(*circuito, ruta, error)) return Fallo(error);
-        std::printf("%s  %s (%s, %zu nodes)\n", ruta.c_str(), e.nombre.c_str(), e.contorno.c_str(), circuito->vuelta.size());
+        std::printf("%s  %s (%s, %zu nodes)\n", ruta.c_str(), e.nombre.c_str(), e.contorno.c_str(),
+                    circuito->vuelta.size());
     }
     if (!alguna) return Fallo("the calendar has no scene " + std::to_string(solo));
     return todo_bien ? 0 : 2;

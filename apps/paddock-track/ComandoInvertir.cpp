@@ -34,6 +34,7 @@ int ComandoInvertir::Ejecutar(const std::vector<std::string>& args) {
         return 0;
     }
     if (!EscritorCircuito::Guardar(invertido, a.Valor("--out"), error)) return fallo(error);
-    std::printf("%s  %zu nodes reversed%s\n", a.Valor("--out").c_str(), invertido.vuelta.size(), a.Tiene("--close") ? ", loop closed" : "");
+    std::printf("%s  %zu nodes reversed%s\n", a.Valor("--out").c_str(), invertido.vuelta.size(),
+                a.Tiene("--close") ? ", loop closed" : "");
     return 0;
 }

@@ -28,10 +28,12 @@ int ComandoPreview::Ejecutar(const std::vector<std::string>& args) {
     ArgumentosTrack a;
     std::string error;
     if (!a.Analizar(args, {"--png", "--size", "--data-dir"}, {}, error)) return Fallo(error);
-    if (a.posicionales().empty() || !a.Tiene("--png")) return Fallo("usage: preview FILE... --png OUT [--size PIXELS]");
+    if (a.posicionales().empty() || !a.Tiene("--png"))
+        return Fallo("usage: preview FILE... --png OUT [--size PIXELS]");
     bool hoja = a.posicionales().size() > 1;
     std::string lado = a.Valor("--size", hoja ? "400" : "1200");
-    if (lado.empty() || lado.size() > 4 || lado.find_first_not_of("0123456789") != std::string::npos || std::stoi(lado) < 200)
+    if (lado.empty() || lado.size() > 4 || lado.find_first_not_of("0123456789") != std::string::npos ||
+        std::stoi(lado) < 200)
         return Fallo("--size takes a number of pixels from 200 to 9999");
     std::vector<ImagenRgb> dibujos;
     for (const std::string& ruta : a.posicionales()) {

@@ -54,7 +54,8 @@ bool LeerPuntos(const std::string& ruta, std::vector<engine::Vec3>& puntos, std:
 int ComandoTender::Ejecutar(const std::vector<std::string>& args) {
     ArgumentosTrack a;
     std::string error;
-    if (!a.Analizar(args, {"--road", "--points", "--name", "--out", "--data-dir"}, {}, error)) return Fallo(error);
+    if (!a.Analizar(args, {"--road", "--points", "--name", "--out", "--data-dir"}, {}, error))
+        return Fallo(error);
     if (!a.posicionales().empty() || !a.Tiene("--road") || !a.Tiene("--points"))
         return Fallo("usage: lay --road CIRCUIT --points FILE [--name NAME] [--out FILE]");
     auto carretera = LectorCircuito::LeerArchivo(a.Valor("--road"), error);
@@ -69,7 +70,8 @@ int ComandoTender::Ejecutar(const std::vector<std::string>& args) {
     cadena.vuelta = TendidoCadena::Tender(*carretera, puntos, fallidos);
     for (int i : fallidos)
         std::fprintf(stderr, "point %d (%.1f, %.1f) is off the road: no node laid\n", i + 1,
-                     static_cast<double>(puntos[static_cast<std::size_t>(i)].x), static_cast<double>(puntos[static_cast<std::size_t>(i)].z));
+                     static_cast<double>(puntos[static_cast<std::size_t>(i)].x),
+                     static_cast<double>(puntos[static_cast<std::size_t>(i)].z));
     if (cadena.vuelta.empty()) return Fallo("no point lies on the road; nothing written");
     std::string texto = EscritorCircuito::Escribir(cadena);
     if (!a.Tiene("--out")) {
@@ -77,6 +79,7 @@ int ComandoTender::Ejecutar(const std::vector<std::string>& args) {
         return 0;
     }
     if (!EscritorCircuito::Guardar(cadena, a.Valor("--out"), error)) return Fallo(error);
-    std::printf("%s  %zu nodes laid, %zu points missed the road\n", a.Valor("--out").c_str(), cadena.vuelta.size(), fallidos.size());
+    std::printf("%s  %zu nodes laid, %zu points missed the road\n", a.Valor("--out").c_str(),
+                cadena.vuelta.size(), fallidos.size());
     return 0;
 }

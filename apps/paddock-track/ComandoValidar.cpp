@@ -10,7 +10,8 @@ int ComandoValidar::Ejecutar(const std::vector<std::string>& args) {
     ArgumentosTrack a;
     std::string error;
     if (!a.Analizar(args, {"--data-dir"}, {}, error) || a.posicionales().empty()) {
-        std::fprintf(stderr, "paddock-track validate: %s\n", error.empty() ? "name at least one circuit file" : error.c_str());
+        std::fprintf(stderr, "paddock-track validate: %s\n",
+                     error.empty() ? "name at least one circuit file" : error.c_str());
         return 2;
     }
     int rotos = 0;

@@ -1,5 +1,4 @@
 // paddock-view: the art kit and renderer on their own (scene "Visor"), in a window or headless.
-#include <charconv>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -12,26 +11,10 @@
 #include "platform/null/HeadlessDriver.h"
 #include "platform/sdl/WindowDriver.h"
 
-namespace {
-bool ReadInt(const engine::LaunchOptions& o, const std::string& key, int lo, int hi, int& out, std::string& error) {
-    auto it = o.extra.find(key);
-    if (it == o.extra.end()) return true;
-    int v = 0;
-    auto [p, ec] = std::from_chars(it->second.data(), it->second.data() + it->second.size(), v);
-    if (ec != std::errc{} || p != it->second.data() + it->second.size() || v < lo || v > hi) {
-        error = "--" + key + " needs a whole number " + std::to_string(lo) + ".." + std::to_string(hi) + ", not '" +
-                it->second + "'";
-        return false;
-    }
-    out = v;
-    return true;
-}
-}  // namespace
-
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::vector<std::string> extra = engine::sdl::WindowOptions::ExtraOptionNames();
-    extra.insert(extra.end(), {"circuit", "clima", "coche"});
+    for (const auto& n : EscenaVisor::NombresOpciones()) extra.push_back(n);
     std::string error;
     auto launch = engine::LaunchOptions::Parse(args, extra, error);
     if (!launch) {
@@ -42,12 +25,6 @@ int main(int argc, char** argv) {
         std::fputs(engine::LaunchOptions::Usage("paddock-view", extra).c_str(), stdout);
         return 0;
     }
-    EscenaVisor::Opciones visor;
-    if (!ReadInt(*launch, "circuit", 0, 47, visor.circuito, error) || !ReadInt(*launch, "clima", 0, 2, visor.clima, error) ||
-        !ReadInt(*launch, "coche", 0, 2, visor.coche, error)) {
-        std::fprintf(stderr, "paddock-view: %s\n", error.c_str());
-        return 2;
-    }
     auto window = engine::sdl::WindowOptions::FromLaunch(*launch, error);
     if (!window) {
         std::fprintf(stderr, "paddock-view: %s\n", error.c_str());
@@ -56,7 +33,10 @@ int main(int argc, char** argv) {
     engine::Log::SetQuiet(launch->quiet);
     engine::Engine engine(launch->seed.value_or(1));
     engine::SoundLibrary::RegisterAll(engine.audio());
-    EscenaVisor::Registrar(engine, visor);
+    if (!EscenaVisor::Registrar(engine, *launch, error)) {
+        std::fprintf(stderr, "paddock-view: %s\n", error.c_str());
+        return 2;
+    }
     std::string scene = launch->scene.empty() ? "Visor" : launch->scene;
     if (!engine.LoadScene(scene)) {
         std::fprintf(stderr, "paddock-view: no scene '%s'\n", scene.c_str());

@@ -8,6 +8,7 @@
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
+#include "platform/InputField.h"
 #include "platform/LaunchOptions.h"
 #include "platform/MeshRenderer.h"
 #include "platform/PngFile.h"
@@ -199,4 +200,48 @@ TEST(Screenshot, RunWritesThePngAfterTheFrames) {
     EXPECT_EQ(png->width, 480);
     EXPECT_EQ(png->height, 270);
     std::filesystem::remove(path);
+}
+
+TEST(Screenshot, TheFrameTimeOverlaySitsTopLeft) {
+    WindowOptions o = Small();
+    o.stats = true;
+    Window w(o);
+    ASSERT_TRUE(w.opened);
+    GameObject* cam = w.e.CreateObject("Camara");
+    auto* c = cam->AddComponent<Camera>();
+    c->clearFlags = Camera::Clear::SolidColor;
+    c->backgroundColor = Color::White();
+    Texture shot = w.Frame();
+    Color panel = shot.Get(20, 20), outside = shot.Get(400, 200);
+    EXPECT_LT(panel.r, 0.4f);  // the dark overlay panel over the white backdrop
+    EXPECT_GT(outside.r, 0.95f);
+    EXPECT_GT(Count(shot, 8, 8, 230, 60, Bright), 40);  // its figures
+}
+
+TEST(Screenshot, AFocusedInputFieldShowsItsTextSelectionAndPlaceholder) {
+    Window w;
+    ASSERT_TRUE(w.opened);
+    GameObject* canvas = w.e.CreateObject("Canvas");
+    canvas->AddComponent<Canvas>();
+    canvas->AddComponent<RectTransform>()->Stretch();
+    GameObject* o = w.e.CreateObject("Nombre", canvas);
+    o->AddComponent<RectTransform>()->Place({0.5f, 0.5f}, {0, 0}, {1400, 200});
+    o->AddComponent<Image>()->color = Color::FromRgb(30, 34, 40);
+    auto* hint = o->AddComponent<Text>();
+    hint->text = "Escribe tu nombre";
+    hint->fontSize = 80;
+    o->AddComponent<InputField>()->characterLimit = 20;
+    auto grey = [](const Color& c) { return c.r > 0.35f && c.r < 0.75f && std::fabs(c.r - c.b) < 0.08f; };
+    Texture empty = w.Frame();
+    EXPECT_GT(Count(empty, 0, 0, 640, 360, grey), 100);  // the placeholder, dimmed
+
+    w.driver.input().PointerDown(320, 180);
+    w.driver.input().TextTyped("Peña");
+    w.driver.input().KeyDown("Left", true, false);
+    w.driver.input().KeyDown("Left", true, false);
+    Texture typed = w.Frame();
+    auto selection = [](const Color& c) { return c.b > c.r + 0.15f && c.b > 0.3f; };
+    EXPECT_GT(Count(typed, 0, 0, 640, 360, selection), 100);  // "ña" selected
+    EXPECT_GT(Count(typed, 0, 0, 640, 360, Bright), 100);     // the typed text in white
+    EXPECT_EQ(o->GetComponent<InputField>()->text, "Peña");
 }

@@ -49,7 +49,9 @@ int Veces(const std::string& texto, const std::string& que) {
 
 TEST(Waypoint, PitEntryBranchesOnlyForCarsBoundForThePits) {
     Escena e;
-    e.nombres = {{"Waypoint_30", {0, 0, 0}}, {"Waypoint_31", {0, 0, 17}}, {"Waypoint_Pitlane_0", {10, 0, 10}},
+    e.nombres = {{"Waypoint_30", {0, 0, 0}},
+                 {"Waypoint_31", {0, 0, 17}},
+                 {"Waypoint_Pitlane_0", {10, 0, 10}},
                  {"Waypoint_32", {0, 0, 34}}};
     e.preparar = [](auto& w) {
         w["Waypoint_30"]->es_punto_entrada_pitlane = true;
@@ -63,14 +65,18 @@ TEST(Waypoint, PitEntryBranchesOnlyForCarsBoundForThePits) {
     EXPECT_EQ(entrada->waypoint_pitlane, w["Waypoint_Pitlane_0"]) << "resolved by name at creation";
     EXPECT_EQ(entrada->ActivarSiguienteWaypoint(true), w["Waypoint_Pitlane_0"]);
     EXPECT_EQ(entrada->ActivarSiguienteWaypoint(false), w["Waypoint_31"]);
-    EXPECT_EQ(w["Waypoint_31"]->ActivarSiguienteWaypoint(true), w["Waypoint_32"]) << "only the entry branches";
+    EXPECT_EQ(w["Waypoint_31"]->ActivarSiguienteWaypoint(true), w["Waypoint_32"])
+        << "only the entry branches";
     EXPECT_EQ(w["Waypoint_31"]->ActivarSiguienteWaypoint(false), w["Waypoint_32"]);
 }
 
 TEST(Waypoint, PitExitAlwaysLeadsToWaypoint31AndEntryWinsOverExit) {
     Escena e;
-    e.nombres = {{"Waypoint_31", {0, 0, 0}},        {"Waypoint_5", {0, 0, 50}},        {"Salida", {5, 0, -17}},
-                 {"Ambas", {-5, 0, -17}},           {"Waypoint_Pitlane_0", {9, 0, 9}}};
+    e.nombres = {{"Waypoint_31", {0, 0, 0}},
+                 {"Waypoint_5", {0, 0, 50}},
+                 {"Salida", {5, 0, -17}},
+                 {"Ambas", {-5, 0, -17}},
+                 {"Waypoint_Pitlane_0", {9, 0, 9}}};
     e.preparar = [](auto& w) {
         w["Salida"]->es_punto_salida_pitlane = true;
         w["Salida"]->next = w["Waypoint_5"];  // an editor link the exit must ignore
@@ -84,7 +90,8 @@ TEST(Waypoint, PitExitAlwaysLeadsToWaypoint31AndEntryWinsOverExit) {
     auto w = e.Construir();
     EXPECT_EQ(w["Salida"]->GetNext(), w["Waypoint_31"]);
     EXPECT_EQ(w["Salida"]->ActivarSiguienteWaypoint(true), w["Waypoint_31"]);
-    EXPECT_EQ(w["Ambas"]->GetNext(), w["Waypoint_5"]) << "a node that is both resolves only the pit-lane link";
+    EXPECT_EQ(w["Ambas"]->GetNext(), w["Waypoint_5"])
+        << "a node that is both resolves only the pit-lane link";
     EXPECT_EQ(w["Ambas"]->waypoint_pitlane, w["Waypoint_Pitlane_0"]);
 }
 
@@ -108,10 +115,24 @@ TEST(Waypoint, NodeWithoutSuccessorWarnsOnceAndKeepsItsOrientation) {
     EXPECT_NEAR(r.z, -1, 1e-5) << "right of a node heading +x is -z";
 }
 
+TEST(Waypoint, AnEntryWhosePitLaneIsMissingKeepsTheCarOnTheLap) {
+    Escena e;
+    e.nombres = {{"Waypoint_30", {0, 0, 0}}, {"Waypoint_31", {0, 0, 17}}};
+    e.preparar = [](auto& w) {
+        w["Waypoint_30"]->es_punto_entrada_pitlane = true;
+        w["Waypoint_30"]->next = w["Waypoint_31"];
+        w["Waypoint_31"]->next = w["Waypoint_30"];
+    };
+    auto w = e.Construir();
+    EXPECT_EQ(w["Waypoint_30"]->waypoint_pitlane, nullptr);
+    EXPECT_EQ(w["Waypoint_30"]->ActivarSiguienteWaypoint(true), w["Waypoint_31"]);
+}
+
 TEST(Waypoint, StopNodeMatchesItsOwnCarExactly) {
     Engine engine;
     GameObject* o = engine.CreateObject("Waypoint_Pitlane_7");
-    Waypoint* w = o->AddComponent<Waypoint>();
+    Waypoint* w = nullptr;
+    Avisos([&] { w = o->AddComponent<Waypoint>(); });  // wakes at once, before it is linked
     w->next = w;
     w->nombre_player_parada = "PlayerIA_3";
     w->es_punto_parada_pitlane = true;

@@ -21,6 +21,7 @@ public:
     void Update() override;
     // Puts the car on the line at once (grid placement).
     void Colocar();
+    float velocidad() const { return velocidad_; }
     float desplazamientoCarril() const { return carril == 0 ? 4.0f : carril == 2 ? -4.0f : 0.0f; }
 
 private:

@@ -1,22 +1,28 @@
 #include "art/EscenaVisor.h"
 
+#include <charconv>
 #include <memory>
 
 #include "art/CocheVisor.h"
-#include "art/ConstructorCarretera.h"
+#include "art/CintaCarretera.h"
 #include "art/HudVisor.h"
 #include "art/IconosJuego.h"
 #include "art/MinimapaVisor.h"
 #include "art/ModelosCoches.h"
 #include "art/PlantillaCoche.h"
+#include "art/SonidoVisor.h"
 #include "art/TexturasJuego.h"
 #include "platform/Camera.h"
 #include "platform/ChaseCamera.h"
 #include "platform/Engine.h"
+#include "platform/LaunchOptions.h"
 #include "platform/Light.h"
 #include "platform/MeshRenderer.h"
 #include "platform/ParticleEmitter.h"
+#include "platform/Log.h"
 #include "platform/RenderSettings.h"
+#include "track/LectorCircuito.h"
+#include "track/RutasCircuitos.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -112,10 +118,14 @@ void CamaraPersecucion(engine::Engine& e, GameObject* jugador, int clima) {
 }
 
 void CamaraMinimapa(engine::Engine& e, const TrazadoCircuito& t) {
-    float extension = 0;
-    for (const auto& p : t.puntos) extension = std::max({extension, std::fabs(p.centro.x), std::fabs(p.centro.z)});
+    Vec3 lo = t.puntos[0].centro, hi = lo;
+    for (const auto& p : t.puntos) {
+        lo = {std::min(lo.x, p.centro.x), std::min(lo.y, p.centro.y), std::min(lo.z, p.centro.z)};
+        hi = {std::max(hi.x, p.centro.x), std::max(hi.y, p.centro.y), std::max(hi.z, p.centro.z)};
+    }
+    float extension = std::max(hi.x - lo.x, hi.z - lo.z) / 2;
     GameObject* cam = e.CreateObject("CamaraMinimapa");
-    cam->transform().SetPosition({0, 300, 0});
+    cam->transform().SetPosition({(lo.x + hi.x) / 2, hi.y + 300, (lo.z + hi.z) / 2});
     cam->transform().SetEulerAngles({90, 0, 0});
     auto* c = cam->AddComponent<engine::Camera>();
     c->orthographic = true;
@@ -127,18 +137,64 @@ void CamaraMinimapa(engine::Engine& e, const TrazadoCircuito& t) {
     c->clearFlags = engine::Camera::Clear::SolidColor;
     c->backgroundColor = Color::FromRgb(22, 34, 46);
     cam->AddComponent<MinimapaVisor>();
+    // Markers a few percent of the map across, whatever the circuit's size.
+    for (const char* tag : {"Player", "PlayerIA"})
+        for (GameObject* coche : e.FindAllWithTag(tag))
+            if (GameObject* m = coche->Find("IndicadorMinimap")) {
+                float d = extension * (coche->tag == "Player" ? 0.075f : 0.05f);
+                m->transform().localScale = {d, 1, d};
+            }
 }
 }  // namespace
 
+std::shared_ptr<const TrazadoCircuito> EscenaVisor::Trazado(int circuito) {
+    if (circuito >= 0) {
+        std::string error;
+        auto archivo = LectorCircuito::LeerArchivo(RutasCircuitos::RutaCircuito(circuito), error);
+        if (archivo) {
+            auto t = TrazadoCircuito::DesdeArchivo(*archivo, error);
+            if (t) return std::make_shared<const TrazadoCircuito>(std::move(*t));
+        }
+        engine::Log::Warning(error + "; the viewer shows the oval instead");
+    }
+    return std::make_shared<const TrazadoCircuito>(TrazadoCircuito::Ovalo());
+}
+
 void EscenaVisor::Construir(engine::Engine& e, const Opciones& o) {
-    auto trazado = std::make_shared<const TrazadoCircuito>(TrazadoCircuito::Ovalo());
-    ConstructorCarretera::Registrar(kNombreCircuito, *trazado);
+    auto trazado = Trazado(o.circuito);
+    CintaCarretera::Registrar(kNombreCircuito, *trazado);
     Ambiente(e, o.clima);
     Circuito(e);
     CocheVisor* jugador = Coches(e, trazado, o.coche);
     CamaraPersecucion(e, &jugador->gameObject(), o.clima);
     CamaraMinimapa(e, *trazado);
     HudVisor::Construir(e, *jugador, o.clima);
+    SonidoVisor::Construir(e, *jugador);
+}
+
+namespace {
+bool Entero(const engine::LaunchOptions& l, const std::string& clave, int lo, int hi, int& out, std::string& error) {
+    auto it = l.extra.find(clave);
+    if (it == l.extra.end()) return true;
+    const std::string& v = it->second;
+    int n = 0;
+    auto [fin, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+    if (ec != std::errc{} || fin != v.data() + v.size() || n < lo || n > hi) {
+        error = "--" + clave + " needs a whole number " + std::to_string(lo) + ".." + std::to_string(hi) + ", not '" + v + "'";
+        return false;
+    }
+    out = n;
+    return true;
+}
+}  // namespace
+
+bool EscenaVisor::Registrar(engine::Engine& e, const engine::LaunchOptions& l, std::string& error) {
+    Opciones o;
+    if (!Entero(l, "circuit", 0, 47, o.circuito, error) || !Entero(l, "clima", 0, 2, o.clima, error) ||
+        !Entero(l, "coche", 0, 2, o.coche, error))
+        return false;
+    Registrar(e, o);
+    return true;
 }
 
 void EscenaVisor::Registrar(engine::Engine& e, const Opciones& o) {

@@ -1,8 +1,14 @@
 #pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+struct TrazadoCircuito;
 
 namespace engine {
 class Engine;
-}
+struct LaunchOptions;
+}  // namespace engine
 
 // The viewer: a circuit with twenty cars running its lanes, the chase camera behind the player's
 // car, the minimap and a race-style HUD, to look at the renderer before the race screen exists.
@@ -15,5 +21,11 @@ public:
     };
     // Registers the art kit and the scene "Visor".
     static void Registrar(engine::Engine& e, const Opciones& opciones);
+    // The same with the options of the command line ("--circuit N", "--clima 0..2", "--coche 0..2",
+    // each optional); on a bad value registers nothing and sets `error`.
+    static bool Registrar(engine::Engine& e, const engine::LaunchOptions& lanzamiento, std::string& error);
+    static std::vector<std::string> NombresOpciones() { return {"circuit", "clima", "coche"}; }
     static void Construir(engine::Engine& e, const Opciones& opciones);
+    // The road of circuit file n (0..47), or the oval when there is none or it cannot be read.
+    static std::shared_ptr<const TrazadoCircuito> Trazado(int circuito);
 };

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "track/CircuitoArchivo.h"
+#include "track/ConstructorCarretera.h"
+
 using engine::Vec3;
 
 TrazadoCircuito TrazadoCircuito::Ovalo(float recta, float radio, float paso) {
@@ -27,8 +30,39 @@ TrazadoCircuito TrazadoCircuito::Ovalo(float recta, float radio, float paso) {
         add({radio * std::cos(a), 0, -recta / 2 + radio * std::sin(a)}, i > 1 && i < n_curva - 2);
     }
     t.indice_salida = n_recta / 2;
-    t.inicio_pitlane = n_recta / 6;
-    t.fin_pitlane = n_recta - n_recta / 6;
+    // The pit lane runs beside the start straight on the outside, leaving and rejoining at an angle.
+    int desde = n_recta / 6, hasta = n_recta - n_recta / 6;
+    float aparte = t.puntos[0].ancho / 2 + 9.0f;
+    t.pitlane.push_back(t.puntos[static_cast<std::size_t>(desde - 4)].centro);
+    for (int i = desde; i <= hasta; ++i) t.pitlane.push_back(t.puntos[static_cast<std::size_t>(i)].centro + Vec3{aparte, 0, 0});
+    t.pitlane.push_back(t.puntos[static_cast<std::size_t>(hasta + 4)].centro);
+    return t;
+}
+
+std::optional<TrazadoCircuito> TrazadoCircuito::DesdeArchivo(const CircuitoArchivo& archivo, std::string& error) {
+    if (archivo.vuelta.size() < 3) {
+        error = archivo.NombreParaMensajes() + ": a lap needs at least three nodes";
+        return std::nullopt;
+    }
+    TrazadoCircuito t;
+    for (const NodoCircuito& n : archivo.vuelta) {
+        PuntoTrazado p;
+        p.centro = n.posicion;
+        p.ancho = archivo.superficie.ancho_carretera;
+        t.puntos.push_back(p);
+    }
+    int n = static_cast<int>(t.puntos.size());
+    for (const TramoPiano& k : archivo.superficie.pianos) {
+        if (k.desde < 0 || k.hasta < 0 || k.desde >= n || k.hasta >= n) continue;  // a bad range draws no kerb
+        for (int i = k.desde;; i = (i + 1) % n) {
+            (k.izquierda ? t.puntos[static_cast<std::size_t>(i)].piano_izquierdo : t.puntos[static_cast<std::size_t>(i)].piano_derecho) = true;
+            if (i == k.hasta) break;
+        }
+    }
+    int salida = archivo.IndiceVuelta("Waypoint_19");
+    t.indice_salida = salida >= 0 ? salida : 0;
+    t.pitlane = ConstructorCarretera::RecorridoPitlane(archivo);
+    t.ancho_pitlane = archivo.superficie.ancho_pitlane;
     return t;
 }
 

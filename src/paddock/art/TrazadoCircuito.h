@@ -1,7 +1,11 @@
 #pragma once
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/Vec3.h"
+
+struct CircuitoArchivo;
 
 // One point of the centre line of a road: where it is, how wide the asphalt is there and whether a
 // kerb runs along either edge.
@@ -12,17 +16,22 @@ struct PuntoTrazado {
     bool piano_derecho = false;
 };
 
-// The centre line of a closed circuit, in driving order, with the start line and the pit lane as
-// ranges of point indices. The road ribbon, the viewer and the minimap are built from it.
+// The centre line of a closed circuit, in driving order, with the start line and the path of the
+// pit lane. The road ribbon, the viewer and the minimap are built from it.
 struct TrazadoCircuito {
     std::vector<PuntoTrazado> puntos;
     int indice_salida = 0;
-    int inicio_pitlane = -1;  // first and last point of the pit lane beside the road (-1 = none)
-    int fin_pitlane = -1;
+    std::vector<engine::Vec3> pitlane;  // from the pit entry on the road to where it rejoins
+    float ancho_pitlane = 7.0f;
 
     // An oval: two straights joined by half circles, points about `paso` apart, driven anticlockwise
     // seen from above, kerbs on the inside of the bends.
     static TrazadoCircuito Ovalo(float recta = 420.0f, float radio = 130.0f, float paso = 8.0f);
+
+    // The road of a circuit file: the lap nodes with the file's road width and kerbs, the start
+    // line at "Waypoint_19" (or the first node), the pit lane through its nodes. Nothing for a file
+    // with fewer than three lap nodes.
+    static std::optional<TrazadoCircuito> DesdeArchivo(const CircuitoArchivo& archivo, std::string& error);
 
     float Longitud() const;
     // The point `distancia` along the loop (wrapping), and the driving direction there.

@@ -5,7 +5,8 @@
 
 #include "track/GeometriaPista.h"
 
-AnalisisCurvas::AnalisisCurvas(const std::vector<engine::Vec3>& vuelta) : giros_(GeometriaPista::GirosCerrados(vuelta)) {
+AnalisisCurvas::AnalisisCurvas(const std::vector<engine::Vec3>& vuelta)
+    : giros_(GeometriaPista::GirosCerrados(vuelta)) {
     if (giros_.size() < 8) return;
     BuscarCurvas();
     BuscarRectas();
@@ -21,7 +22,9 @@ void AnalisisCurvas::BuscarCurvas() {
     std::vector<float> ventana(static_cast<std::size_t>(n), 0.0f);
     std::vector<bool> en_curva(static_cast<std::size_t>(n), false);
     for (int i = 0; i < n; ++i) {
-        for (int k = -2; k <= 2; ++k) ventana[static_cast<std::size_t>(i)] += std::fabs(giros_[static_cast<std::size_t>(Envolver(i + k))]);
+        for (int k = -2; k <= 2; ++k)
+            ventana[static_cast<std::size_t>(i)] +=
+                std::fabs(giros_[static_cast<std::size_t>(Envolver(i + k))]);
         en_curva[static_cast<std::size_t>(i)] = ventana[static_cast<std::size_t>(i)] >= kUmbralCurva;
     }
     // Start the walk on a node outside every corner, so no region is cut in two by the lap's end.
@@ -31,7 +34,8 @@ void AnalisisCurvas::BuscarCurvas() {
     if (origen < 0) return;  // a lap that is all corner has no straights to measure from
     for (int k = 1; k <= n; ++k) {
         int i = Envolver(origen + k);
-        if (!en_curva[static_cast<std::size_t>(i)] || en_curva[static_cast<std::size_t>(Envolver(i - 1))]) continue;
+        if (!en_curva[static_cast<std::size_t>(i)] || en_curva[static_cast<std::size_t>(Envolver(i - 1))])
+            continue;
         CurvaCircuito c;
         c.inicio = i;
         int j = i;
@@ -57,7 +61,8 @@ void AnalisisCurvas::BuscarCurvas() {
         c.fin = Envolver(c.fin);
         if (c.giro_total >= kGiroMinimoCurva) curvas_.push_back(c);
     }
-    std::sort(curvas_.begin(), curvas_.end(), [](const CurvaCircuito& a, const CurvaCircuito& b) { return a.inicio < b.inicio; });
+    std::sort(curvas_.begin(), curvas_.end(),
+              [](const CurvaCircuito& a, const CurvaCircuito& b) { return a.inicio < b.inicio; });
 }
 
 void AnalisisCurvas::BuscarRectas() {
@@ -85,14 +90,16 @@ int AnalisisCurvas::NodosFrenada(const CurvaCircuito& c) {
 std::vector<bool> AnalisisCurvas::PuntosFrenada() const {
     std::vector<bool> f(giros_.size(), false);
     for (const CurvaCircuito& c : curvas_)
-        for (int k = 1; k <= NodosFrenada(c); ++k) f[static_cast<std::size_t>(Envolver(c.primer_giro - k))] = true;
+        for (int k = 1; k <= NodosFrenada(c); ++k)
+            f[static_cast<std::size_t>(Envolver(c.primer_giro - k))] = true;
     return f;
 }
 
 std::vector<bool> AnalisisCurvas::ZonasDrs(int zonas) const {
     std::vector<bool> drs(giros_.size(), false);
     std::vector<RectaCircuito> orden = rectas_;
-    std::stable_sort(orden.begin(), orden.end(), [](const RectaCircuito& a, const RectaCircuito& b) { return a.nodos > b.nodos; });
+    std::stable_sort(orden.begin(), orden.end(),
+                     [](const RectaCircuito& a, const RectaCircuito& b) { return a.nodos > b.nodos; });
     std::vector<bool> frenada = PuntosFrenada();
     for (int z = 0; z < zonas && z < static_cast<int>(orden.size()); ++z) {
         const RectaCircuito& r = orden[static_cast<std::size_t>(z)];
@@ -111,7 +118,8 @@ std::vector<TramoPiano> AnalisisCurvas::Pianos() const {
     std::vector<TramoPiano> out;
     int n = static_cast<int>(giros_.size());
     for (int i = 0; i < n; ++i) {
-        float g = giros_[static_cast<std::size_t>(i)], antes = giros_[static_cast<std::size_t>(Envolver(i - 1))];
+        float g = giros_[static_cast<std::size_t>(i)],
+              antes = giros_[static_cast<std::size_t>(Envolver(i - 1))];
         bool aqui = std::fabs(g) >= kGiroNodoPiano;
         bool seguia = std::fabs(antes) >= kGiroNodoPiano && (antes > 0) == (g > 0);
         if (!aqui || seguia) continue;

@@ -22,10 +22,13 @@ std::optional<std::vector<EntradaCalendario>> CalendarioCircuitos::LeerTexto(con
         if (!(ws >> escena)) continue;
         std::getline(ws >> e.contorno >> std::ws, e.nombre);
         while (!e.nombre.empty() && (e.nombre.back() == ' ' || e.nombre.back() == '\r')) e.nombre.pop_back();
-        bool numero_ok = !escena.empty() && escena.find_first_not_of("0123456789") == std::string::npos && escena.size() < 4;
+        bool numero_ok = !escena.empty() && escena.find_first_not_of("0123456789") == std::string::npos &&
+                         escena.size() < 4;
         if (numero_ok) e.escena = std::stoi(escena);
-        if (!numero_ok || e.escena >= RutasCircuitos::kNumeroEscenas || e.contorno.empty() || e.nombre.empty()) {
-            error = archivo + ":" + std::to_string(numero) + ": a calendar line is 'SCENE OUTLINE NAME' with SCENE 0..47";
+        if (!numero_ok || e.escena >= RutasCircuitos::kNumeroEscenas || e.contorno.empty() ||
+            e.nombre.empty()) {
+            error = archivo + ":" + std::to_string(numero) +
+                    ": a calendar line is 'SCENE OUTLINE NAME' with SCENE 0..47";
             return std::nullopt;
         }
         if (!vistas.insert(e.escena).second) {
@@ -37,7 +40,8 @@ std::optional<std::vector<EntradaCalendario>> CalendarioCircuitos::LeerTexto(con
     return out;
 }
 
-std::optional<std::vector<EntradaCalendario>> CalendarioCircuitos::LeerArchivo(const std::string& ruta, std::string& error) {
+std::optional<std::vector<EntradaCalendario>> CalendarioCircuitos::LeerArchivo(const std::string& ruta,
+                                                                               std::string& error) {
     std::ifstream f(ruta, std::ios::binary);
     if (!f) {
         error = ruta + ": cannot open the file";

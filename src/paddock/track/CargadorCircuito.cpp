@@ -45,7 +45,8 @@ void Enlazar(const std::vector<NodoCircuito>& nodos, const Nodos& creados) {
     }
 }
 
-void CrearParrilla(engine::Engine& engine, engine::GameObject* padre, const std::vector<PuntoParrilla>& parrilla) {
+void CrearParrilla(engine::Engine& engine, engine::GameObject* padre,
+                   const std::vector<PuntoParrilla>& parrilla) {
     for (const PuntoParrilla& p : parrilla) {
         engine::GameObject* o = engine.CreateObject(p.nombre, padre);
         o->transform().localPosition = p.posicion;
@@ -69,7 +70,8 @@ void ConstruirEn(engine::GameObject& raiz, const CircuitoArchivo& c, const Opcio
 
 engine::GameObject* CargadorCircuito::Construir(engine::Engine& engine, const CircuitoArchivo& circuito,
                                                 const OpcionesCargaCircuito& opciones) {
-    engine::Template plantilla{kNombreRaiz, [&](engine::GameObject& raiz) { ConstruirEn(raiz, circuito, opciones); }};
+    engine::Template plantilla{kNombreRaiz,
+                               [&](engine::GameObject& raiz) { ConstruirEn(raiz, circuito, opciones); }};
     return engine.Instantiate(plantilla);
 }
 

@@ -8,9 +8,13 @@ int Indice(const std::vector<NodoCircuito>& nodos, const std::string& nombre) {
 }
 }  // namespace
 
-int CircuitoArchivo::IndiceVuelta(const std::string& nombre_nodo) const { return Indice(vuelta, nombre_nodo); }
+int CircuitoArchivo::IndiceVuelta(const std::string& nombre_nodo) const {
+    return Indice(vuelta, nombre_nodo);
+}
 
-int CircuitoArchivo::IndicePitlane(const std::string& nombre_nodo) const { return Indice(pitlane, nombre_nodo); }
+int CircuitoArchivo::IndicePitlane(const std::string& nombre_nodo) const {
+    return Indice(pitlane, nombre_nodo);
+}
 
 int CircuitoArchivo::IndiceEntradaPitlane() const {
     for (std::size_t i = 0; i < vuelta.size(); ++i)

@@ -9,9 +9,9 @@
 // Everything a circuit file holds: the lap nodes in lap order, the pit lane in chain order, the grid
 // slots and the road surface.
 struct CircuitoArchivo {
-    std::string nombre;       // as the calendars show it ("G. Bretaña")
-    int escena = -1;          // race scene number, "EscenaJuego_" + escena
-    std::string contorno;     // the outline it was generated from (information only)
+    std::string nombre;         // as the calendars show it ("G. Bretaña")
+    int escena = -1;            // race scene number, "EscenaJuego_" + escena
+    std::string contorno;       // the outline it was generated from (information only)
     int cruces_permitidos = 0;  // intended crossings of the lap with itself (a figure of eight has one)
     std::vector<NodoCircuito> vuelta;
     std::vector<NodoCircuito> pitlane;

@@ -33,8 +33,8 @@ void ConstructorCarretera::Construir(engine::GameObject& contenedor, const Circu
     Tramos(contenedor, RecorridoPitlane(c), false, c.superficie.ancho_pitlane, "Carretera_Pitlane_");
 }
 
-void ConstructorCarretera::Tramos(engine::GameObject& contenedor, const std::vector<engine::Vec3>& p, bool cerrado,
-                                  float ancho, const char* prefijo) {
+void ConstructorCarretera::Tramos(engine::GameObject& contenedor, const std::vector<engine::Vec3>& p,
+                                  bool cerrado, float ancho, const char* prefijo) {
     std::size_t n = p.size();
     if (n < 2) return;
     std::size_t segmentos = cerrado ? n : n - 1;

@@ -19,6 +19,6 @@ public:
 private:
     static void Tramos(engine::GameObject& contenedor, const std::vector<engine::Vec3>& puntos, bool cerrado,
                        float ancho, const char* prefijo);
-    static void Pieza(engine::GameObject& contenedor, const engine::Vec3& a, const engine::Vec3& b, float ancho,
-                      float extension, const std::string& nombre);
+    static void Pieza(engine::GameObject& contenedor, const engine::Vec3& a, const engine::Vec3& b,
+                      float ancho, float extension, const std::string& nombre);
 };

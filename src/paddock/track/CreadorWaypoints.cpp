@@ -12,7 +12,9 @@ engine::Template CreadorWaypoints::PlantillaWaypoint() {
             }};
 }
 
-void CreadorWaypoints::Start() { array_scripts_waypoints.assign(kMaximoWaypoints, nullptr); }
+void CreadorWaypoints::Start() {
+    array_scripts_waypoints.assign(kMaximoWaypoints, nullptr);
+}
 
 void CreadorWaypoints::Update() {
     if (engine::Input::GetMouseButtonDown(0)) CrearWP();
@@ -28,11 +30,12 @@ bool CreadorWaypoints::RayoDesdePuntero(engine::RaycastHit& hit) const {
 
 bool CreadorWaypoints::CrearWP() {
     if (contador >= kMaximoWaypoints) return false;
-    if (array_scripts_waypoints.size() < kMaximoWaypoints) array_scripts_waypoints.resize(kMaximoWaypoints, nullptr);
+    if (array_scripts_waypoints.size() < kMaximoWaypoints)
+        array_scripts_waypoints.resize(kMaximoWaypoints, nullptr);
     engine::RaycastHit hit;
     if (!RayoDesdePuntero(hit) || hit.gameObject->tag != ConstructorCarretera::kTagCarretera) return false;
-    engine::GameObject* nodo =
-        gameObject().engine().Instantiate(plantilla_waypoint, hit.point, engine::Quaternion::Identity(), contenedor_waypoints);
+    engine::GameObject* nodo = gameObject().engine().Instantiate(
+        plantilla_waypoint, hit.point, engine::Quaternion::Identity(), contenedor_waypoints);
     nodo->name = "Waypoint_" + std::to_string(contador);
     Waypoint* w = nodo->GetComponent<Waypoint>();
     array_scripts_waypoints[static_cast<std::size_t>(contador)] = w;

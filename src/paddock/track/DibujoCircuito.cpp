@@ -12,11 +12,13 @@ namespace {
 using C = ImagenRgb::Color;
 constexpr C kHierba{46, 92, 48}, kAsfalto{92, 94, 98}, kBordeAsfalto{200, 200, 200}, kPit{128, 130, 136};
 constexpr C kLinea{60, 62, 66}, kDrs{60, 230, 90}, kFrenada{235, 50, 40}, kParada{250, 210, 40};
-constexpr C kSalida{255, 140, 0}, kBlanco{250, 250, 250}, kNegro{15, 15, 15}, kRojo{210, 30, 30}, kCian{60, 200, 240};
+constexpr C kSalida{255, 140, 0}, kBlanco{250, 250, 250}, kNegro{15, 15, 15}, kRojo{210, 30, 30},
+    kCian{60, 200, 240};
 constexpr int kMargen = 50;
 }  // namespace
 
-DibujoCircuito::Vista DibujoCircuito::Encuadre(const CircuitoArchivo& c, int lado_maximo, int& ancho, int& alto) {
+DibujoCircuito::Vista DibujoCircuito::Encuadre(const CircuitoArchivo& c, int lado_maximo, int& ancho,
+                                               int& alto) {
     float min_x = 1e30f, max_x = -1e30f, min_z = 1e30f, max_z = -1e30f;
     auto incluir = [&](const engine::Vec3& p) {
         min_x = std::min(min_x, p.x), max_x = std::max(max_x, p.x);
@@ -54,12 +56,14 @@ void DibujoCircuito::Carretera(ImagenRgb& img, const Vista& v, const CircuitoArc
     for (int pasada = 0; pasada < 2; ++pasada)
         for (std::size_t i = 0; i < n; ++i) {
             const engine::Vec3 &a = c.vuelta[i].posicion, &b = c.vuelta[(i + 1) % n].posicion;
-            img.Linea(v.X(a), v.Y(a), v.X(b), v.Y(b), pasada == 0 ? ancho + 2 : ancho, pasada == 0 ? kBordeAsfalto : kAsfalto);
+            img.Linea(v.X(a), v.Y(a), v.X(b), v.Y(b), pasada == 0 ? ancho + 2 : ancho,
+                      pasada == 0 ? kBordeAsfalto : kAsfalto);
         }
     for (std::size_t i = 0; i < n; ++i) {
         const engine::Vec3 &a = c.vuelta[i].posicion, &b = c.vuelta[(i + 1) % n].posicion;
         bool drs = c.vuelta[i].waypoint_zona_DRS && c.vuelta[(i + 1) % n].waypoint_zona_DRS;
-        img.Linea(v.X(a), v.Y(a), v.X(b), v.Y(b), drs ? std::max(2.5f, ancho * 0.3f) : 1.0f, drs ? kDrs : kLinea);
+        img.Linea(v.X(a), v.Y(a), v.X(b), v.Y(b), drs ? std::max(2.5f, ancho * 0.3f) : 1.0f,
+                  drs ? kDrs : kLinea);
     }
 }
 
@@ -72,8 +76,8 @@ void DibujoCircuito::Pianos(ImagenRgb& img, const Vista& v, const CircuitoArchiv
         int largo = ((t.hasta - t.desde) % n + n) % n;
         for (int k = 0; k <= largo; ++k) {
             int i = (t.desde + k) % n;
-            const engine::Vec3 &a = c.vuelta[static_cast<std::size_t>(i)].posicion;
-            const engine::Vec3 &b = c.vuelta[static_cast<std::size_t>((i + 1) % n)].posicion;
+            const engine::Vec3& a = c.vuelta[static_cast<std::size_t>(i)].posicion;
+            const engine::Vec3& b = c.vuelta[static_cast<std::size_t>((i + 1) % n)].posicion;
             engine::Vec3 lado = GeometriaPista::Derecha(b - a) * (t.izquierda ? -borde : borde);
             engine::Vec3 p = a + lado, q = a + (b - a) * 0.5f + lado;
             img.Linea(v.X(p), v.Y(p), v.X(q), v.Y(q), grosor, k % 2 == 0 ? kRojo : kBlanco);
@@ -84,10 +88,13 @@ void DibujoCircuito::Pianos(ImagenRgb& img, const Vista& v, const CircuitoArchiv
 void DibujoCircuito::Pitlane(ImagenRgb& img, const Vista& v, const CircuitoArchivo& c) {
     std::vector<engine::Vec3> r = ConstructorCarretera::RecorridoPitlane(c);
     float ancho = std::max(2.0f, c.superficie.ancho_pitlane * v.escala);
-    for (std::size_t i = 0; i + 1 < r.size(); ++i) img.Linea(v.X(r[i]), v.Y(r[i]), v.X(r[i + 1]), v.Y(r[i + 1]), ancho, kPit);
+    for (std::size_t i = 0; i + 1 < r.size(); ++i)
+        img.Linea(v.X(r[i]), v.Y(r[i]), v.X(r[i + 1]), v.Y(r[i + 1]), ancho, kPit);
     for (const NodoCircuito& p : c.pitlane) {
-        if (p.es_punto_parada_pitlane) img.Circulo(v.X(p.posicion), v.Y(p.posicion), std::max(1.5f, ancho * 0.25f), kParada);
-        if (p.es_punto_salida_pitlane) img.Circulo(v.X(p.posicion), v.Y(p.posicion), std::max(2.5f, ancho * 0.45f), kSalida);
+        if (p.es_punto_parada_pitlane)
+            img.Circulo(v.X(p.posicion), v.Y(p.posicion), std::max(1.5f, ancho * 0.25f), kParada);
+        if (p.es_punto_salida_pitlane)
+            img.Circulo(v.X(p.posicion), v.Y(p.posicion), std::max(2.5f, ancho * 0.45f), kSalida);
     }
 }
 

@@ -3,5 +3,6 @@
 #include "platform/Engine.h"
 
 void EliminarEsferaWaypoint::Start() {
-    if (engine::GameObject* esfera = gameObject().Find(kNombreMarcador)) gameObject().engine().Destroy(esfera);
+    if (engine::GameObject* esfera = gameObject().Find(kNombreMarcador))
+        gameObject().engine().Destroy(esfera);
 }

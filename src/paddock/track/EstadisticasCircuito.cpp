@@ -22,7 +22,8 @@ EstadisticasCircuito EstadisticasCircuito::Calcular(const CircuitoArchivo& c) {
         if (c.vuelta[i].waypoint_punto_frenada) ++e.puntos_frenada;
         if (c.vuelta[i].waypoint_zona_DRS && !c.vuelta[(i + n - 1) % n].waypoint_zona_DRS) {
             int largo = 0;
-            while (largo < e.nodos && c.vuelta[(i + static_cast<std::size_t>(largo)) % n].waypoint_zona_DRS) ++largo;
+            while (largo < e.nodos && c.vuelta[(i + static_cast<std::size_t>(largo)) % n].waypoint_zona_DRS)
+                ++largo;
             e.zonas_drs.push_back(largo);
             e.inicio_zonas_drs.push_back(static_cast<int>(i));
         }
@@ -33,7 +34,8 @@ EstadisticasCircuito EstadisticasCircuito::Calcular(const CircuitoArchivo& c) {
     for (const NodoCircuito& q : c.pitlane)
         if (q.es_punto_parada_pitlane) ++e.paradas;
     std::vector<engine::Vec3> pit = ConstructorCarretera::RecorridoPitlane(c);
-    for (std::size_t i = 0; i + 1 < pit.size(); ++i) e.longitud_pitlane += GeometriaPista::DistanciaPlano(pit[i], pit[i + 1]);
+    for (std::size_t i = 0; i + 1 < pit.size(); ++i)
+        e.longitud_pitlane += GeometriaPista::DistanciaPlano(pit[i], pit[i + 1]);
     e.entrada_pitlane = c.IndiceEntradaPitlane();
     int rejoin = c.IndiceVuelta(ReglasCircuito::NombreNodo(ReglasCircuito::kIndiceNodoReincorporacion));
     if (e.entrada_pitlane >= 0 && rejoin >= 0 && n > 0)
@@ -47,22 +49,28 @@ std::string EstadisticasCircuito::Texto(const CircuitoArchivo& c) const {
     std::snprintf(buf, sizeof buf, "circuit      %s (scene %d, outline %s)\n", c.nombre.c_str(), c.escena,
                   c.contorno.empty() ? "-" : c.contorno.c_str());
     s += buf;
-    std::snprintf(buf, sizeof buf, "length       %.1f units, %d nodes, spacing %.2f..%.2f\n", static_cast<double>(longitud),
-                  nodos, static_cast<double>(espaciado_minimo), static_cast<double>(espaciado_maximo));
+    std::snprintf(buf, sizeof buf, "length       %.1f units, %d nodes, spacing %.2f..%.2f\n",
+                  static_cast<double>(longitud), nodos, static_cast<double>(espaciado_minimo),
+                  static_cast<double>(espaciado_maximo));
     s += buf;
-    std::snprintf(buf, sizeof buf, "lap time     %.1f s at %.0f units/s (%.2f s per node)\n", static_cast<double>(tiempo_vuelta),
-                  static_cast<double>(kVelocidadCarrera), nodos ? static_cast<double>(tiempo_vuelta) / nodos : 0.0);
+    std::snprintf(buf, sizeof buf, "lap time     %.1f s at %.0f units/s (%.2f s per node)\n",
+                  static_cast<double>(tiempo_vuelta), static_cast<double>(kVelocidadCarrera),
+                  nodos ? static_cast<double>(tiempo_vuelta) / nodos : 0.0);
     s += buf;
     std::snprintf(buf, sizeof buf, "corners      %d, braking points %d\n", curvas, puntos_frenada);
     s += buf;
     s += "DRS zones    " + std::to_string(zonas_drs.size());
     for (std::size_t z = 0; z < zonas_drs.size(); ++z)
-        s += (z == 0 ? ": " : ", ") + std::to_string(zonas_drs[z]) + " nodes from Waypoint_" + std::to_string(inicio_zonas_drs[z]);
+        s += (z == 0 ? ": " : ", ") + std::to_string(zonas_drs[z]) + " nodes from Waypoint_" +
+             std::to_string(inicio_zonas_drs[z]);
     s += "\n";
-    std::snprintf(buf, sizeof buf, "pit lane     %d nodes (%d stop nodes), %.1f units, entry at Waypoint_%d, bypasses %d lap nodes\n",
-                  nodos_pitlane, paradas, static_cast<double>(longitud_pitlane), entrada_pitlane, nodos_salteados);
+    std::snprintf(
+        buf, sizeof buf,
+        "pit lane     %d nodes (%d stop nodes), %.1f units, entry at Waypoint_%d, bypasses %d lap nodes\n",
+        nodos_pitlane, paradas, static_cast<double>(longitud_pitlane), entrada_pitlane, nodos_salteados);
     s += buf;
-    std::snprintf(buf, sizeof buf, "grid         %zu slots, crossings allowed %d\n", c.parrilla.size(), c.cruces_permitidos);
+    std::snprintf(buf, sizeof buf, "grid         %zu slots, crossings allowed %d\n", c.parrilla.size(),
+                  c.cruces_permitidos);
     s += buf;
     return s;
 }

@@ -56,7 +56,8 @@ void GeneradorCircuito::Banderas(const ContornoCircuito& contorno, CircuitoArchi
 }
 
 std::vector<engine::Vec3> GeneradorCircuito::RecorridoDesplazado(const ContornoCircuito& contorno,
-                                                                 const CircuitoArchivo& c, int entrada, int nodos_pit) {
+                                                                 const CircuitoArchivo& c, int entrada,
+                                                                 int nodos_pit) {
     int n = static_cast<int>(c.vuelta.size());
     auto pos = [&](int i) { return c.vuelta[static_cast<std::size_t>(((i % n) + n) % n)].posicion; };
     std::vector<engine::Vec3> lap;
@@ -98,7 +99,8 @@ bool GeneradorCircuito::Pitlane(const ContornoCircuito& contorno, CircuitoArchiv
     // Spread the pit nodes evenly along the offset lane, one for each lap node it bypasses.
     std::vector<engine::Vec3> r = RecorridoDesplazado(contorno, c, entrada, nodos_pit);
     std::vector<float> acumulado{0};
-    for (std::size_t i = 1; i < r.size(); ++i) acumulado.push_back(acumulado.back() + GeometriaPista::DistanciaPlano(r[i - 1], r[i]));
+    for (std::size_t i = 1; i < r.size(); ++i)
+        acumulado.push_back(acumulado.back() + GeometriaPista::DistanciaPlano(r[i - 1], r[i]));
     float paso = acumulado.back() / static_cast<float>(nodos_pit + 1);
     std::size_t tramo = 0;
     for (int m = 0; m < nodos_pit; ++m) {

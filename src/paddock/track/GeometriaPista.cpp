@@ -4,7 +4,9 @@
 
 namespace {
 constexpr float kGrados = 57.29577951308232f;
-float Cruz(const engine::Vec3& a, const engine::Vec3& b) { return a.x * b.z - a.z * b.x; }
+float Cruz(const engine::Vec3& a, const engine::Vec3& b) {
+    return a.x * b.z - a.z * b.x;
+}
 }  // namespace
 
 float GeometriaPista::Rumbo(const engine::Vec3& d) {

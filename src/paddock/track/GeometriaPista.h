@@ -13,7 +13,8 @@ public:
     // Signed turn in degrees from direction a to direction b on the ground; positive turns right.
     static float Giro(const engine::Vec3& a, const engine::Vec3& b);
     // Whether the ground segments p1-p2 and q1-q2 cross (touching at an end does not count).
-    static bool SeCruzan(const engine::Vec3& p1, const engine::Vec3& p2, const engine::Vec3& q1, const engine::Vec3& q2);
+    static bool SeCruzan(const engine::Vec3& p1, const engine::Vec3& p2, const engine::Vec3& q1,
+                         const engine::Vec3& q2);
     static float DistanciaPlano(const engine::Vec3& a, const engine::Vec3& b);
     // Turn at every node of a closed chain: the angle between the segment arriving and the one leaving.
     static std::vector<float> GirosCerrados(const std::vector<engine::Vec3>& puntos);

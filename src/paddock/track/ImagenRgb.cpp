@@ -9,7 +9,9 @@
 #include "track/FuenteMapaBits.h"
 
 ImagenRgb::ImagenRgb(int ancho, int alto, Color fondo)
-    : ancho_(std::max(1, ancho)), alto_(std::max(1, alto)), datos_(static_cast<std::size_t>(ancho_ * alto_) * 3) {
+    : ancho_(std::max(1, ancho)),
+      alto_(std::max(1, alto)),
+      datos_(static_cast<std::size_t>(ancho_ * alto_) * 3) {
     for (std::size_t i = 0; i < datos_.size(); i += 3) {
         datos_[i] = fondo.r;
         datos_[i + 1] = fondo.g;
@@ -19,14 +21,16 @@ ImagenRgb::ImagenRgb(int ancho, int alto, Color fondo)
 
 ImagenRgb::Color ImagenRgb::Pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= ancho_ || y >= alto_) return {};
-    std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(ancho_) + static_cast<std::size_t>(x)) * 3;
+    std::size_t i =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(ancho_) + static_cast<std::size_t>(x)) * 3;
     return {datos_[i], datos_[i + 1], datos_[i + 2]};
 }
 
 void ImagenRgb::Mezclar(int x, int y, Color c, float alfa) {
     if (x < 0 || y < 0 || x >= ancho_ || y >= alto_ || alfa <= 0) return;
     alfa = std::min(alfa, 1.0f);
-    std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(ancho_) + static_cast<std::size_t>(x)) * 3;
+    std::size_t i =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(ancho_) + static_cast<std::size_t>(x)) * 3;
     auto mezcla = [alfa](std::uint8_t de, std::uint8_t a) {
         return static_cast<std::uint8_t>(std::lround(de + (a - de) * alfa));
     };
@@ -37,8 +41,10 @@ void ImagenRgb::Mezclar(int x, int y, Color c, float alfa) {
 
 void ImagenRgb::Linea(float x0, float y0, float x1, float y1, float grosor, Color c) {
     float r = std::max(0.5f, grosor * 0.5f);
-    int xa = static_cast<int>(std::floor(std::min(x0, x1) - r - 1)), xb = static_cast<int>(std::ceil(std::max(x0, x1) + r + 1));
-    int ya = static_cast<int>(std::floor(std::min(y0, y1) - r - 1)), yb = static_cast<int>(std::ceil(std::max(y0, y1) + r + 1));
+    int xa = static_cast<int>(std::floor(std::min(x0, x1) - r - 1)),
+        xb = static_cast<int>(std::ceil(std::max(x0, x1) + r + 1));
+    int ya = static_cast<int>(std::floor(std::min(y0, y1) - r - 1)),
+        yb = static_cast<int>(std::ceil(std::max(y0, y1) + r + 1));
     xa = std::max(xa, 0), ya = std::max(ya, 0), xb = std::min(xb, ancho_ - 1), yb = std::min(yb, alto_ - 1);
     float dx = x1 - x0, dy = y1 - y0, l2 = dx * dx + dy * dy;
     for (int y = ya; y <= yb; ++y)
@@ -51,7 +57,9 @@ void ImagenRgb::Linea(float x0, float y0, float x1, float y1, float grosor, Colo
         }
 }
 
-void ImagenRgb::Circulo(float x, float y, float radio, Color c) { Linea(x, y, x, y, radio * 2, c); }
+void ImagenRgb::Circulo(float x, float y, float radio, Color c) {
+    Linea(x, y, x, y, radio * 2, c);
+}
 
 int ImagenRgb::AnchoTexto(const std::string& texto, int escala) {
     return static_cast<int>(FuenteMapaBits::Normalizar(texto).size()) * (FuenteMapaBits::kAncho + 1) * escala;
@@ -66,7 +74,8 @@ void ImagenRgb::Texto(int x, int y, const std::string& texto, int escala, Color 
             for (int col = 0; col < FuenteMapaBits::kAncho; ++col)
                 if (g[fila] & (1 << (FuenteMapaBits::kAncho - 1 - col)))
                     for (int sy = 0; sy < escala; ++sy)
-                        for (int sx = 0; sx < escala; ++sx) Mezclar(ox + col * escala + sx, y + fila * escala + sy, c);
+                        for (int sx = 0; sx < escala; ++sx)
+                            Mezclar(ox + col * escala + sx, y + fila * escala + sy, c);
     }
 }
 
@@ -90,8 +99,9 @@ bool ImagenRgb::GuardarPng(const std::string& ruta, std::string& error) const {
         return false;
     }
     png_init_io(png, f);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(ancho_), static_cast<png_uint_32>(alto_), 8, PNG_COLOR_TYPE_RGB,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(ancho_), static_cast<png_uint_32>(alto_), 8,
+                 PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     for (int y = 0; y < alto_; ++y)
         png_write_row(png, &datos_[static_cast<std::size_t>(y) * static_cast<std::size_t>(ancho_) * 3]);

@@ -99,8 +99,9 @@ bool LeerNodo(Lectura& l, const std::string& linea, NodoCircuito& n) {
 bool LeerNodos(Lectura& l, int cuantos, std::vector<NodoCircuito>& nodos) {
     std::string linea;
     for (int k = 0; k < cuantos; ++k) {
-        if (!l.Siguiente(linea)) return l.Fallo("the file ends after " + std::to_string(k) + " of " +
-                                                std::to_string(cuantos) + " nodes");
+        if (!l.Siguiente(linea))
+            return l.Fallo("the file ends after " + std::to_string(k) + " of " + std::to_string(cuantos) +
+                           " nodes");
         NodoCircuito n;
         if (!LeerNodo(l, linea, n)) return false;
         nodos.push_back(std::move(n));
@@ -116,8 +117,8 @@ bool LeerParrilla(Lectura& l, int cuantos, std::vector<PuntoParrilla>& parrilla)
         PuntoParrilla p;
         p.nombre = w.empty() ? "" : w[0];
         p.linea = l.numeroLinea();
-        if (w.size() != 5 || !Real(w[1], p.posicion.x) || !Real(w[2], p.posicion.y) || !Real(w[3], p.posicion.z) ||
-            !Real(w[4], p.rotacion_y))
+        if (w.size() != 5 || !Real(w[1], p.posicion.x) || !Real(w[2], p.posicion.y) ||
+            !Real(w[3], p.posicion.z) || !Real(w[4], p.rotacion_y))
             return l.Fallo("a grid slot is 'name x y z heading': '" + linea + "'");
         parrilla.push_back(p);
     }
@@ -139,8 +140,8 @@ bool LeerPianos(Lectura& l, int cuantos, std::vector<TramoPiano>& pianos) {
     return true;
 }
 
-bool LeerCabecera(Lectura& l, const std::string& clave, const std::vector<std::string>& w, const std::string& linea,
-                  CircuitoArchivo& c) {
+bool LeerCabecera(Lectura& l, const std::string& clave, const std::vector<std::string>& w,
+                  const std::string& linea, CircuitoArchivo& c) {
     if (clave == "circuito") {
         c.nombre = Resto(linea, clave);
         return !c.nombre.empty() || l.Fallo("the circuit has no name");
@@ -151,7 +152,8 @@ bool LeerCabecera(Lectura& l, const std::string& clave, const std::vector<std::s
     }
     if (w.size() != 2) return l.Fallo("'" + clave + "' takes one value");
     if (clave == "escena") return Entero(w[1], c.escena) || l.Fallo("bad scene number '" + w[1] + "'");
-    if (clave == "cruces") return Entero(w[1], c.cruces_permitidos) || l.Fallo("bad crossing count '" + w[1] + "'");
+    if (clave == "cruces")
+        return Entero(w[1], c.cruces_permitidos) || l.Fallo("bad crossing count '" + w[1] + "'");
     float* campo = clave == "ancho_carretera" ? &c.superficie.ancho_carretera
                    : clave == "ancho_piano"   ? &c.superficie.ancho_piano
                    : clave == "ancho_pitlane" ? &c.superficie.ancho_pitlane
@@ -171,7 +173,10 @@ bool LeerTodo(Lectura& l, CircuitoArchivo& c) {
         if (seccion) {
             if (w.size() != 2 || !Entero(w[1], n) || n < 0 || n > 100000)
                 return l.Fallo("'" + clave + "' takes the number of lines that follow");
-            bool& visto = clave == "vuelta" ? vuelta : clave == "pitlane" ? pit : clave == "parrilla" ? parrilla : pianos;
+            bool& visto = clave == "vuelta"     ? vuelta
+                          : clave == "pitlane"  ? pit
+                          : clave == "parrilla" ? parrilla
+                                                : pianos;
             if (visto) return l.Fallo("a second '" + clave + "' section");
             visto = true;
         }
@@ -189,7 +194,8 @@ bool LeerTodo(Lectura& l, CircuitoArchivo& c) {
 
 }  // namespace
 
-std::optional<CircuitoArchivo> LectorCircuito::LeerTexto(const std::string& texto, const std::string& nombre_archivo,
+std::optional<CircuitoArchivo> LectorCircuito::LeerTexto(const std::string& texto,
+                                                         const std::string& nombre_archivo,
                                                          std::string& error) {
     Lectura l(texto, nombre_archivo);
     CircuitoArchivo c;

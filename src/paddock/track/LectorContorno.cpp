@@ -36,7 +36,8 @@ bool Clave(const std::vector<std::string>& w, ContornoCircuito& c) {
 
 }  // namespace
 
-std::optional<ContornoCircuito> LectorContorno::LeerTexto(const std::string& texto, const std::string& nombre_archivo,
+std::optional<ContornoCircuito> LectorContorno::LeerTexto(const std::string& texto,
+                                                          const std::string& nombre_archivo,
                                                           std::string& error) {
     ContornoCircuito c;
     c.id = std::filesystem::path(nombre_archivo).stem().string();

@@ -9,5 +9,7 @@ struct ProblemaCircuito {
     std::string detalle;
 
     // "circuit_05.txt: Waypoint_Pitlane_3: pit-stops: no stop node for PlayerIA_7"
-    std::string Mensaje() const { return archivo + ": " + (nodo.empty() ? "-" : nodo) + ": " + regla + ": " + detalle; }
+    std::string Mensaje() const {
+        return archivo + ": " + (nodo.empty() ? "-" : nodo) + ": " + regla + ": " + detalle;
+    }
 };

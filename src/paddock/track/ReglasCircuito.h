@@ -12,9 +12,9 @@ struct ReglasCircuito {
     static constexpr int kNodosVueltaMaximo = 300;
     static constexpr int kZonasDrsMinimo = 1;
     static constexpr int kZonasDrsMaximo = 3;
-    static constexpr int kIndiceNodoSalida = 19;         // "Waypoint_19": every car aims at it first
+    static constexpr int kIndiceNodoSalida = 19;           // "Waypoint_19": every car aims at it first
     static constexpr int kIndiceNodoReincorporacion = 31;  // "Waypoint_31": where the pit lane rejoins
-    static constexpr float kDistanciaAlcance = 15.0f;    // a car closer than this to its target moves on
+    static constexpr float kDistanciaAlcance = 15.0f;      // a car closer than this to its target moves on
     static constexpr int kCoches = 20;
 
     // "Player", "PlayerIA_0" .. "PlayerIA_18"

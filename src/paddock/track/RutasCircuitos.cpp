@@ -22,7 +22,8 @@ std::string BuscarHaciaArriba(fs::path desde) {
 }
 
 std::string Buscar() {
-    if (const char* env = std::getenv("PADDOCK_CONTENT_DIR"); env && *env) return (fs::path(env) / "circuits").string();
+    if (const char* env = std::getenv("PADDOCK_CONTENT_DIR"); env && *env)
+        return (fs::path(env) / "circuits").string();
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (!ec)
@@ -37,7 +38,9 @@ std::string RutasCircuitos::DirectorioCircuitos() {
     return g_directorio;
 }
 
-void RutasCircuitos::SetDirectorioCircuitos(const std::string& directorio) { g_directorio = directorio; }
+void RutasCircuitos::SetDirectorioCircuitos(const std::string& directorio) {
+    g_directorio = directorio;
+}
 
 std::string RutasCircuitos::NombreArchivo(int escena) {
     char buf[32];
@@ -49,4 +52,6 @@ std::string RutasCircuitos::RutaCircuito(int escena) {
     return (fs::path(DirectorioCircuitos()) / NombreArchivo(escena)).string();
 }
 
-std::string RutasCircuitos::DirectorioContornos() { return (fs::path(DirectorioCircuitos()) / "outlines").string(); }
+std::string RutasCircuitos::DirectorioContornos() {
+    return (fs::path(DirectorioCircuitos()) / "outlines").string();
+}

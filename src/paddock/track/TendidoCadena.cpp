@@ -29,7 +29,8 @@ std::vector<NodoCircuito> Leer(engine::GameObject& contenedor) {
         NodoCircuito n;
         n.nombre = hijo->name;
         n.posicion = hijo->transform().position();
-        if (Waypoint* w = hijo->GetComponent<Waypoint>(); w && w->next) n.siguiente = w->next->gameObject().name;
+        if (Waypoint* w = hijo->GetComponent<Waypoint>(); w && w->next)
+            n.siguiente = w->next->gameObject().name;
         out.push_back(n);
     }
     return out;
@@ -41,7 +42,8 @@ int Numero(const std::string& nombre) {
 }
 }  // namespace
 
-std::vector<NodoCircuito> TendidoCadena::Tender(const CircuitoArchivo& carretera, const std::vector<engine::Vec3>& puntos,
+std::vector<NodoCircuito> TendidoCadena::Tender(const CircuitoArchivo& carretera,
+                                                const std::vector<engine::Vec3>& puntos,
                                                 std::vector<int>& fallidos) {
     SinAvisos silencio;
     engine::Engine e;
@@ -52,12 +54,14 @@ std::vector<NodoCircuito> TendidoCadena::Tender(const CircuitoArchivo& carretera
     engine::Camera* c = camara->AddComponent<engine::Camera>();
     c->orthographic = true;
     c->farClipPlane = kAlturaCamara * 4;
-    camara->transform().localRotation = engine::Quaternion::LookRotation(engine::Vec3::Down(), engine::Vec3::Forward());
+    camara->transform().localRotation =
+        engine::Quaternion::LookRotation(engine::Vec3::Down(), engine::Vec3::Forward());
     engine::GameObject* contenedor = e.CreateObject("Waypoints");
     auto* creador = e.CreateObject("CreadorWaypoints")->AddComponent<CreadorWaypoints>();
     creador->contenedor_waypoints = contenedor;
     e.Step();  // the tool starts
-    engine::Input::SetPointer(static_cast<float>(engine::Screen::width()) / 2, static_cast<float>(engine::Screen::height()) / 2);
+    engine::Input::SetPointer(static_cast<float>(engine::Screen::width()) / 2,
+                              static_cast<float>(engine::Screen::height()) / 2);
     for (std::size_t i = 0; i < puntos.size(); ++i) {
         camara->transform().localPosition = {puntos[i].x, kAlturaCamara, puntos[i].z};
         int antes = creador->contador;
@@ -83,7 +87,8 @@ std::vector<NodoCircuito> TendidoCadena::Invertir(const std::vector<NodoCircuito
                                nodos[n.nombre] = o->AddComponent<Waypoint>();
                            }
                            for (const NodoCircuito& n : cadena)
-                               if (auto s = nodos.find(n.siguiente); s != nodos.end()) nodos[n.nombre]->next = s->second;
+                               if (auto s = nodos.find(n.siguiente); s != nodos.end())
+                                   nodos[n.nombre]->next = s->second;
                        }};
     engine::GameObject* contenedor = e.Instantiate(t);
     auto* inversor = e.CreateObject("InvertirWaypointsEscena")->AddComponent<InvertirWaypointsEscena>();
@@ -91,7 +96,8 @@ std::vector<NodoCircuito> TendidoCadena::Invertir(const std::vector<NodoCircuito
     inversor->cerrar_circuito = cerrar;
     e.Step();
     std::vector<NodoCircuito> out = Leer(*contenedor);
-    std::stable_sort(out.begin(), out.end(),
-                     [](const NodoCircuito& a, const NodoCircuito& b) { return Numero(a.nombre) < Numero(b.nombre); });
+    std::stable_sort(out.begin(), out.end(), [](const NodoCircuito& a, const NodoCircuito& b) {
+        return Numero(a.nombre) < Numero(b.nombre);
+    });
     return out;
 }

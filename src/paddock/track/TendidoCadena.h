@@ -11,7 +11,8 @@ class TendidoCadena {
 public:
     // Lays a chain with one click above each point (only x and z count). `fallidos` gets the indices
     // of the points whose click missed the road; they lay nothing.
-    static std::vector<NodoCircuito> Tender(const CircuitoArchivo& carretera, const std::vector<engine::Vec3>& puntos,
+    static std::vector<NodoCircuito> Tender(const CircuitoArchivo& carretera,
+                                            const std::vector<engine::Vec3>& puntos,
                                             std::vector<int>& fallidos);
     // Reverses a chain given in child order; the result is listed by its new names, Waypoint_0 first.
     static std::vector<NodoCircuito> Invertir(const std::vector<NodoCircuito>& cadena, bool cerrar);

@@ -7,15 +7,25 @@ namespace {
 struct P2 {
     double x, y;
 };
-P2 operator-(P2 a, P2 b) { return {a.x - b.x, a.y - b.y}; }
-P2 operator+(P2 a, P2 b) { return {a.x + b.x, a.y + b.y}; }
-P2 operator*(P2 a, double k) { return {a.x * k, a.y * k}; }
-double Largo(P2 a) { return std::hypot(a.x, a.y); }
+P2 operator-(P2 a, P2 b) {
+    return {a.x - b.x, a.y - b.y};
+}
+P2 operator+(P2 a, P2 b) {
+    return {a.x + b.x, a.y + b.y};
+}
+P2 operator*(P2 a, double k) {
+    return {a.x * k, a.y * k};
+}
+double Largo(P2 a) {
+    return std::hypot(a.x, a.y);
+}
 P2 Unitario(P2 a) {
     double l = Largo(a);
     return l > 1e-12 ? a * (1.0 / l) : P2{0, 0};
 }
-double Cruz(P2 a, P2 b) { return a.x * b.y - a.y * b.x; }
+double Cruz(P2 a, P2 b) {
+    return a.x * b.y - a.y * b.x;
+}
 constexpr double kPasoArco = 1.0 / 57.29577951308232;  // one degree
 }  // namespace
 
@@ -55,7 +65,8 @@ void TrazadoContorno::Trazar(const ContornoCircuito& c, float escala, float radi
             linea.push_back(p);
             continue;
         }
-        double r = std::max<double>((c.vertices[i].radio > 0 ? c.vertices[i].radio : c.radio_defecto) * escala, radio_minimo);
+        double r = std::max<double>(
+            (c.vertices[i].radio > 0 ? c.vertices[i].radio : c.radio_defecto) * escala, radio_minimo);
         double t = r * std::tan(theta / 2);
         double t_max = 0.5 * std::min(Largo(p - a), Largo(b - p));
         if (t > t_max) {

@@ -23,6 +23,6 @@ private:
     std::size_t Tramo(float s, float& t) const;
 
     float escala_ = 1;
-    std::vector<engine::Vec3> puntos_;   // closed: the last point joins the first
-    std::vector<float> acumulado_;       // arc length at each point, and the total at the end
+    std::vector<engine::Vec3> puntos_;  // closed: the last point joins the first
+    std::vector<float> acumulado_;      // arc length at each point, and the total at the end
 };

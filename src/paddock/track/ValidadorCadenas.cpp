@@ -22,16 +22,18 @@ const NodoCircuito* ValidadorCadenas::Buscar(const std::string& nombre) const {
 }
 
 std::string ValidadorCadenas::SucesorEfectivo(const NodoCircuito& n) const {
-    if (n.es_punto_salida_pitlane && !n.es_punto_entrada_pitlane) return ReglasCircuito::NombreNodo(ReglasCircuito::kIndiceNodoReincorporacion);
+    if (n.es_punto_salida_pitlane && !n.es_punto_entrada_pitlane)
+        return ReglasCircuito::NombreNodo(ReglasCircuito::kIndiceNodoReincorporacion);
     return n.siguiente;
 }
 
 void ValidadorCadenas::Nombres() {
     int n = static_cast<int>(c_.vuelta.size());
     if (n < ReglasCircuito::kNodosVueltaMinimo || n > ReglasCircuito::kNodosVueltaMaximo)
-        p_.Anadir("", "lap-size", "the lap has " + std::to_string(n) + " nodes; it needs " +
-                               std::to_string(ReglasCircuito::kNodosVueltaMinimo) + " to " +
-                               std::to_string(ReglasCircuito::kNodosVueltaMaximo));
+        p_.Anadir("", "lap-size",
+                  "the lap has " + std::to_string(n) + " nodes; it needs " +
+                      std::to_string(ReglasCircuito::kNodosVueltaMinimo) + " to " +
+                      std::to_string(ReglasCircuito::kNodosVueltaMaximo));
     for (int i = 0; i < n; ++i)
         if (c_.vuelta[static_cast<std::size_t>(i)].nombre != ReglasCircuito::NombreNodo(i))
             p_.Anadir(c_.vuelta[static_cast<std::size_t>(i)].nombre, "lap-names",
@@ -39,13 +41,15 @@ void ValidadorCadenas::Nombres() {
     for (std::size_t i = 0; i < c_.pitlane.size(); ++i)
         if (c_.pitlane[i].nombre != ReglasCircuito::NombreNodoPitlane(static_cast<int>(i)))
             p_.Anadir(c_.pitlane[i].nombre, "pit-names",
-                      "pit node " + std::to_string(i) + " must be named " + ReglasCircuito::NombreNodoPitlane(static_cast<int>(i)));
+                      "pit node " + std::to_string(i) + " must be named " +
+                          ReglasCircuito::NombreNodoPitlane(static_cast<int>(i)));
 }
 
 void ValidadorCadenas::NombresUnicos() {
     std::set<std::string> vistos;
     auto mirar = [&](const std::string& nombre) {
-        if (!vistos.insert(nombre).second) p_.Anadir(nombre, "unique-names", "the name is used more than once");
+        if (!vistos.insert(nombre).second)
+            p_.Anadir(nombre, "unique-names", "the name is used more than once");
     };
     for (const NodoCircuito& n : c_.vuelta) mirar(n.nombre);
     for (const NodoCircuito& n : c_.pitlane) mirar(n.nombre);
@@ -58,7 +62,8 @@ void ValidadorCadenas::VueltaCerrada() {
         const NodoCircuito& nodo = c_.vuelta[i];
         const std::string& esperado = c_.vuelta[(i + 1) % n].nombre;
         if (nodo.siguiente != esperado && !nodo.siguiente.empty())
-            p_.Anadir(nodo.nombre, "closed-lap", "leads to " + nodo.siguiente + "; the lap goes on to " + esperado);
+            p_.Anadir(nodo.nombre, "closed-lap",
+                      "leads to " + nodo.siguiente + "; the lap goes on to " + esperado);
         else if (nodo.siguiente.empty())
             p_.Anadir(nodo.nombre, "closed-lap", "the lap stops here; it must go on to " + esperado);
     }
@@ -67,7 +72,8 @@ void ValidadorCadenas::VueltaCerrada() {
 void ValidadorCadenas::Sucesores() {
     std::vector<const NodoCircuito*> pendientes;
     for (const NodoCircuito& n : c_.vuelta) pendientes.push_back(&n);
-    if (const NodoCircuito* pit = Buscar(ReglasCircuito::NombreNodoPitlane(0)); pit && c_.IndiceEntradaPitlane() >= 0)
+    if (const NodoCircuito* pit = Buscar(ReglasCircuito::NombreNodoPitlane(0));
+        pit && c_.IndiceEntradaPitlane() >= 0)
         pendientes.push_back(pit);
     std::set<const NodoCircuito*> vistos;
     while (!pendientes.empty()) {
@@ -93,9 +99,11 @@ void ValidadorCadenas::BanderasVuelta() {
             p_.Anadir(n.nombre, "lap-flags", "a lap node cannot be part of the pit lane");
     }
     if (entradas != 1)
-        p_.Anadir("", "pit-entry", "the lap needs exactly one pit-entry node; it has " + std::to_string(entradas));
+        p_.Anadir("", "pit-entry",
+                  "the lap needs exactly one pit-entry node; it has " + std::to_string(entradas));
     for (const NodoCircuito& n : c_.pitlane)
-        if (n.es_punto_entrada_pitlane) p_.Anadir(n.nombre, "pit-entry", "a pit-lane node cannot be the pit entry");
+        if (n.es_punto_entrada_pitlane)
+            p_.Anadir(n.nombre, "pit-entry", "a pit-lane node cannot be the pit entry");
 }
 
 void ValidadorCadenas::Pitlane() {
@@ -127,14 +135,17 @@ void ValidadorCadenas::Pitlane() {
     const NodoCircuito& salida = c_.pitlane[static_cast<std::size_t>(cadena.back())];
     std::string reincorporacion = ReglasCircuito::NombreNodo(ReglasCircuito::kIndiceNodoReincorporacion);
     if (salida.estamos_pitlane)
-        p_.Anadir(salida.nombre, "pit-flags", "the pit exit must not be flagged pitlane, or cars never take the exit lane");
+        p_.Anadir(salida.nombre, "pit-flags",
+                  "the pit exit must not be flagged pitlane, or cars never take the exit lane");
     if (salida.siguiente != reincorporacion)
-        p_.Anadir(salida.nombre, "pit-exit", "the pit exit must lead to " + reincorporacion + ", not '" + salida.siguiente + "'");
+        p_.Anadir(salida.nombre, "pit-exit",
+                  "the pit exit must lead to " + reincorporacion + ", not '" + salida.siguiente + "'");
     if (c_.IndiceVuelta(reincorporacion) < 0)
         p_.Anadir(salida.nombre, "pit-exit", "the lap has no " + reincorporacion);
     for (std::size_t k = 0; k < c_.pitlane.size(); ++k)
         if (!vistos.count(static_cast<int>(k)))
-            p_.Anadir(c_.pitlane[k].nombre, "pit-chain", "not on the chain from " + ReglasCircuito::NombreNodoPitlane(0));
+            p_.Anadir(c_.pitlane[k].nombre, "pit-chain",
+                      "not on the chain from " + ReglasCircuito::NombreNodoPitlane(0));
     Paradas(cadena);
     if (entrada >= 0) LongitudPitlane(entrada, cadena.size());
 }
@@ -150,10 +161,12 @@ void ValidadorCadenas::Paradas(const std::vector<int>& cadena) {
     std::set<std::string> coches;
     for (int k = 0; k < ReglasCircuito::kCoches; ++k) coches.insert(ReglasCircuito::NombreCoche(k));
     for (const auto& [coche, veces] : paradas)
-        if (!coches.count(coche)) p_.Anadir("", "pit-stops", "a stop node for '" + coche + "', which is no car of the race");
+        if (!coches.count(coche))
+            p_.Anadir("", "pit-stops", "a stop node for '" + coche + "', which is no car of the race");
     const std::string& ultimo = c_.pitlane[static_cast<std::size_t>(cadena.back())].nombre;
     for (const std::string& coche : coches)
-        if (!paradas.count(coche)) p_.Anadir(ultimo, "pit-stops", "the pit lane passes no stop node for " + coche);
+        if (!paradas.count(coche))
+            p_.Anadir(ultimo, "pit-stops", "the pit lane passes no stop node for " + coche);
 }
 
 void ValidadorCadenas::LongitudPitlane(int entrada, std::size_t nodos_pit) {
@@ -163,7 +176,8 @@ void ValidadorCadenas::LongitudPitlane(int entrada, std::size_t nodos_pit) {
     int salteados = ((rejoin - entrada - 1) % n + n) % n;
     if (static_cast<int>(nodos_pit) != salteados)
         p_.Anadir(c_.vuelta[static_cast<std::size_t>(entrada)].nombre, "pit-length",
-                  "the pit lane has " + std::to_string(nodos_pit) + " nodes but bypasses " + std::to_string(salteados) +
-                      " lap nodes; a pit stop would gain or lose " + std::to_string(std::abs(salteados - static_cast<int>(nodos_pit))) +
+                  "the pit lane has " + std::to_string(nodos_pit) + " nodes but bypasses " +
+                      std::to_string(salteados) + " lap nodes; a pit stop would gain or lose " +
+                      std::to_string(std::abs(salteados - static_cast<int>(nodos_pit))) +
                       " nodes of lap distance");
 }

@@ -30,18 +30,20 @@ void ValidadorGeometria::Espaciado() {
     for (std::size_t i = 0; n > 1 && i < n; ++i) {
         float d = GeometriaPista::DistanciaPlano(c_.vuelta[i].posicion, c_.vuelta[(i + 1) % n].posicion);
         if (d < ReglasCircuito::kEspaciadoMinimo || d > ReglasCircuito::kEspaciadoMaximo)
-            p_.Anadir(c_.vuelta[i].nombre, "spacing", "the next node is " + Numero(d) + " units away; lap nodes lie " +
-                                                       Numero(ReglasCircuito::kEspaciadoMinimo) + " to " +
-                                                       Numero(ReglasCircuito::kEspaciadoMaximo) + " apart");
+            p_.Anadir(c_.vuelta[i].nombre, "spacing",
+                      "the next node is " + Numero(d) + " units away; lap nodes lie " +
+                          Numero(ReglasCircuito::kEspaciadoMinimo) + " to " +
+                          Numero(ReglasCircuito::kEspaciadoMaximo) + " apart");
     }
     std::vector<engine::Vec3> pit = ConstructorCarretera::RecorridoPitlane(c_);
     for (std::size_t i = 0; i + 1 < pit.size(); ++i) {
         float d = GeometriaPista::DistanciaPlano(pit[i], pit[i + 1]);
         if (d < ReglasCircuito::kEspaciadoPitMinimo || d > ReglasCircuito::kEspaciadoPitMaximo) {
             std::string nodo = i == 0 ? "pit entry" : c_.pitlane[i - 1].nombre;
-            p_.Anadir(nodo, "spacing", "the next pit-lane node is " + Numero(d) + " units away; pit nodes lie " +
-                                           Numero(ReglasCircuito::kEspaciadoPitMinimo) + " to " +
-                                           Numero(ReglasCircuito::kEspaciadoPitMaximo) + " apart");
+            p_.Anadir(nodo, "spacing",
+                      "the next pit-lane node is " + Numero(d) + " units away; pit nodes lie " +
+                          Numero(ReglasCircuito::kEspaciadoPitMinimo) + " to " +
+                          Numero(ReglasCircuito::kEspaciadoPitMaximo) + " apart");
         }
     }
 }
@@ -61,14 +63,16 @@ int ValidadorGeometria::NodoMasCercano(const engine::Vec3& p) const {
 
 void ValidadorGeometria::Parrilla() {
     if (static_cast<int>(c_.parrilla.size()) != ReglasCircuito::kCoches)
-        p_.Anadir("", "grid", "the grid has " + std::to_string(c_.parrilla.size()) + " slots; a race needs " +
-                                  std::to_string(ReglasCircuito::kCoches));
+        p_.Anadir("", "grid",
+                  "the grid has " + std::to_string(c_.parrilla.size()) + " slots; a race needs " +
+                      std::to_string(ReglasCircuito::kCoches));
     if (static_cast<int>(c_.vuelta.size()) <= ReglasCircuito::kIndiceNodoReincorporacion) return;
     for (std::size_t j = 0; j < c_.parrilla.size(); ++j) {
         const ::PuntoParrilla& g = c_.parrilla[j];
         if (g.nombre != ReglasCircuito::NombrePuntoParrilla(static_cast<int>(j)))
-            p_.Anadir(g.nombre, "grid", "slot " + std::to_string(j) + " must be named " +
-                                            ReglasCircuito::NombrePuntoParrilla(static_cast<int>(j)));
+            p_.Anadir(g.nombre, "grid",
+                      "slot " + std::to_string(j) + " must be named " +
+                          ReglasCircuito::NombrePuntoParrilla(static_cast<int>(j)));
         PuntoParrilla(g, static_cast<int>(j));
     }
 }
@@ -80,8 +84,9 @@ void ValidadorGeometria::PuntoParrilla(const ::PuntoParrilla& g, int j) {
     float delante = hacia.x * rumbo19.x + hacia.z * rumbo19.z;
     int cercano = NodoMasCercano(g.posicion);
     if (delante >= 0 || cercano >= ReglasCircuito::kIndiceNodoSalida)
-        p_.Anadir(g.nombre, "grid", "the slot must lie before Waypoint_19 (it is nearest to Waypoint_" +
-                                        std::to_string(cercano) + ")");
+        p_.Anadir(g.nombre, "grid",
+                  "the slot must lie before Waypoint_19 (it is nearest to Waypoint_" +
+                      std::to_string(cercano) + ")");
     else if (GeometriaPista::DistanciaPlano(g.posicion, w19) < ReglasCircuito::kDistanciaAlcance + 4)
         p_.Anadir(g.nombre, "grid", "the slot is so close to Waypoint_19 that its car would skip it");
     std::size_t n = c_.vuelta.size();
@@ -94,8 +99,9 @@ void ValidadorGeometria::PuntoParrilla(const ::PuntoParrilla& g, int j) {
     // Cars on even slots start in lane 2 (left), on odd slots in lane 0 (right).
     bool izquierda = j % 2 == 0;
     if ((izquierda && lateral > -1.0f) || (!izquierda && lateral < 1.0f))
-        p_.Anadir(g.nombre, "grid", std::string("the slot belongs in the ") + (izquierda ? "left" : "right") +
-                                        " column, where its car's starting lane is");
+        p_.Anadir(g.nombre, "grid",
+                  std::string("the slot belongs in the ") + (izquierda ? "left" : "right") +
+                      " column, where its car's starting lane is");
 }
 
 void ValidadorGeometria::ZonasDrs() {
@@ -105,9 +111,10 @@ void ValidadorGeometria::ZonasDrs() {
         if (c_.vuelta[i].waypoint_zona_DRS && !c_.vuelta[(i + n - 1) % n].waypoint_zona_DRS) ++zonas;
     if (n > 0 && zonas == 0 && c_.vuelta[0].waypoint_zona_DRS) zonas = 1;  // the whole lap is one zone
     if (zonas < ReglasCircuito::kZonasDrsMinimo || zonas > ReglasCircuito::kZonasDrsMaximo)
-        p_.Anadir("", "drs", "the lap has " + std::to_string(zonas) + " DRS zones; it needs " +
-                                 std::to_string(ReglasCircuito::kZonasDrsMinimo) + " to " +
-                                 std::to_string(ReglasCircuito::kZonasDrsMaximo));
+        p_.Anadir("", "drs",
+                  "the lap has " + std::to_string(zonas) + " DRS zones; it needs " +
+                      std::to_string(ReglasCircuito::kZonasDrsMinimo) + " to " +
+                      std::to_string(ReglasCircuito::kZonasDrsMaximo));
     for (const NodoCircuito& p : c_.pitlane)
         if (p.waypoint_zona_DRS) p_.Anadir(p.nombre, "drs", "no DRS in the pit lane");
 }
@@ -123,8 +130,9 @@ void ValidadorGeometria::Cruces() {
             cruces_.push_back((punto(i) + punto(i + 1) + punto(j) + punto(j + 1)) * 0.25f);
             if (++cruces > c_.cruces_permitidos)
                 p_.Anadir(c_.vuelta[i].nombre, "crossing",
-                          "the lap crosses itself between " + c_.vuelta[i].nombre + " and " + c_.vuelta[j].nombre +
-                              " (the file allows " + std::to_string(c_.cruces_permitidos) + " crossings)");
+                          "the lap crosses itself between " + c_.vuelta[i].nombre + " and " +
+                              c_.vuelta[j].nombre + " (the file allows " +
+                              std::to_string(c_.cruces_permitidos) + " crossings)");
         }
     std::vector<engine::Vec3> pit = ConstructorCarretera::RecorridoPitlane(c_);
     for (std::size_t a = 0; a + 1 < pit.size(); ++a)
@@ -140,8 +148,9 @@ void ValidadorGeometria::Giros() {
     std::vector<float> giros = GeometriaPista::GirosCerrados(p);
     for (std::size_t i = 0; i < giros.size(); ++i)
         if (std::abs(giros[i]) > kGiroMaximoNodo)
-            p_.Anadir(c_.vuelta[i].nombre, "sharp-turn", "the lap turns " + Numero(std::abs(giros[i])) +
-                                                             " degrees here; no node may turn more than " + Numero(kGiroMaximoNodo));
+            p_.Anadir(c_.vuelta[i].nombre, "sharp-turn",
+                      "the lap turns " + Numero(std::abs(giros[i])) +
+                          " degrees here; no node may turn more than " + Numero(kGiroMaximoNodo));
 }
 
 void ValidadorGeometria::Solapes() {
@@ -155,9 +164,11 @@ void ValidadorGeometria::Solapes() {
     for (int i = 0; i < n; ++i)
         for (int j = i + kSeparacionSolape; j < n; ++j) {
             if (n - (j - i) < kSeparacionSolape) continue;  // near each other across the lap's end
-            const engine::Vec3 &a = c_.vuelta[static_cast<std::size_t>(i)].posicion, &b = c_.vuelta[static_cast<std::size_t>(j)].posicion;
+            const engine::Vec3 &a = c_.vuelta[static_cast<std::size_t>(i)].posicion,
+                               &b = c_.vuelta[static_cast<std::size_t>(j)].posicion;
             if (GeometriaPista::DistanciaPlano(a, b) >= ancho || cerca_de_cruce(a)) continue;
-            p_.Anadir(c_.vuelta[static_cast<std::size_t>(i)].nombre, "overlap",
-                      "the road runs over itself here and at " + c_.vuelta[static_cast<std::size_t>(j)].nombre);
+            p_.Anadir(
+                c_.vuelta[static_cast<std::size_t>(i)].nombre, "overlap",
+                "the road runs over itself here and at " + c_.vuelta[static_cast<std::size_t>(j)].nombre);
         }
 }

@@ -70,6 +70,8 @@ bool WindowDriver::Open(std::string& error) {
     GlShader::SetEmbedded(gles);
     if (options_.vsync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
     if (!options_.vsync) SDL_GL_SetSwapInterval(0);
+    SDL_DisplayMode mode;
+    if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0) refresh_rate_ = mode.refresh_rate;
     renderer_ = std::make_unique<FrameRenderer>();
     if (!renderer_->Init(options_.font, error)) return false;
     input_ = std::make_unique<UiInput>(engine_, layout_);
@@ -223,6 +225,16 @@ std::string WindowDriver::ScreenshotPath(const std::string& data_dir) const {
     return p.string();
 }
 
+void WindowDriver::Pace(double frame_start) {
+    // The game may ask for a lower frame rate (a battery saver); otherwise vsync paces the loop.
+    double target = engine_.clock().targetFrameRate;
+    // A little above the display rate: never in the way of a working vsync, but a cap where the swap
+    // returns at once (the offscreen driver accepts vsync and ignores it).
+    if (target <= 0 && options_.vsync) target = refresh_rate_ * 1.05;
+    double wait = target > 0 ? frame_start + 1.0 / target - Now() : 0.001;
+    if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+}
+
 bool WindowDriver::LimitReached(const LaunchOptions& launch) const {
     if (launch.frames && static_cast<long long>(engine_.clock().frameCount()) >= *launch.frames) return true;
     if (launch.seconds && engine_.clock().timeExact() >= *launch.seconds - 1e-9) return true;
@@ -286,7 +298,7 @@ int WindowDriver::Loop(const LaunchOptions& launch) {
         }
         if (!launch.screenshot.empty() && LimitReached(launch)) break;  // keep the last frame unshown for the capture
         Present();
-        if (!lockstep && steps == 0) SDL_Delay(1);
+        if (!lockstep) Pace(now);
     }
     if (!launch.screenshot.empty()) {
         std::string error;

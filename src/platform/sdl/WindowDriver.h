@@ -59,6 +59,7 @@ public:
 private:
     int Loop(const LaunchOptions& launch);
     bool LimitReached(const LaunchOptions& launch) const;
+    void Pace(double frame_start);
     void HandleEvent(const SDL_Event& e);
     void HandleKey(const SDL_Event& e);
     void ToggleFullscreen();
@@ -83,6 +84,7 @@ private:
     bool screenshot_requested_ = false;
     bool screen_kept_on_ = false;
     bool drawn_once_ = false;
+    int refresh_rate_ = 60;
     double last_sim_ = 0, last_draw_ = 0;
     std::string data_dir_;
 };

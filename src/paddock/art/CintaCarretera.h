@@ -4,11 +4,11 @@
 #include "art/TrazadoCircuito.h"
 #include "platform/Mesh.h"
 
-// Builds the road of a circuit from its centre line: the asphalt ribbon, red and white kerbs, the
+// Draws the road of a circuit from its centre line: the asphalt ribbon, red and white kerbs, the
 // white edge lines, the chequered start line, the pit lane with its boxes, the grass and simple
 // scenery (trees, a grandstand, advertising boards). Registers them in the mesh library under
 // "Circuito/<name>/..." so scenes only name them.
-class ConstructorCarretera {
+class CintaCarretera {
 public:
     static engine::Mesh Asfalto(const TrazadoCircuito& t);
     static engine::Mesh Pianos(const TrazadoCircuito& t);
@@ -27,4 +27,7 @@ private:
     // for the points [i0, i1] (wrapping); u runs across, v along in metres / `escala_v`.
     static void Franja(engine::Mesh& m, const TrazadoCircuito& t, int i0, int i1, float desde, float hasta,
                        float altura, engine::Color color, float escala_v = 12.0f);
+    // The same along an open path (the pit lane).
+    static void FranjaCamino(engine::Mesh& m, const std::vector<engine::Vec3>& camino, float desde, float hasta,
+                             float altura, engine::Color color);
 };

@@ -1,4 +1,4 @@
-#include "art/ConstructorCarretera.h"
+#include "art/CintaCarretera.h"
 
 #include <cmath>
 
@@ -14,11 +14,15 @@ using engine::Quaternion;
 using engine::Vec3;
 
 namespace {
+bool CercaDe(const std::vector<Vec3>& camino, const Vec3& q, float d) {
+    for (const Vec3& p : camino)
+        if (Vec3::Distance(p, q) < d) return true;
+    return false;
+}
+Vec3 at0(const PuntoTrazado& p, const Vec3& right, float off, float side) { return p.centro + right * (off * side); }
 const Color kRojoPiano = Color::FromRgb(214, 38, 38);
 const Color kBlanco = Color::FromRgb(240, 240, 236);
 constexpr float kAnchoPiano = 1.4f;
-constexpr float kSeparacionPitlane = 9.0f;  // from the road edge to the pit lane centre
-constexpr float kAnchoPitlane = 7.0f;
 
 int Pasos(const TrazadoCircuito& t, int i0, int i1) {
     int n = static_cast<int>(t.puntos.size());
@@ -27,7 +31,7 @@ int Pasos(const TrazadoCircuito& t, int i0, int i1) {
 }
 }  // namespace
 
-void ConstructorCarretera::Franja(Mesh& m, const TrazadoCircuito& t, int i0, int i1, float desde, float hasta,
+void CintaCarretera::Franja(Mesh& m, const TrazadoCircuito& t, int i0, int i1, float desde, float hasta,
                                   float altura, Color color, float escala_v) {
     int pasos = Pasos(t, i0, i1);
     float v = 0;
@@ -49,7 +53,7 @@ void ConstructorCarretera::Franja(Mesh& m, const TrazadoCircuito& t, int i0, int
     }
 }
 
-Mesh ConstructorCarretera::Asfalto(const TrazadoCircuito& t) {
+Mesh CintaCarretera::Asfalto(const TrazadoCircuito& t) {
     Mesh m;
     int n = static_cast<int>(t.puntos.size());
     // Each point has its own width, so build the ribbon point by point.
@@ -72,7 +76,7 @@ Mesh ConstructorCarretera::Asfalto(const TrazadoCircuito& t) {
     return m;
 }
 
-Mesh ConstructorCarretera::Pianos(const TrazadoCircuito& t) {
+Mesh CintaCarretera::Pianos(const TrazadoCircuito& t) {
     Mesh m;
     int n = static_cast<int>(t.puntos.size());
     for (int i = 0; i < n; ++i) {
@@ -86,7 +90,7 @@ Mesh ConstructorCarretera::Pianos(const TrazadoCircuito& t) {
     return m;
 }
 
-Mesh ConstructorCarretera::Lineas(const TrazadoCircuito& t) {
+Mesh CintaCarretera::Lineas(const TrazadoCircuito& t) {
     Mesh m;
     int n = static_cast<int>(t.puntos.size());
     float w = t.puntos.empty() ? 6 : t.puntos[0].ancho / 2;
@@ -112,43 +116,63 @@ Mesh ConstructorCarretera::Lineas(const TrazadoCircuito& t) {
     return m;
 }
 
-Mesh ConstructorCarretera::Pitlane(const TrazadoCircuito& t) {
+void CintaCarretera::FranjaCamino(Mesh& m, const std::vector<Vec3>& p, float desde, float hasta, float altura,
+                                  Color color) {
+    std::uint32_t prev_l = 0, prev_r = 0;
+    for (std::size_t k = 0; k < p.size(); ++k) {
+        Vec3 ahead = p[std::min(k + 1, p.size() - 1)] - p[k > 0 ? k - 1 : 0];
+        ahead.y = 0;
+        Vec3 r = Vec3::Cross(Vec3::Up(), ahead).Normalized();
+        Vec3 c = p[k] + Vec3{0, altura, 0};
+        std::uint32_t l = m.AddVertex(c + r * desde, Vec3::Up(), 0, 0, color);
+        std::uint32_t rr = m.AddVertex(c + r * hasta, Vec3::Up(), 1, 0, color);
+        if (k > 0) {
+            m.AddIndices(prev_l, prev_r, rr, Vec3::Up());
+            m.AddIndices(prev_l, rr, l, Vec3::Up());
+        }
+        prev_l = l;
+        prev_r = rr;
+    }
+}
+
+Mesh CintaCarretera::Pitlane(const TrazadoCircuito& t) {
     Mesh m;
-    if (t.inicio_pitlane < 0 || t.fin_pitlane < 0) return m;
-    float w = t.puntos[static_cast<std::size_t>(t.inicio_pitlane)].ancho / 2;
-    float c = w + kSeparacionPitlane;
-    Franja(m, t, t.inicio_pitlane, t.fin_pitlane, c - kAnchoPitlane / 2, c + kAnchoPitlane / 2, 0.01f,
-           Color::FromRgb(92, 94, 100), 14.0f);
-    Franja(m, t, t.inicio_pitlane, t.fin_pitlane, c - kAnchoPitlane / 2, c - kAnchoPitlane / 2 + 0.25f, 0.04f, kBlanco);
-    Franja(m, t, t.inicio_pitlane, t.fin_pitlane, c + kAnchoPitlane / 2 + 0.5f, c + kAnchoPitlane / 2 + 0.7f, 0.04f,
-           Color::FromRgb(250, 210, 40));
-    // The pit wall between road and lane, and the garages behind the lane.
-    int pasos = Pasos(t, t.inicio_pitlane, t.fin_pitlane);
-    for (int k = 0; k < pasos; k += 2) {
-        int i = (t.inicio_pitlane + k) % static_cast<int>(t.puntos.size());
-        Vec3 r = t.Derecha(i), p = t.puntos[static_cast<std::size_t>(i)].centro;
-        Quaternion rot = Quaternion::LookRotation(Vec3::Cross(r, Vec3::Up()));
-        m.Append(MeshPrimitives::Box({0.6f, 1.0f, 16.2f}, Color::FromRgb(226, 226, 222)),
-                 Mat4::TRS(p + r * (w + 3.0f) + Vec3{0, 0.5f, 0}, rot, Vec3::One()));
-        Color garage = k % 4 ? Color::FromRgb(70, 86, 110) : Color::FromRgb(58, 72, 94);
-        m.Append(MeshPrimitives::Box({10.0f, 7.0f, 15.6f}, garage),
-                 Mat4::TRS(p + r * (c + kAnchoPitlane / 2 + 6.5f) + Vec3{0, 3.5f, 0}, rot, Vec3::One()));
-        m.Append(MeshPrimitives::Box({0.3f, 4.5f, 12.0f}, Color::FromRgb(28, 32, 38)),
-                 Mat4::TRS(p + r * (c + kAnchoPitlane / 2 + 1.4f) + Vec3{0, 2.3f, 0}, rot, Vec3::One()));
+    const auto& p = t.pitlane;
+    if (p.size() < 2) return m;
+    float a = t.ancho_pitlane / 2;
+    FranjaCamino(m, p, -a, a, 0.01f, Color::FromRgb(92, 94, 100));
+    FranjaCamino(m, p, -a, -a + 0.25f, 0.04f, kBlanco);
+    FranjaCamino(m, p, a + 0.5f, a + 0.7f, 0.04f, Color::FromRgb(250, 210, 40));
+    // The garages behind the lane, one block per pit node (not on the ramps at either end).
+    for (std::size_t k = 2; k + 2 < p.size(); k += 2) {
+        Vec3 ahead = p[k + 1] - p[k - 1];
+        ahead.y = 0;
+        float largo = ahead.Length();
+        if (largo < 1e-3f) continue;
+        Vec3 r = Vec3::Cross(Vec3::Up(), ahead).Normalized();
+        Quaternion rot = Quaternion::LookRotation(ahead);
+        Color garage = (k / 2) % 2 ? Color::FromRgb(70, 86, 110) : Color::FromRgb(58, 72, 94);
+        m.Append(MeshPrimitives::Box({10.0f, 7.0f, largo * 0.98f}, garage),
+                 Mat4::TRS(p[k] + r * (a + 7.0f) + Vec3{0, 3.5f, 0}, rot, Vec3::One()));
+        m.Append(MeshPrimitives::Box({0.3f, 4.5f, largo * 0.75f}, Color::FromRgb(28, 32, 38)),
+                 Mat4::TRS(p[k] + r * (a + 1.9f) + Vec3{0, 2.3f, 0}, rot, Vec3::One()));
+        m.Append(MeshPrimitives::Box({0.6f, 1.0f, largo}, Color::FromRgb(226, 226, 222)),
+                 Mat4::TRS(p[k] - r * (a + 1.2f) + Vec3{0, 0.5f, 0}, rot, Vec3::One()));  // pit wall
     }
     return m;
 }
 
-Mesh ConstructorCarretera::Hierba(const TrazadoCircuito& t) {
-    float lo_x = 0, hi_x = 0, lo_z = 0, hi_z = 0;
+Mesh CintaCarretera::Hierba(const TrazadoCircuito& t) {
+    float lo_x = t.puntos[0].centro.x, hi_x = lo_x, lo_z = t.puntos[0].centro.z, hi_z = lo_z, lo_y = t.puntos[0].centro.y;
     for (const auto& p : t.puntos) {
         lo_x = std::min(lo_x, p.centro.x), hi_x = std::max(hi_x, p.centro.x);
         lo_z = std::min(lo_z, p.centro.z), hi_z = std::max(hi_z, p.centro.z);
+        lo_y = std::min(lo_y, p.centro.y);
     }
-    float margin = 600;
+    float margin = 600, y = lo_y - 0.05f;
     Mesh m;
-    Vec3 a{lo_x - margin, -0.05f, lo_z - margin}, b{hi_x + margin, -0.05f, lo_z - margin},
-        c{hi_x + margin, -0.05f, hi_z + margin}, d{lo_x - margin, -0.05f, hi_z + margin};
+    Vec3 a{lo_x - margin, y, lo_z - margin}, b{hi_x + margin, y, lo_z - margin}, c{hi_x + margin, y, hi_z + margin},
+         d{lo_x - margin, y, hi_z + margin};
     float su = (hi_x - lo_x + 2 * margin) / 16, sv = (hi_z - lo_z + 2 * margin) / 16;
     auto ia = m.AddVertex(a, Vec3::Up(), 0, 0), ib = m.AddVertex(b, Vec3::Up(), su, 0),
          ic = m.AddVertex(c, Vec3::Up(), su, sv), id = m.AddVertex(d, Vec3::Up(), 0, sv);
@@ -157,7 +181,7 @@ Mesh ConstructorCarretera::Hierba(const TrazadoCircuito& t) {
     return m;
 }
 
-Mesh ConstructorCarretera::Decorado(const TrazadoCircuito& t) {
+Mesh CintaCarretera::Decorado(const TrazadoCircuito& t) {
     Mesh m;
     engine::Random r(99);  // a fixed look per circuit, never the play stream
     Mesh copa = MeshPrimitives::TaperedBox({5, 7, 5}, 0.15f, 0.15f, Color::FromRgb(58, 112, 56));
@@ -170,7 +194,7 @@ Mesh ConstructorCarretera::Decorado(const TrazadoCircuito& t) {
         for (float side : {-1.0f, 1.0f}) {
             if (r.Int(0, 2) == 0) continue;
             float off = p.ancho / 2 + r.Real(22, 70);
-            if (side > 0 && i >= t.inicio_pitlane && i <= t.fin_pitlane) off += 40;  // behind the garages
+            if (CercaDe(t.pitlane, at0(p, right, off, side), 30.0f)) continue;  // keep the pit buildings clear
             Vec3 at = p.centro + right * (off * side) + Vec3{r.Real(-3, 3), 0, r.Real(-3, 3)};
             float s = r.Real(0.8f, 1.4f);
             Mat4 place = Mat4::TRS(at, Quaternion::Euler(0, r.Real(0, 90), 0), {s, s, s});
@@ -206,7 +230,7 @@ Mesh ConstructorCarretera::Decorado(const TrazadoCircuito& t) {
     return m;
 }
 
-Mesh ConstructorCarretera::Minimapa(const TrazadoCircuito& t) {
+Mesh CintaCarretera::Minimapa(const TrazadoCircuito& t) {
     Mesh m;
     float w = t.puntos.empty() ? 6 : t.puntos[0].ancho / 2;
     // Wide enough to read at minimap scale.
@@ -214,7 +238,7 @@ Mesh ConstructorCarretera::Minimapa(const TrazadoCircuito& t) {
     return m;
 }
 
-void ConstructorCarretera::Registrar(const std::string& nombre, const TrazadoCircuito& t) {
+void CintaCarretera::Registrar(const std::string& nombre, const TrazadoCircuito& t) {
     using engine::MeshLibrary;
     std::string base = "Circuito/" + nombre + "/";
     auto copia = std::make_shared<TrazadoCircuito>(t);

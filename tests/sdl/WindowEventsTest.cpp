@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include "platform/Button.h"
+#include "platform/Canvas.h"
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/Input.h"
+#include "platform/KeyBindings.h"
+#include "platform/RectTransform.h"
+#include "platform/sdl/WindowDriver.h"
+
+using namespace engine;
+
+namespace {
+void Mouse(Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        e.motion.x = x;
+        e.motion.y = y;
+    } else {
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x;
+        e.button.y = y;
+    }
+    SDL_PushEvent(&e);
+}
+
+void Key(SDL_Keycode k) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = k;
+    SDL_PushEvent(&e);
+}
+}  // namespace
+
+// Real SDL events through the driver: window coordinates (origin top left) reach the button the
+// layout put there, and keys reach their bound buttons and the game's key state.
+TEST(WindowEvents, ClicksAndKeysReachTheirButtons) {
+    Engine e;
+    KeyBindings::Clear();
+    sdl::WindowOptions o;
+    o.width = 640;
+    o.height = 360;
+    o.vsync = false;
+    o.audio = false;
+    sdl::WindowDriver driver(e, o);
+    std::string error;
+    ASSERT_TRUE(driver.Open(error)) << error;
+
+    GameObject* canvas = e.CreateObject("Canvas");
+    canvas->AddComponent<Canvas>();
+    canvas->AddComponent<RectTransform>()->Stretch();
+    int top = 0, bottom = 0;
+    for (auto [name, anchor, counter] : {std::tuple{"Arriba", Vec2{0, 1}, &top}, std::tuple{"Abajo", Vec2{0, 0}, &bottom}}) {
+        GameObject* b = e.CreateObject(name, canvas);
+        b->AddComponent<RectTransform>()->Place(anchor, {0, 0}, {400, 200}, anchor);
+        b->AddComponent<Image>();
+        b->AddComponent<Button>()->AddListener([counter] { ++*counter; });
+    }
+    KeyBindings::Bind("2", "Canvas/Abajo");
+    driver.Advance(1);  // lays the interface out
+
+    // (20, 20) in window coordinates is the top-left corner: the upper button.
+    Mouse(SDL_MOUSEMOTION, 20, 20);
+    Mouse(SDL_MOUSEBUTTONDOWN, 20, 20);
+    Mouse(SDL_MOUSEBUTTONUP, 20, 20);
+    ASSERT_TRUE(driver.PollEvents());
+    EXPECT_EQ(top, 1);
+    EXPECT_EQ(bottom, 0);
+    EXPECT_NEAR(Input::pointerY(), 360 - 20, 1e-3);  // game code sees the origin at the bottom left
+
+    driver.Advance(1);
+    Key(SDLK_2);
+    Key(SDLK_q);
+    ASSERT_TRUE(driver.PollEvents());
+    EXPECT_EQ(bottom, 1);
+    EXPECT_TRUE(Input::GetKeyDown("Q"));
+    driver.Advance(1);
+    EXPECT_FALSE(Input::GetKeyDown("Q"));  // a press lasts one simulation step
+    KeyBindings::Clear();
+    Input::Reset();
+}

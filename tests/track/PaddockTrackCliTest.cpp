@@ -1,0 +1,138 @@
+// The paddock-track tool, run as a program: exit status 0 on sound input, 2 on bad input, with a
+// message that names the file, the node and the rule.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "CircuitosDePrueba.h"
+#include "track/EscritorCircuito.h"
+#include "track/LectorCircuito.h"
+#include "track/ValidadorCircuito.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+const std::string kHerramienta = PADDOCK_BIN_DIR "/paddock-track";
+
+struct Resultado {
+    int estado = -1;
+    std::string salida;  // standard output and error together
+};
+
+Resultado Ejecutar(const std::string& argumentos) {
+    Resultado r;
+    FILE* p = popen((kHerramienta + " " + argumentos + " 2>&1").c_str(), "r");
+    if (!p) return r;
+    std::array<char, 4096> buf;
+    while (std::size_t n = std::fread(buf.data(), 1, buf.size(), p)) r.salida.append(buf.data(), n);
+    int s = pclose(p);
+    r.estado = WIFEXITED(s) ? WEXITSTATUS(s) : -1;
+    return r;
+}
+
+class PaddockTrack : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!fs::exists(kHerramienta)) GTEST_SKIP() << "paddock-track is not built";
+        dir_ = fs::temp_directory_path() / ("paddock_track_cli_" + std::to_string(::getpid()));
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    std::string Guardar(const CircuitoArchivo& c, const std::string& nombre) {
+        std::string ruta = (dir_ / nombre).string(), error;
+        EXPECT_TRUE(EscritorCircuito::Guardar(c, ruta, error)) << error;
+        return ruta;
+    }
+    fs::path dir_;
+};
+}  // namespace
+
+TEST_F(PaddockTrack, ValidateAcceptsSoundFilesAndNamesWhatIsBroken) {
+    std::string bueno = Guardar(CircuitoOvalo(), "circuit_03.txt");
+    CircuitoArchivo roto = CircuitoOvalo();
+    roto.vuelta[120].siguiente = "Waypoint_5";
+    std::string malo = Guardar(roto, "circuit_04.txt");
+    Resultado r = Ejecutar("validate " + bueno);
+    EXPECT_EQ(r.estado, 0) << r.salida;
+    r = Ejecutar("validate " + bueno + " " + malo);
+    EXPECT_EQ(r.estado, 2);
+    EXPECT_NE(r.salida.find("circuit_04.txt: Waypoint_120: closed-lap:"), std::string::npos) << r.salida;
+    EXPECT_NE(r.salida.find("2 files checked, 1 broken"), std::string::npos) << r.salida;
+    std::ofstream(dir_ / "basura.txt") << "circuito X\nvuelta 3\nWaypoint_0 a b c\n";
+    r = Ejecutar("validate " + (dir_ / "basura.txt").string());
+    EXPECT_EQ(r.estado, 2);
+    EXPECT_NE(r.salida.find("basura.txt:3: bad coordinates for node Waypoint_0"), std::string::npos)
+        << r.salida;
+}
+
+TEST_F(PaddockTrack, BadCommandLinesExitWith2) {
+    for (const char* linea :
+         {"", "fly", "validate", "info", "info a b", "preview x.txt", "validate --loud x.txt", "reverse",
+          "lay --road x.txt", "generate --scene 99", "preview x.txt --png y.png --size 12"})
+        EXPECT_EQ(Ejecutar(linea).estado, 2) << "'" << linea << "'";
+}
+
+TEST_F(PaddockTrack, InfoPrintsTheFigures) {
+    Resultado r = Ejecutar("info " + Guardar(CircuitoOvalo(), "circuit_03.txt"));
+    EXPECT_EQ(r.estado, 0) << r.salida;
+    for (const char* linea : {"220 nodes", "DRS zones    2", "pit lane     39 nodes (20 stop nodes)",
+                              "bypasses 39 lap nodes", "valid        yes"})
+        EXPECT_NE(r.salida.find(linea), std::string::npos) << linea << "\n" << r.salida;
+}
+
+TEST_F(PaddockTrack, PreviewWritesAPicture) {
+    std::string c = Guardar(CircuitoOvalo(), "circuit_03.txt");
+    std::string png = (dir_ / "o.png").string();
+    EXPECT_EQ(Ejecutar("preview " + c + " --png " + png + " --size 300").estado, 0);
+    ASSERT_TRUE(fs::exists(png));
+    char firma[8] = {};
+    std::ifstream(png, std::ios::binary).read(firma, 8);
+    EXPECT_EQ(std::string(firma + 1, 3), "PNG");
+    EXPECT_EQ(Ejecutar("preview " + c + " " + c + " --png " + png).estado, 0) << "a sheet of several";
+}
+
+TEST_F(PaddockTrack, LayThenReverseWithCloseGivesAClosedChain) {
+    std::string carretera = Guardar(CircuitoOvalo(), "circuit_03.txt");
+    std::ofstream puntos(dir_ / "puntos.txt");
+    for (int z = -100; z <= 100; z += 20) puntos << "0 " << z << "\n";
+    puntos << "3000 3000\n";
+    puntos.close();
+    std::string cadena = (dir_ / "cadena.txt").string();
+    Resultado r = Ejecutar("lay --road " + carretera + " --points " + (dir_ / "puntos.txt").string() +
+                           " --out " + cadena);
+    EXPECT_EQ(r.estado, 0) << r.salida;
+    EXPECT_NE(r.salida.find("point 12 (3000.0, 3000.0) is off the road"), std::string::npos) << r.salida;
+    std::string error;
+    auto tendida = LectorCircuito::LeerArchivo(cadena, error);
+    ASSERT_TRUE(tendida) << error;
+    ASSERT_EQ(tendida->vuelta.size(), 11u);
+    EXPECT_TRUE(tendida->vuelta.back().siguiente.empty());
+    std::string invertida = (dir_ / "invertida.txt").string();
+    EXPECT_EQ(Ejecutar("reverse " + cadena + " --close --out " + invertida).estado, 0);
+    auto vuelta = LectorCircuito::LeerArchivo(invertida, error);
+    ASSERT_TRUE(vuelta) << error;
+    ASSERT_EQ(vuelta->vuelta.size(), 11u);
+    EXPECT_NEAR(vuelta->vuelta[0].posicion.z, 100, 0.01);
+    bool cerrada = true;
+    for (const auto& p : ValidadorCircuito::Validar(*vuelta))
+        cerrada &= p.regla != "closed-lap" && p.regla != "successor";
+    EXPECT_TRUE(cerrada) << "the loop is closed";
+}
+
+TEST_F(PaddockTrack, GenerateRebuildsTheCommittedCircuitsExactly) {
+    Resultado r = Ejecutar("generate --out " + dir_.string());
+    EXPECT_EQ(r.estado, 0) << r.salida;
+    for (int escena : {0, 8, 14, 22, 41, 47}) {
+        char nombre[32];
+        std::snprintf(nombre, sizeof nombre, "circuit_%02d.txt", escena);
+        std::ifstream a(dir_ / nombre), b(fs::path(PADDOCK_SOURCE_DIR) / "content/circuits" / nombre);
+        std::string ta((std::istreambuf_iterator<char>(a)), {}), tb((std::istreambuf_iterator<char>(b)), {});
+        EXPECT_FALSE(ta.empty());
+        EXPECT_EQ(ta, tb) << nombre << ": the content is what the outlines give";
+    }
+}
