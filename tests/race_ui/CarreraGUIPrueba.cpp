@@ -15,6 +15,7 @@
 #include "race/InstanciadorPlayers.h"
 #include "race/Neumaticos.h"
 #include "race_ui/GUICarrera.h"
+#include "race_ui/MensajeCentralInformacion.h"
 #include "race_ui/MensajesCarrera.h"
 #include "race_ui/Utilidades.h"
 #include "texts/TextoJuego.h"
@@ -51,12 +52,19 @@ void CarreraGUIPrueba::Cargar(bool entrenamiento, int vueltas, int idioma) {
     DatosGenerales::numero_vueltas_circuito = vueltas;
 }
 
-void CarreraGUIPrueba::Segundos(float segundos) { automatizacion_.StepSeconds(segundos); }
+// Bounded by frames too, so a paused race cannot hold a test forever.
+void CarreraGUIPrueba::Segundos(float segundos) {
+    automatizacion_.StepSeconds(segundos, static_cast<int>(segundos * 60.0f) + 2);
+}
 
 void CarreraGUIPrueba::Frames(int n) { automatizacion_.StepFrames(n); }
 
 void CarreraGUIPrueba::HastaSalida() {
     for (int i = 0; i < 60 * 30 && !salida().salida_permitida; ++i) motor_.Step();
+}
+
+void CarreraGUIPrueba::SinRecordatorioInicio() {
+    motor_.Find("CanvasCarrera")->GetComponent<MensajeCentralInformacion>()->recordatorio_inicio_mostrado = true;
 }
 
 GameLogic& CarreraGUIPrueba::game_logic() const { return *motor_.Find("GameLogic")->GetComponent<GameLogic>(); }

@@ -32,6 +32,8 @@ public:
     void Frames(int n);
     // Runs until the start lights have released the cars.
     void HastaSalida();
+    // The start reminder will not open (tests that race on after the start).
+    void SinRecordatorioInicio();
 
     engine::Engine& motor() { return motor_; }
     engine::Automation& automatizacion() { return automatizacion_; }
