@@ -3,6 +3,7 @@
 #include "art/CintaCarretera.h"
 #include "art/IconosJuego.h"
 #include "art/ModelosCoches.h"
+#include "art/TexturasCircuito.h"
 #include "art/TexturasJuego.h"
 #include "art/TrazadoCircuito.h"
 #include "platform/TextureLibrary.h"
@@ -94,6 +95,7 @@ TEST(ArtKit, CarsHaveFourWheelsAndSensibleSizes) {
 
 TEST(ArtKit, EveryPictureTheRulesNameExists) {
     TexturasJuego::Registrar();
+    TexturasCircuito::Registrar();
     IconosJuego::Registrar();
     std::vector<std::string> paths = {"Iconos/DRS", "Iconos/Aviso", "Iconos/Mano", "Iconos/AnilloParada", "UI/Panel"};
     for (int i = 0; i < 6; ++i) paths.push_back("Iconos/Neumatico_" + std::to_string(i));
@@ -106,6 +108,12 @@ TEST(ArtKit, EveryPictureTheRulesNameExists) {
         paths.push_back("TexturasCoches/TexturasLemans/Carroceria_" + std::to_string(i));
         paths.push_back("TexturasCoches/TexturasF12022/Carroceria_" + std::to_string(i));
     }
+    // The track dressing indexes road textures 0..4 and edge sets 0..3 and beyond.
+    for (int i = 0; i < 5; ++i) paths.push_back("Circuito/Texturas/Asfalto_" + std::to_string(i));
+    for (int i = 0; i < 4; ++i)
+        for (const char* base : {"Circuito/Texturas/BordeRecta_", "Circuito/Texturas/BordeCurva_",
+                                 "Circuito/Texturas/BordeCurvaCerrada_", "Circuito/Texturas/Arboles_", "Circuito/Texturas/Fondo_"})
+            paths.push_back(base + std::to_string(i));
     for (const auto& p : paths) EXPECT_TRUE(engine::TextureLibrary::Has(p)) << p;
     EXPECT_FALSE(engine::TextureLibrary::Has("TexturasCoches/TexturasF1/Textura_8"));
 

@@ -2,7 +2,11 @@
 
 #include <SDL2/SDL.h>
 
+#include <filesystem>
+
 #include "platform/Button.h"
+#include "platform/Camera.h"
+#include "platform/LaunchOptions.h"
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
@@ -82,4 +86,29 @@ TEST(WindowEvents, ClicksAndKeysReachTheirButtons) {
     EXPECT_FALSE(Input::GetKeyDown("Q"));  // a press lasts one simulation step
     KeyBindings::Clear();
     Input::Reset();
+}
+
+TEST(WindowEvents, F12SavesAScreenshotInTheDataDirectory) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / "paddock_f12_test";
+    fs::remove_all(dir);
+    Engine e;
+    e.CreateObject("Camara")->AddComponent<engine::Camera>();
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);  // so the key waits in the queue for the window
+    Key(SDLK_F12);
+    std::string error;
+    auto launch = LaunchOptions::Parse({"--frames", "3", "--data-dir", dir.string(), "--quiet"}, {}, error);
+    ASSERT_TRUE(launch) << error;
+    sdl::WindowOptions o;
+    o.width = 320;
+    o.height = 180;
+    o.audio = false;
+    EXPECT_EQ(sdl::WindowDriver::Run(e, *launch, o), 0);
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+    int pictures = 0;
+    if (fs::exists(dir / "screenshots"))
+        for (const auto& f : fs::directory_iterator(dir / "screenshots"))
+            if (f.path().extension() == ".png") ++pictures;
+    EXPECT_EQ(pictures, 1);
+    fs::remove_all(dir);
 }

@@ -20,7 +20,6 @@ bool CercaDe(const std::vector<Vec3>& camino, const Vec3& q, float d) {
     return false;
 }
 Vec3 at0(const PuntoTrazado& p, const Vec3& right, float off, float side) { return p.centro + right * (off * side); }
-const Color kRojoPiano = Color::FromRgb(214, 38, 38);
 const Color kBlanco = Color::FromRgb(240, 240, 236);
 constexpr float kAnchoPiano = 1.4f;
 
@@ -79,13 +78,31 @@ Mesh CintaCarretera::Asfalto(const TrazadoCircuito& t) {
 Mesh CintaCarretera::Pianos(const TrazadoCircuito& t) {
     Mesh m;
     int n = static_cast<int>(t.puntos.size());
-    for (int i = 0; i < n; ++i) {
-        const PuntoTrazado& p = t.puntos[static_cast<std::size_t>(i)];
-        const PuntoTrazado& q = t.puntos[static_cast<std::size_t>(t.Siguiente(i))];
-        Color c = (i / 1) % 2 ? kRojoPiano : kBlanco;
-        float w = p.ancho / 2;
-        if (p.piano_izquierdo && q.piano_izquierdo) Franja(m, t, i, t.Siguiente(i), -w - kAnchoPiano, -w + 0.2f, 0.04f, c);
-        if (p.piano_derecho && q.piano_derecho) Franja(m, t, i, t.Siguiente(i), w - 0.2f, w + kAnchoPiano, 0.04f, c);
+    // One strip per run of flagged points, so the stripes of the kerb picture run on without a seam.
+    for (bool izquierda : {true, false}) {
+        auto marcado = [&](int i) {
+            const PuntoTrazado& p = t.puntos[static_cast<std::size_t>(i % n)];
+            return izquierda ? p.piano_izquierdo : p.piano_derecho;
+        };
+        float w = t.puntos.empty() ? 0 : t.puntos[0].ancho / 2;
+        float desde = izquierda ? -w - kAnchoPiano : w - 0.2f, hasta = izquierda ? -w + 0.2f : w + kAnchoPiano;
+        int s = 0;
+        while (s < n && marcado(s)) ++s;
+        if (s == n) {  // a kerb all the way round
+            Franja(m, t, 0, n, desde, hasta, 0.04f, kBlanco, 3.0f);
+            continue;
+        }
+        for (int k = 0; k < n;) {
+            int i = s + k;
+            if (!marcado(i)) {
+                ++k;
+                continue;
+            }
+            int j = i;
+            while (marcado(j + 1)) ++j;  // ends before s comes round again, as s is not marked
+            if (j > i) Franja(m, t, i % n, j % n, desde, hasta, 0.04f, kBlanco, 3.0f);
+            k = j - s + 1;
+        }
     }
     return m;
 }

@@ -11,6 +11,7 @@
 #include "art/ModelosCoches.h"
 #include "art/PlantillaCoche.h"
 #include "art/SonidoVisor.h"
+#include "art/TexturasCircuito.h"
 #include "art/TexturasJuego.h"
 #include "platform/Camera.h"
 #include "platform/ChaseCamera.h"
@@ -41,6 +42,7 @@ void Ambiente(engine::Engine& e, int clima) {
     l->intensity = clima == 0 ? 1.05f : clima == 1 ? 0.75f : 0.55f;
     RenderSettings::ambientLight = clima == 0 ? Color::FromRgb(116, 126, 140) : Color::FromRgb(120, 126, 134);
     RenderSettings::skybox = clima == 0 ? engine::SkyMaterial::Clear() : engine::SkyMaterial::Overcast();
+    RenderSettings::skybox.texture = "Circuito/Texturas/Fondo_" + std::to_string(clima == 0 ? 0 : clima == 1 ? 1 : 2);
     RenderSettings::fog = true;
     RenderSettings::fogMode = clima == 2 ? RenderSettings::FogMode::ExponentialSquared : RenderSettings::FogMode::Linear;
     RenderSettings::fogColor = clima == 0 ? Color::FromRgb(196, 222, 240) : Color::FromRgb(168, 174, 180);
@@ -64,7 +66,7 @@ void Circuito(engine::Engine& e) {
     Pieza(e, c, "Hierba", "Circuito/Texturas/Hierba", 1);
     c->Find("Hierba")->GetComponent<MeshRenderer>()->material->renderQueue = 2500;
     Pieza(e, c, "Asfalto", "Circuito/Texturas/Asfalto", 1);
-    Pieza(e, c, "Pianos", "", 1);
+    Pieza(e, c, "Pianos", "Circuito/Texturas/BordeCurva_0", 1);
     Pieza(e, c, "Lineas", "", 1);
     Pieza(e, c, "Pitlane", "", 1);
     Pieza(e, c, "Decorado", "", 1);
@@ -200,6 +202,7 @@ bool EscenaVisor::Registrar(engine::Engine& e, const engine::LaunchOptions& l, s
 void EscenaVisor::Registrar(engine::Engine& e, const Opciones& o) {
     ModelosCoches::Registrar();
     TexturasJuego::Registrar();
+    TexturasCircuito::Registrar();
     IconosJuego::Registrar();
     e.RegisterScene("Visor", [o](engine::Engine& engine) { Construir(engine, o); });
 }

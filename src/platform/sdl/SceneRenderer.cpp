@@ -6,6 +6,7 @@
 #include "platform/Engine.h"
 #include "platform/Light.h"
 #include "platform/MeshLibrary.h"
+#include "platform/MeshPrimitives.h"
 #include "platform/MeshRenderer.h"
 #include "platform/RenderSettings.h"
 #include "platform/sdl/Shaders.h"
@@ -34,6 +35,12 @@ struct Frustum {
 };
 }  // namespace
 
+SceneRenderer::~SceneRenderer() {
+    if (gl.DeleteBuffers) GpuCache::FreeMesh(dome_);
+    if (sky_vao_ && gl.DeleteVertexArrays) gl.DeleteVertexArrays(1, &sky_vao_);
+    if (sky_vbo_ && gl.DeleteBuffers) gl.DeleteBuffers(1, &sky_vbo_);
+}
+
 bool SceneRenderer::Init(GpuCache& cache, std::string& error) {
     cache_ = &cache;
     for (int i = 0; i < 5; ++i) {
@@ -44,6 +51,11 @@ bool SceneRenderer::Init(GpuCache& cache, std::string& error) {
             return false;
     }
     if (!sky_shader_.Build(Shaders::kSkyVertex, Shaders::kSkyFragment, {"aPosition"}, error)) return false;
+    if (!dome_shader_.Build(Shaders::kSkyDomeVertex, Shaders::kSkyDomeFragment, {"aPosition", "aNormal", "aUv"}, error))
+        return false;
+    Mesh dome = MeshPrimitives::Sphere(1.0f, 32, 16);
+    for (auto& v : dome.vertices) v.u = 1.0f - v.u;  // seen from inside: keep the picture the right way round
+    GpuCache::UploadMesh(dome, dome_);
     const float tri[] = {-1, -1, 3, -1, -1, 3};
     gl.GenVertexArrays(1, &sky_vao_);
     gl.GenBuffers(1, &sky_vbo_);
@@ -132,26 +144,36 @@ void SceneRenderer::DrawSky(const Camera& camera, const Mat4& vp) {
     const SkyMaterial& sky = RenderSettings::skybox;
     gl.Disable(GL_CULL_FACE);
     gl.DepthMask(GL_FALSE);
-    sky_shader_.Use();
-    const Transform& t = camera.transform();
-    float half_h = camera.orthographic ? 0.0f : std::tan(camera.fieldOfView * 0.00872665f);
-    sky_shader_.Set("uForward", t.forward());
-    sky_shader_.Set("uRight", t.right() * (half_h * camera.aspect()));
-    sky_shader_.Set("uUp", t.up() * half_h);
-    sky_shader_.Set("uTop", sky.top);
-    sky_shader_.Set("uHorizon", sky.horizon);
-    sky_shader_.Set("uGround", sky.ground);
-    GLuint tex = cache_->TextureByPath(sky.texture);
-    sky_shader_.Set("uTextured", tex ? 1 : 0);
-    gl.ActiveTexture(GL_TEXTURE0);
-    gl.BindTexture(GL_TEXTURE_2D, tex ? tex : cache_->white());
-    sky_shader_.Set("uTexture", 0);
-    gl.BindVertexArray(sky_vao_);
-    gl.DrawArrays(GL_TRIANGLES, 0, 3);
+    if (GLuint tex = cache_->TextureByPath(sky.texture)) {
+        DrawSkyPicture(camera, tex);
+    } else {
+        sky_shader_.Use();
+        const Transform& t = camera.transform();
+        float half_h = camera.orthographic ? 0.0f : std::tan(camera.fieldOfView * 0.00872665f);
+        sky_shader_.Set("uForward", t.forward());
+        sky_shader_.Set("uRight", t.right() * (half_h * camera.aspect()));
+        sky_shader_.Set("uUp", t.up() * half_h);
+        sky_shader_.Set("uTop", sky.top);
+        sky_shader_.Set("uHorizon", sky.horizon);
+        sky_shader_.Set("uGround", sky.ground);
+        gl.BindVertexArray(sky_vao_);
+        gl.DrawArrays(GL_TRIANGLES, 0, 3);
+    }
     gl.DepthMask(GL_TRUE);
     gl.Enable(GL_CULL_FACE);
     current_program_ = -1;
     (void)vp;
+}
+
+void SceneRenderer::DrawSkyPicture(const Camera& camera, GLuint texture) {
+    Mat4 rotation_only = Mat4::Rotation(camera.transform().rotation()).Inverse();
+    dome_shader_.Use();
+    dome_shader_.Set("uRotationProjection", camera.ProjectionMatrix() * rotation_only);
+    dome_shader_.Set("uTexture", 0);
+    gl.ActiveTexture(GL_TEXTURE0);
+    gl.BindTexture(GL_TEXTURE_2D, texture);
+    gl.BindVertexArray(dome_.vao);
+    gl.DrawElements(GL_TRIANGLES, dome_.count, GL_UNSIGNED_INT, nullptr);
 }
 
 void SceneRenderer::CollectItems(const Camera& camera, const Mat4& vp, std::vector<Item>& opaque,

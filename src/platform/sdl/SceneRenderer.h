@@ -17,6 +17,7 @@ namespace engine::sdl {
 // camera's layers lit by the main light with ambient and fog, then particles.
 class SceneRenderer {
 public:
+    ~SceneRenderer();
     bool Init(GpuCache& cache, std::string& error);
     // Draws into the current framebuffer of the given pixel size.
     void Render(int width, int height);
@@ -31,6 +32,7 @@ private:
     };
     void RenderCamera(const Camera& camera, int width, int height);
     void DrawSky(const Camera& camera, const Mat4& view_projection);
+    void DrawSkyPicture(const Camera& camera, GLuint texture);
     void CollectItems(const Camera& camera, const Mat4& view_projection, std::vector<Item>& opaque,
                       std::vector<Item>& transparent);
     void SetFrameUniforms(const Camera& camera, const Mat4& view_projection);
@@ -44,6 +46,8 @@ private:
     int current_program_ = -1;
     GlShader& Program(int i);
     GlShader sky_shader_;
+    GlShader dome_shader_;
+    GpuCache::GpuMesh dome_;
     GLuint sky_vao_ = 0, sky_vbo_ = 0;
     ParticleRenderer particles_;
     std::vector<MeshRenderer*> renderers_;

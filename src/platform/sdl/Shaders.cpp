@@ -83,20 +83,36 @@ in vec3 vDirection;
 uniform vec4 uTop;
 uniform vec4 uHorizon;
 uniform vec4 uGround;
-uniform int uTextured;
-uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
     vec3 dir = normalize(vDirection);
-    if (uTextured == 1) {
-        float u = atan(dir.x, dir.z) / 6.2831853 + 0.5;
-        float v = clamp(0.5 - asin(clamp(dir.y, -1.0, 1.0)) / 3.1415927, 0.0, 1.0);
-        fragColor = texture(uTexture, vec2(u, v));
-        return;
-    }
     vec3 c = dir.y >= 0.0 ? mix(uHorizon.rgb, uTop.rgb, sqrt(dir.y))
                           : mix(uHorizon.rgb, uGround.rgb, clamp(-dir.y * 6.0, 0.0, 1.0));
     fragColor = vec4(c, 1.0);
+}
+)";
+
+// A sky picture on a sphere round the camera: the picture coordinates come with the vertices, so
+// the pixels only sample (no trigonometry per pixel).
+const char* const Shaders::kSkyDomeVertex = R"(
+in vec3 aPosition;
+in vec3 aNormal;
+in vec2 aUv;
+uniform mat4 uRotationProjection;  // the view without its translation, then the projection
+out vec2 vUv;
+void main() {
+    vUv = aUv;
+    vec4 p = uRotationProjection * vec4(aPosition, 1.0);
+    gl_Position = p.xyww;  // on the far plane
+}
+)";
+
+const char* const Shaders::kSkyDomeFragment = R"(
+in vec2 vUv;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+    fragColor = vec4(texture(uTexture, vUv).rgb, 1.0);
 }
 )";
 

@@ -8,6 +8,8 @@ struct Shaders {
     static const char* const kMeshFragment;
     static const char* const kSkyVertex;
     static const char* const kSkyFragment;
+    static const char* const kSkyDomeVertex;
+    static const char* const kSkyDomeFragment;
     static const char* const kParticleVertex;
     static const char* const kParticleFragment;
     static const char* const kUiVertex;

@@ -3,11 +3,11 @@
 #include <SDL2/SDL.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 
 #include "platform/Automation.h"
+#include "platform/DataDirectory.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/KeyBindings.h"
@@ -207,13 +207,8 @@ bool WindowDriver::SaveScreenshot(const std::string& path, std::string& error) {
 
 std::string WindowDriver::ScreenshotPath(const std::string& data_dir) const {
     namespace fs = std::filesystem;
-    fs::path dir = data_dir;
-    if (dir.empty()) {
-        if (const char* d = std::getenv("PADDOCK_DATA_DIR")) dir = d;
-        else if (const char* x = std::getenv("XDG_DATA_HOME")) dir = fs::path(x) / "paddock";
-        else if (const char* h = std::getenv("HOME")) dir = fs::path(h) / ".local/share/paddock";
-        else dir = ".";
-    }
+    fs::path dir = DataDirectory::Resolve(data_dir);
+    if (dir.empty()) dir = ".";
     dir /= "screenshots";
     std::error_code ec;
     fs::create_directories(dir, ec);
