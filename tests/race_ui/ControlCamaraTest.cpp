@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include "CarreraGUIPrueba.h"
+#include "platform/AudioSystem.h"
+#include "platform/Camera.h"
+#include "platform/ChaseCamera.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Screen.h"
+#include "race/Coche.h"
+#include "race_ui/ControlCamara.h"
+#include "race_ui/EstablecerLayerCircuitoMinimap.h"
+#include "race_ui/MiniMap.h"
+#include "race_ui/PosicionadorIndicadorMinimap.h"
+
+namespace {
+
+class ControlCamaraTest : public ::testing::Test {
+protected:
+    ControlCamara& control() { return *c.motor().Find("GameLogic")->GetComponent<ControlCamara>(); }
+    engine::ChaseCamera& camara() { return *c.motor().Find("CamaraExterior")->GetComponent<engine::ChaseCamera>(); }
+    bool Detallado(int i) const {
+        Coche& coche = c.coche(i);
+        return coche.ruedas_alta_calidad->activeSelf() && !coche.ruedas_baja_calidad->activeSelf() &&
+               (!coche.piloto || coche.piloto->activeSelf());
+    }
+
+    CarreraGUIPrueba c;
+};
+
+TEST_F(ControlCamaraTest, EveryRaceStartsBehindTheCarAtStepTwo) {
+    c.Cargar();
+    ControlCamara& cc = control();
+    EXPECT_EQ(cc.tipo_vista, TipoVistaCamara::trasera);
+    EXPECT_EQ(cc.GetEstadoCamara(), 2);
+    EXPECT_FLOAT_EQ(camara().distance, 2.5f * cc.distancia_cam_2);
+    EXPECT_FLOAT_EQ(camara().height, cc.distancia_cam_2);
+    ASSERT_EQ(camara().targets.size(), 2u);
+    EXPECT_EQ(camara().targetIndex, 1);
+    EXPECT_EQ(camara().target(), c.motor().Find("ObjetivoCamaraTrasera"));
+    EXPECT_EQ(camara().targets[0], c.motor().Find("ObjetivoCamara"));
+    EXPECT_EQ(camara().target()->parent(), &c.coche(0).gameObject()) << "the targets ride on the player's car";
+}
+
+TEST_F(ControlCamaraTest, TheRearButtonCyclesTheStepsWithTheirDistances) {
+    c.Cargar();
+    ControlCamara& cc = control();
+    const float bases[] = {cc.distancia_cam_0, cc.distancia_cam_1, cc.distancia_cam_2, cc.distancia_cam_3, cc.distancia_cam_4};
+    for (int esperado : {3, 4, 0, 1, 2, 3}) {
+        ASSERT_TRUE(c.Pulsar("HUD/BotonVistaTrasera"));
+        EXPECT_EQ(cc.GetEstadoCamara(), esperado);
+        float d = bases[esperado];
+        EXPECT_FLOAT_EQ(camara().distance, esperado <= 1 ? d : 2.5f * d) << esperado;
+        EXPECT_FLOAT_EQ(camara().height, d) << esperado;
+    }
+}
+
+TEST_F(ControlCamaraTest, TheFrontButtonFirstSwitchesTheViewThenStepsToo) {
+    c.Cargar();
+    ControlCamara& cc = control();
+    ASSERT_TRUE(c.Pulsar("HUD/BotonVistaFrontal"));
+    EXPECT_EQ(cc.tipo_vista, TipoVistaCamara::frontal);
+    EXPECT_EQ(camara().targetIndex, 0);
+    EXPECT_EQ(cc.GetEstadoCamara(), 2);
+    ASSERT_TRUE(c.Pulsar("HUD/BotonVistaFrontal"));
+    EXPECT_EQ(cc.GetEstadoCamara(), 3);
+    ASSERT_TRUE(c.Pulsar("HUD/BotonVistaTrasera"));
+    EXPECT_EQ(camara().targetIndex, 1);
+    EXPECT_EQ(cc.GetEstadoCamara(), 3);
+}
+
+TEST_F(ControlCamaraTest, FarAndNearStepsShowSimpleCarsOnEveryCar) {
+    c.Cargar();
+    ControlCamara& cc = control();
+    cc.CambiarSiguienteVistaCamara(1);  // 3
+    cc.CambiarSiguienteVistaCamara(1);  // 4
+    for (int i = 0; i < 20; ++i) EXPECT_FALSE(Detallado(i)) << i;
+    cc.CambiarSiguienteVistaCamara(1);  // 0
+    for (int i = 0; i < 20; ++i) EXPECT_FALSE(Detallado(i)) << i;
+    cc.CambiarSiguienteVistaCamara(1);  // 1
+    cc.CambiarSiguienteVistaCamara(1);  // 2
+    for (int i = 0; i < 20; ++i) EXPECT_TRUE(Detallado(i)) << i;
+}
+
+TEST_F(ControlCamaraTest, InTrainingOnlyThePlayersCarChanges) {
+    c.Cargar(true);
+    ControlCamara& cc = control();
+    cc.CambiarSiguienteVistaCamara(1);
+    cc.CambiarSiguienteVistaCamara(1);
+    EXPECT_FALSE(Detallado(0));
+}
+
+TEST_F(ControlCamaraTest, TheAudioDipLastsThreeTenthsOfASecond) {
+    c.Cargar();
+    control().StartRoutine(control().DesactivarActivarAudioJuego());
+    EXPECT_EQ(c.motor().audio().masterVolume, 0.0f);
+    c.Frames(17);
+    EXPECT_EQ(c.motor().audio().masterVolume, 0.0f);
+    c.Frames(2);
+    EXPECT_EQ(c.motor().audio().masterVolume, 1.0f);
+}
+
+TEST_F(ControlCamaraTest, TheMinimapSquareAndItsLayer) {
+    c.Cargar();
+    auto* minimapa = c.motor().Find("CamaraMinimapa")->GetComponent<engine::Camera>();
+    engine::Camera::Viewport r = minimapa->pixelRect();
+    EXPECT_NEAR(r.x, 364.8f, 0.01f);
+    EXPECT_NEAR(r.y, 580.8f, 0.01f);
+    EXPECT_NEAR(r.width, 384.0f, 0.01f);
+    EXPECT_NEAR(r.height, 384.0f, 0.01f);
+    EXPECT_TRUE(minimapa->orthographic);
+    EXPECT_FLOAT_EQ(minimapa->orthographicSize, 900.0f);
+    EXPECT_FLOAT_EQ(minimapa->nearClipPlane, 0.2f);
+    EXPECT_FLOAT_EQ(minimapa->farClipPlane, 500.0f);
+    EXPECT_TRUE(minimapa->DrawsLayer(MiniMap::kLayerMinimapa));
+    EXPECT_FALSE(minimapa->DrawsLayer(0));
+    auto* principal = c.motor().Find("CamaraExterior")->GetComponent<engine::Camera>();
+    EXPECT_FALSE(principal->DrawsLayer(MiniMap::kLayerMinimapa)) << "the minimap copy stays out of the race view";
+    c.Frames(1);
+    engine::GameObject* tramo = c.motor().Find("CircuitoMinimapa")->child(0);
+    EXPECT_EQ(tramo->layer, MiniMap::kLayerMinimapa);
+}
+
+TEST_F(ControlCamaraTest, ComputerMarkersAreLiftedByTheirNumber) {
+    c.Cargar();
+    c.Frames(1);
+    for (int k : {0, 7, 18}) {
+        engine::GameObject* coche = c.motor().Find("PlayerIA_" + std::to_string(k));
+        engine::GameObject* marca = coche->Find("IndicadorMinimapa");
+        ASSERT_NE(marca, nullptr);
+        EXPECT_NEAR(marca->transform().position().y - coche->transform().position().y, 5.0f + static_cast<float>(k), 1e-3) << k;
+    }
+}
+
+TEST(PosicionadorIndicadorMinimapTest, OnlyComputerCarsByTheirNameAreLifted) {
+    engine::Engine motor(8);
+    const struct {
+        const char* nombre;
+        const char* tag;
+        float altura;
+    } casos[] = {{"PlayerIA_4", "PlayerIA", 4.0f}, {"PlayerIA_19", "PlayerIA", 19.0f},
+                 {"PlayerIA_20", "PlayerIA", 0.0f}, {"Player", "Player", 0.0f}, {"PlayerIA_3", "Untagged", 0.0f}};
+    for (const auto& caso : casos) {
+        engine::GameObject* coche = motor.CreateObject(caso.nombre);
+        coche->tag = caso.tag;
+        engine::GameObject* marca = motor.CreateObject("Marca", coche);
+        coche->AddComponent<PosicionadorIndicadorMinimap>()->indicador = marca;
+        motor.Step();
+        EXPECT_FLOAT_EQ(marca->transform().position().y, caso.altura) << caso.nombre;
+    }
+    auto* circuito = motor.CreateObject("Circuito")->AddComponent<EstablecerLayerCircuitoMinimap>();
+    motor.Step();
+    EXPECT_EQ(circuito->gameObject().layer, 9);
+}
+
+TEST(MiniMapTest, TheSquareFollowsTheScreen) {
+    engine::Engine motor(9);
+    engine::Screen::Set(1280, 720);
+    auto* camara = motor.CreateObject("Minimapa")->AddComponent<engine::Camera>();
+    auto* minimapa = camara->gameObject().AddComponent<MiniMap>();
+    motor.Step();
+    engine::Camera::Viewport r = camara->pixelRect();
+    EXPECT_NEAR(r.width, 256.0f, 0.01f);
+    EXPECT_NEAR(r.x, 243.2f, 0.01f);
+    EXPECT_NEAR(r.y, 720.0f - 1.3f * 256.0f, 0.01f);
+    engine::Screen::Set(1920, 1080);
+    (void)minimapa;
+}
+
+}  // namespace
