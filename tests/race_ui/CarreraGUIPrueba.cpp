@@ -1,13 +1,13 @@
 #include "CarreraGUIPrueba.h"
 
 // The race tests' circuit, built into this program too.
-#include "race/CircuitoPrueba.cpp"
 #include "career/DatosCoches.h"
 #include "career/DatosEstadisticos.h"
 #include "career/DatosGenerales.h"
 #include "platform/GameObject.h"
 #include "platform/Text.h"
 #include "platform/Time.h"
+#include "race/CircuitoPrueba.cpp"
 #include "race/Coche.h"
 #include "race/EscenaJuego.h"
 #include "race/GameLogic.h"
@@ -57,18 +57,25 @@ void CarreraGUIPrueba::Segundos(float segundos) {
     automatizacion_.StepSeconds(segundos, static_cast<int>(segundos * 60.0f) + 2);
 }
 
-void CarreraGUIPrueba::Frames(int n) { automatizacion_.StepFrames(n); }
+void CarreraGUIPrueba::Frames(int n) {
+    automatizacion_.StepFrames(n);
+}
 
 void CarreraGUIPrueba::HastaSalida() {
     for (int i = 0; i < 60 * 30 && !salida().salida_permitida; ++i) motor_.Step();
 }
 
 void CarreraGUIPrueba::SinRecordatorioInicio() {
-    motor_.Find("CanvasCarrera")->GetComponent<MensajeCentralInformacion>()->recordatorio_inicio_mostrado = true;
+    motor_.Find("CanvasCarrera")->GetComponent<MensajeCentralInformacion>()->recordatorio_inicio_mostrado =
+        true;
 }
 
-GameLogic& CarreraGUIPrueba::game_logic() const { return *motor_.Find("GameLogic")->GetComponent<GameLogic>(); }
-GUICarrera& CarreraGUIPrueba::gui() const { return *motor_.Find("GameLogic")->GetComponent<GUICarrera>(); }
+GameLogic& CarreraGUIPrueba::game_logic() const {
+    return *motor_.Find("GameLogic")->GetComponent<GameLogic>();
+}
+GUICarrera& CarreraGUIPrueba::gui() const {
+    return *motor_.Find("GameLogic")->GetComponent<GUICarrera>();
+}
 MensajesCarrera& CarreraGUIPrueba::mensajes() const {
     return *motor_.Find("GameLogic")->GetComponent<MensajesCarrera>();
 }
@@ -78,7 +85,9 @@ InstanciadorPlayers& CarreraGUIPrueba::registro() const {
 GestionadorSalida& CarreraGUIPrueba::salida() const {
     return *motor_.Find("GameLogic")->GetComponent<GestionadorSalida>();
 }
-Coche& CarreraGUIPrueba::coche(int i) const { return *registro().array_scripts_coches[static_cast<std::size_t>(i)]; }
+Coche& CarreraGUIPrueba::coche(int i) const {
+    return *registro().array_scripts_coches[static_cast<std::size_t>(i)];
+}
 Neumaticos& CarreraGUIPrueba::neumaticos(int i) const {
     return *registro().array_scripts_neumaticos[static_cast<std::size_t>(i)];
 }
@@ -92,7 +101,9 @@ bool CarreraGUIPrueba::Visible(const std::string& ruta) const {
     return o && o->activeInHierarchy();
 }
 
-bool CarreraGUIPrueba::Pulsar(const std::string& ruta) { return automatizacion_.Press("CanvasCarrera/" + ruta); }
+bool CarreraGUIPrueba::Pulsar(const std::string& ruta) {
+    return automatizacion_.Press("CanvasCarrera/" + ruta);
+}
 
 std::string CarreraGUIPrueba::Texto(const std::string& ruta) const {
     engine::GameObject* o = Objeto(ruta);

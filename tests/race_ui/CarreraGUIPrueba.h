@@ -17,7 +17,7 @@ class Neumaticos;
 namespace engine {
 class GameObject;
 class Text;
-}
+}  // namespace engine
 
 // The whole race scene (real layout and interface) on the race tests' small circuit, on a fresh
 // in-memory career, with helpers to reach the interface by its object paths.

@@ -18,7 +18,9 @@ namespace {
 class ControlCamaraTest : public ::testing::Test {
 protected:
     ControlCamara& control() { return *c.motor().Find("GameLogic")->GetComponent<ControlCamara>(); }
-    engine::ChaseCamera& camara() { return *c.motor().Find("CamaraExterior")->GetComponent<engine::ChaseCamera>(); }
+    engine::ChaseCamera& camara() {
+        return *c.motor().Find("CamaraExterior")->GetComponent<engine::ChaseCamera>();
+    }
     bool Detallado(int i) const {
         Coche& coche = c.coche(i);
         return coche.ruedas_alta_calidad->activeSelf() && !coche.ruedas_baja_calidad->activeSelf() &&
@@ -39,13 +41,15 @@ TEST_F(ControlCamaraTest, EveryRaceStartsBehindTheCarAtStepTwo) {
     EXPECT_EQ(camara().targetIndex, 1);
     EXPECT_EQ(camara().target(), c.motor().Find("ObjetivoCamaraTrasera"));
     EXPECT_EQ(camara().targets[0], c.motor().Find("ObjetivoCamara"));
-    EXPECT_EQ(camara().target()->parent(), &c.coche(0).gameObject()) << "the targets ride on the player's car";
+    EXPECT_EQ(camara().target()->parent(), &c.coche(0).gameObject())
+        << "the targets ride on the player's car";
 }
 
 TEST_F(ControlCamaraTest, TheRearButtonCyclesTheStepsWithTheirDistances) {
     c.Cargar();
     ControlCamara& cc = control();
-    const float bases[] = {cc.distancia_cam_0, cc.distancia_cam_1, cc.distancia_cam_2, cc.distancia_cam_3, cc.distancia_cam_4};
+    const float bases[] = {cc.distancia_cam_0, cc.distancia_cam_1, cc.distancia_cam_2, cc.distancia_cam_3,
+                           cc.distancia_cam_4};
     for (int esperado : {3, 4, 0, 1, 2, 3}) {
         ASSERT_TRUE(c.Pulsar("HUD/BotonVistaTrasera"));
         EXPECT_EQ(cc.GetEstadoCamara(), esperado);
@@ -115,7 +119,8 @@ TEST_F(ControlCamaraTest, TheMinimapSquareAndItsLayer) {
     EXPECT_TRUE(minimapa->DrawsLayer(MiniMap::kLayerMinimapa));
     EXPECT_FALSE(minimapa->DrawsLayer(0));
     auto* principal = c.motor().Find("CamaraExterior")->GetComponent<engine::Camera>();
-    EXPECT_FALSE(principal->DrawsLayer(MiniMap::kLayerMinimapa)) << "the minimap copy stays out of the race view";
+    EXPECT_FALSE(principal->DrawsLayer(MiniMap::kLayerMinimapa))
+        << "the minimap copy stays out of the race view";
     c.Frames(1);
     engine::GameObject* tramo = c.motor().Find("CircuitoMinimapa")->child(0);
     EXPECT_EQ(tramo->layer, MiniMap::kLayerMinimapa);
@@ -128,7 +133,9 @@ TEST_F(ControlCamaraTest, ComputerMarkersAreLiftedByTheirNumber) {
         engine::GameObject* coche = c.motor().Find("PlayerIA_" + std::to_string(k));
         engine::GameObject* marca = coche->Find("IndicadorMinimapa");
         ASSERT_NE(marca, nullptr);
-        EXPECT_NEAR(marca->transform().position().y - coche->transform().position().y, 5.0f + static_cast<float>(k), 1e-3) << k;
+        EXPECT_NEAR(marca->transform().position().y - coche->transform().position().y,
+                    5.0f + static_cast<float>(k), 1e-3)
+            << k;
     }
 }
 
@@ -138,8 +145,11 @@ TEST(PosicionadorIndicadorMinimapTest, OnlyComputerCarsByTheirNameAreLifted) {
         const char* nombre;
         const char* tag;
         float altura;
-    } casos[] = {{"PlayerIA_4", "PlayerIA", 4.0f}, {"PlayerIA_19", "PlayerIA", 19.0f},
-                 {"PlayerIA_20", "PlayerIA", 0.0f}, {"Player", "Player", 0.0f}, {"PlayerIA_3", "Untagged", 0.0f}};
+    } casos[] = {{"PlayerIA_4", "PlayerIA", 4.0f},
+                 {"PlayerIA_19", "PlayerIA", 19.0f},
+                 {"PlayerIA_20", "PlayerIA", 0.0f},
+                 {"Player", "Player", 0.0f},
+                 {"PlayerIA_3", "Untagged", 0.0f}};
     for (const auto& caso : casos) {
         engine::GameObject* coche = motor.CreateObject(caso.nombre);
         coche->tag = caso.tag;

@@ -70,9 +70,10 @@ TEST_F(GUICarreraTest, GapsAreTruncatedToTenthsAndCappedAtSixtySeconds) {
     const struct {
         float segundos;
         const char* texto;
-    } casos[] = {{7.46f, "+7.4"}, {0.05f, "+0.0"}, {0.0f, "+0.0"}, {0.99f, "+0.9"}, {10.0f, "+10.0"},
+    } casos[] = {{7.46f, "+7.4"},   {0.05f, "+0.0"},  {0.0f, "+0.0"},    {0.99f, "+0.9"}, {10.0f, "+10.0"},
                  {59.99f, "+59.9"}, {60.0f, "+60.0"}, {250.0f, "+60.0"}, {-3.0f, "+0.0"}};
-    for (const auto& caso : casos) EXPECT_EQ(c.gui().ConversorTiempoAString(caso.segundos), caso.texto) << caso.segundos;
+    for (const auto& caso : casos)
+        EXPECT_EQ(c.gui().ConversorTiempoAString(caso.segundos), caso.texto) << caso.segundos;
 }
 
 TEST_F(GUICarreraTest, OrdinalSuffixesInBothLanguages) {
@@ -170,10 +171,13 @@ TEST_F(GUICarreraTest, SideRowsMoveToTheSlotOfTheirPositionAndShowGapsAndTyres) 
     c.coche(9).en_parada = true;
     g.tiempo_0 = 0.0f;
     c.Frames(1);
-    EXPECT_EQ(g.array_guitextures_filas_listado[5]->anchoredPosition, g.array_posiciones_originales_listado[0]);
-    EXPECT_EQ(g.array_guitextures_filas_listado[0]->anchoredPosition, g.array_posiciones_originales_listado[5]);
+    EXPECT_EQ(g.array_guitextures_filas_listado[5]->anchoredPosition,
+              g.array_posiciones_originales_listado[0]);
+    EXPECT_EQ(g.array_guitextures_filas_listado[0]->anchoredPosition,
+              g.array_posiciones_originales_listado[5]);
     EXPECT_EQ(g.array_guitext_diferencia_tiempos[5]->text, "--.--");
-    EXPECT_EQ(g.array_guitext_diferencia_tiempos[0]->text, g.ConversorTiempoAString(c.game_logic().GetDiferenciaTiempoCoche(5)));
+    EXPECT_EQ(g.array_guitext_diferencia_tiempos[0]->text,
+              g.ConversorTiempoAString(c.game_logic().GetDiferenciaTiempoCoche(5)));
     EXPECT_EQ(g.array_guitext_desgaste_neumaticos[5]->text, "73%");
     EXPECT_EQ(g.array_guitextures_neumaticos[5]->sprite, "Iconos/Neumatico_5");
     EXPECT_TRUE(g.array_indicadores_pit[9]->activeSelf());
@@ -190,7 +194,8 @@ TEST_F(GUICarreraTest, FuelAndEngineBarsShrinkTowardsTheirCommonLeftEdge) {
     c.coche(0).estado_motor = 0.0f;
     g.tiempo_1 = 0.0f;
     c.Frames(1);
-    EXPECT_FLOAT_EQ(g.barra_estado_deposito_gasolina->sizeDelta.x, factor) << "an empty tank still shows one percent";
+    EXPECT_FLOAT_EQ(g.barra_estado_deposito_gasolina->sizeDelta.x, factor)
+        << "an empty tank still shows one percent";
     EXPECT_FLOAT_EQ(g.barra_estado_motor->sizeDelta.x, 0.0f);
     deposito->estado_deposito_gasolina = 40.0f;
     c.coche(0).estado_motor = 75.0f;
@@ -198,7 +203,8 @@ TEST_F(GUICarreraTest, FuelAndEngineBarsShrinkTowardsTheirCommonLeftEdge) {
     c.Frames(1);
     EXPECT_FLOAT_EQ(g.barra_estado_deposito_gasolina->sizeDelta.x, 40.0f * factor);
     EXPECT_FLOAT_EQ(g.barra_estado_motor->sizeDelta.x, 75.0f * factor);
-    EXPECT_FLOAT_EQ(g.barra_estado_deposito_gasolina->anchoredPosition.x, g.posicion_x_origen_barras + 20.0f * factor);
+    EXPECT_FLOAT_EQ(g.barra_estado_deposito_gasolina->anchoredPosition.x,
+                    g.posicion_x_origen_barras + 20.0f * factor);
     EXPECT_FLOAT_EQ(g.barra_estado_motor->anchoredPosition.x, g.posicion_x_origen_barras + 37.5f * factor);
 }
 
@@ -216,7 +222,8 @@ TEST_F(GUICarreraTest, DisplayedSpeedAndTheSpeedRecord) {
     c.coche(0).velocidad = 10.0f;
     g.tiempo_1 = 0.0f;
     c.Frames(1);
-    EXPECT_FLOAT_EQ(DatosEstadisticos::velocidad_record_player, static_cast<float>(esperada)) << "a record only rises";
+    EXPECT_FLOAT_EQ(DatosEstadisticos::velocidad_record_player, static_cast<float>(esperada))
+        << "a record only rises";
     c.coche(0).velocidad = 500.0f;
     g.tiempo_1 = 0.0f;
     c.Frames(1);
@@ -243,7 +250,11 @@ TEST_F(GUICarreraTest, EndPanelLines) {
     const struct {
         int pos;
         const char* texto;
-    } casos[] = {{0, "Finish 1 st"}, {1, "Finish 2 nd"}, {2, "Finish 3 rd"}, {10, "Finish 11 th"}, {19, "Finish 20 th"}};
+    } casos[] = {{0, "Finish 1 st"},
+                 {1, "Finish 2 nd"},
+                 {2, "Finish 3 rd"},
+                 {10, "Finish 11 th"},
+                 {19, "Finish 20 th"}};
     for (const auto& caso : casos) {
         c.gui().ActivarHUDFinalCarrera(caso.pos);
         EXPECT_EQ(c.Texto("Menus/GUIFinalCarrera/PosicionFinal"), caso.texto);
@@ -308,7 +319,8 @@ TEST_F(GUICarreraTest, WeatherForecastTable) {
         {Clima::soleado, false, false, 0, 0, "In 3 min"},
     };
     for (const auto& caso : casos) {
-        g.ActualizarHUDPrevisionTiempoCarrera(caso.clima, caso.lloviendo, caso.finalizada, 150.0f, 300.0f, 40.0f, 0.0f);
+        g.ActualizarHUDPrevisionTiempoCarrera(caso.clima, caso.lloviendo, caso.finalizada, 150.0f, 300.0f,
+                                              40.0f, 0.0f);
         EXPECT_EQ(g.hud_tiempo_actual->sprite, "Iconos/Tiempo_" + std::to_string(caso.actual));
         EXPECT_EQ(g.hud_tiempo_previsto->sprite, "Iconos/Tiempo_" + std::to_string(caso.previsto));
         EXPECT_EQ(g.texto_tiempo_previsto->text, caso.texto);
@@ -337,10 +349,28 @@ TEST_F(GUICarreraTest, PicturesOfTheChosenCarStyleAndTyres) {
     EXPECT_EQ(c.gui().guitexture_conduccion->sprite, "Iconos/Conduccion_2");
     EXPECT_EQ(c.gui().guitexture_neumatico_hud_superior_player->sprite,
               "Iconos/Neumatico_" + std::to_string(static_cast<int>(c.neumaticos(0).neumaticos_montados)));
-    for (engine::Image* icono : c.gui().array_iconos_coche_control_usuario) EXPECT_EQ(icono->sprite, "Iconos/CocheControles_0");
+    for (engine::Image* icono : c.gui().array_iconos_coche_control_usuario)
+        EXPECT_EQ(icono->sprite, "Iconos/CocheControles_0");
     c.neumaticos(0).neumaticos_montados = TipoNeumatico::duros;
     c.gui().EstablecerHUDNeumaticosMontados();
     EXPECT_EQ(c.gui().guitexture_neumatico_hud_superior_player->sprite, "Iconos/Neumatico_3");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TextosCarreraTest, FixedLabelsFollowTheLanguage) {
+    for (int idioma : {0, 1}) {
+        CarreraGUIPrueba c;
+        c.Cargar(false, 3, idioma);
+        EXPECT_EQ(c.Texto("HUD/TituloCronoActual"), TextoJuego::tiempo_actual_crono + ":");
+        EXPECT_EQ(c.Texto("Menus/MenuPausa/BotonContinuar/Texto"), idioma == 0 ? "Continuar" : "Continue");
+        EXPECT_EQ(c.Texto("Menus/PanelInformacion_2/Texto"), TextoJuego::info_panel_informacion_carrera_2);
+        EXPECT_EQ(c.Texto("Menus/MenuEstrategiaNeumaticos/BotonNeumatico_5/Nombre"),
+                  TextoJuego::titulo_neumaticos_lluvia_extrema);
+        EXPECT_EQ(c.Texto("Menus/MenuEstadoCoche/TituloAjuste_0"), TextoJuego::boton_ajustes_motor + ":");
+    }
 }
 
 }  // namespace

@@ -10,8 +10,8 @@
 #include "race/DepositoGasolina.h"
 #include "race/GameLogic.h"
 #include "race/Neumaticos.h"
-#include "race_ui/GestionadorHUDPlayer.h"
 #include "race_ui/GUICarrera.h"
+#include "race_ui/GestionadorHUDPlayer.h"
 
 namespace {
 
@@ -33,7 +33,9 @@ protected:
         for (int i = 0; i < 5; ++i) n += PanelAbierto(i) ? 1 : 0;
         return n;
     }
-    void Cerrar(int i) { ASSERT_TRUE(c.Pulsar("Menus/PanelInformacion_" + std::to_string(i) + "/BotonCerrar")); }
+    void Cerrar(int i) {
+        ASSERT_TRUE(c.Pulsar("Menus/PanelInformacion_" + std::to_string(i) + "/BotonCerrar"));
+    }
     bool Mano() const { return c.Visible("Controles/ManoBoxes"); }
     // Runs racing seconds, holding the tyres where the test wants them.
     void Correr(float segundos, float neumaticos) {
@@ -78,9 +80,12 @@ TEST_F(GestionadorHUDPlayerTest, TyresThatDoNotSuitTheTrack) {
         TipoNeumatico neumatico;
         bool pista_seca;
         int panel;  // -1: none
-    } casos[] = {{TipoNeumatico::lluvia_intermedios, true, 3}, {TipoNeumatico::lluvia_extrema, true, 3},
-                 {TipoNeumatico::medios, true, -1},           {TipoNeumatico::super_blandos, false, 4},
-                 {TipoNeumatico::duros, false, 4},            {TipoNeumatico::lluvia_extrema, false, -1}};
+    } casos[] = {{TipoNeumatico::lluvia_intermedios, true, 3},
+                 {TipoNeumatico::lluvia_extrema, true, 3},
+                 {TipoNeumatico::medios, true, -1},
+                 {TipoNeumatico::super_blandos, false, 4},
+                 {TipoNeumatico::duros, false, 4},
+                 {TipoNeumatico::lluvia_extrema, false, -1}};
     auto* clima = c.motor().Find("GameLogic")->GetComponent<ClimaCarrera>();
     for (const auto& caso : casos) {
         GestionadorHUDPlayer& a = avisos();

@@ -30,7 +30,8 @@ TEST(IndicadorProgresoCambioRuedasTest, AFourSecondStopFillsInFourSecondsAndHide
     // Index 100 comes at 4 s (frame 240, or the next one as the frame times add up), and the
     // indicator hides itself once past 101 %, at 4.04 s.
     int frames = 238;
-    while (objeto->activeSelf() && indicador->guitexture_progreso->sprite != "Iconos/Progreso_100" && frames < 300) {
+    while (objeto->activeSelf() && indicador->guitexture_progreso->sprite != "Iconos/Progreso_100" &&
+           frames < 300) {
         c.Frames(1);
         ++frames;
     }

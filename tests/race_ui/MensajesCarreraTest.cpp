@@ -18,7 +18,8 @@ class MensajesCarreraTest : public ::testing::Test {
 protected:
     void SetUp() override {
         motor_.RegisterScene("Banner", [this](engine::Engine& e) {
-            e.CreateObject("SonidoEfectoMensaje")->AddComponent<engine::AudioSource>()->clip = "Sonidos/Mensaje";
+            e.CreateObject("SonidoEfectoMensaje")->AddComponent<engine::AudioSource>()->clip =
+                "Sonidos/Mensaje";
             engine::GameObject* contenedor = e.CreateObject("MensajesCarrera");
             engine::GameObject* hud = e.CreateObject("HUDMensaje", contenedor);
             engine::GameObject* fondo = e.CreateObject("Fondo", hud);
@@ -29,7 +30,8 @@ protected:
             efecto_->hud_mensaje = hud;
             efecto_->guitext = e.CreateObject("Texto", hud)->AddComponent<engine::Text>();
             efecto_->icono = e.CreateObject("Icono", hud)->AddComponent<engine::Image>();
-            efecto_->array_colores_fondo = {engine::Color::Red(), engine::Color::Green(), engine::Color::Black()};
+            efecto_->array_colores_fondo = {engine::Color::Red(), engine::Color::Green(),
+                                            engine::Color::Black()};
             efecto_->smooth_aparicion = 400.0f;
             efecto_->smooth_desaparicion = 1600.0f;
             mensajes_ = contenedor->AddComponent<MensajesCarrera>();

@@ -16,7 +16,9 @@
 
 namespace {
 
-MenuAjustesCoche& Menu(CarreraGUIPrueba& c) { return *c.motor().FindComponent<MenuAjustesCoche>(); }
+MenuAjustesCoche& Menu(CarreraGUIPrueba& c) {
+    return *c.motor().FindComponent<MenuAjustesCoche>();
+}
 
 TEST(MenuAjustesCocheTest, TheEffectTableReadsAsTheCarDataSays) {
     CarreraGUIPrueba c;
@@ -42,7 +44,8 @@ TEST(MenuAjustesCocheTest, TheEffectTableReadsAsTheCarDataSays) {
          {{"+0.5%", sube}, {"-0.5%", baja}, {"+0.3%", baja}}},
     };
     const MenuAjustesCoche::Etiquetas* sets[4][3] = {
-        {&m.array_guitext_modificador_motor_set_1, &m.array_guitext_modificador_motor_set_2, &m.array_guitext_modificador_motor_set_3},
+        {&m.array_guitext_modificador_motor_set_1, &m.array_guitext_modificador_motor_set_2,
+         &m.array_guitext_modificador_motor_set_3},
         {&m.array_guitext_modificador_transmision_set_1, &m.array_guitext_modificador_transmision_set_2,
          &m.array_guitext_modificador_transmision_set_3},
         {&m.array_guitext_modificador_suspension_set_1, &m.array_guitext_modificador_suspension_set_2,
@@ -50,7 +53,8 @@ TEST(MenuAjustesCocheTest, TheEffectTableReadsAsTheCarDataSays) {
         {&m.array_guitext_modificador_aerodinamica_set_1, &m.array_guitext_modificador_aerodinamica_set_2,
          &m.array_guitext_modificador_aerodinamica_set_3},
     };
-    const engine::Color colores[] = {m.color_aumenta_rendimiento, m.color_rendimiento_neutro, m.color_disminuye_rendimiento};
+    const engine::Color colores[] = {m.color_aumenta_rendimiento, m.color_rendimiento_neutro,
+                                     m.color_disminuye_rendimiento};
     for (int cat = 0; cat < 4; ++cat)
         for (int k = 0; k < 3; ++k)
             for (int e = 0; e < 3; ++e) {
@@ -119,7 +123,8 @@ TEST_P(SetupEnCarreraTest, AChosenSetReachesTheComputerCarsOnlyInARunningChampio
     ASSERT_TRUE(c.Pulsar("HUD/BotonMenuAjustesCoche"));
     ASSERT_TRUE(c.Pulsar("Menus/MenuAjustesCoche/PanelAjustes_0/BotonSet_2"));
     EXPECT_EQ(DatosCoches::GetAjustesMotorGuardado(0), 2);
-    EXPECT_NE(c.coche(0).modificador_velocidad_maxima, modificador) << "the player's car takes the set at once";
+    EXPECT_NE(c.coche(0).modificador_velocidad_maxima, modificador)
+        << "the player's car takes the set at once";
     bool alcanza = empezada && !entrenamiento;
     for (int i = 1; i < coches; ++i) {
         EXPECT_EQ(c.coche(i).tiempo_calculo_velocidad_ia == -5.0f, !alcanza) << i;
@@ -140,7 +145,8 @@ TEST(MenuAjustesCocheTest, OutsideTheRaceTheChoiceIsSavedDirectly) {
         engine::Engine motor(2);
         DatosCoches::SetCocheSeleccionado(1);
         auto* menu = motor.CreateObject("MenuAjustes")->AddComponent<MenuAjustesCoche>();
-        for (auto*& t : menu->array_texto_ajustes_coche) t = motor.CreateObject("Etiqueta")->AddComponent<engine::Text>();
+        for (auto*& t : menu->array_texto_ajustes_coche)
+            t = motor.CreateObject("Etiqueta")->AddComponent<engine::Text>();
         motor.Step();
         menu->BotonAbrirPanel(1);
         menu->BotonSeleccionAjuste(2);

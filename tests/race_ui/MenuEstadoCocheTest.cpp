@@ -26,7 +26,9 @@ protected:
         c.neumaticos(0).neumaticos_montados = TipoNeumatico::medios;
         c.neumaticos(0).desgaste_neumaticos = 1.0f;
     }
-    std::string Valor(const char* nombre) const { return c.Texto(std::string("Menus/MenuEstadoCoche/") + nombre); }
+    std::string Valor(const char* nombre) const {
+        return c.Texto(std::string("Menus/MenuEstadoCoche/") + nombre);
+    }
     MenuEstadoCoche& menu() { return *c.motor().FindComponent<MenuEstadoCoche>(); }
 
     CarreraGUIPrueba c;
@@ -114,7 +116,8 @@ protected:
 TEST_F(BarrasEstadoCocheTest, NumbersOfACarWithoutUpgrades) {
     BarrasEstadoCoche* b = Crear();
     const char* esperados[] = {"190 mph", "2.5 seg", "3 t", "+80%"};
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(b->array_texto_hud_numerico_barras_estado[static_cast<std::size_t>(i)]->text, esperados[i]);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(b->array_texto_hud_numerico_barras_estado[static_cast<std::size_t>(i)]->text, esperados[i]);
 }
 
 TEST_F(BarrasEstadoCocheTest, UpgradesCollapseTheBarsWhichRegrowToTheirFigures) {
@@ -123,7 +126,8 @@ TEST_F(BarrasEstadoCocheTest, UpgradesCollapseTheBarsWhichRegrowToTheirFigures) 
     float factor = 4.0f;  // a 400-wide background
     float v0 = DatosCoches::ModificadoresParametrosCoche(0, 0);
     EXPECT_NEAR(b->array_barras_prestaciones[0]->sizeDelta.x, v0 * 0.2f * factor, 0.01f);
-    EXPECT_NEAR(b->array_barras_prestaciones[0]->anchoredPosition.x, -100.0f + b->array_barras_prestaciones[0]->sizeDelta.x / 2, 0.01f);
+    EXPECT_NEAR(b->array_barras_prestaciones[0]->anchoredPosition.x,
+                -100.0f + b->array_barras_prestaciones[0]->sizeDelta.x / 2, 0.01f);
     DatosCoches::SetNivelMejoraCoche(0, 1, 3);  // engine
     DatosCoches::SetNivelMejoraCoche(0, 0, 3);  // aerodynamics
     b->ReescalarBarras();

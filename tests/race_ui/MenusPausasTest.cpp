@@ -13,8 +13,8 @@
 #include "race/Coche.h"
 #include "race/GameLogic.h"
 #include "race/Neumaticos.h"
-#include "race_ui/GestionadorSonido.h"
 #include "race_ui/GUICarrera.h"
+#include "race_ui/GestionadorSonido.h"
 #include "race_ui/MenuEstrategiaConduccion.h"
 #include "race_ui/MenuEstrategiaNeumaticos.h"
 #include "race_ui/Utilidades.h"
@@ -22,11 +22,16 @@
 
 namespace {
 
-const char* const kMenus[] = {"Menus/MenuEstrategiaNeumaticos", "Menus/MenuEstrategiaConduccion",
-                              "Menus/MenuAjustesCoche",         "Menus/MenuEstadoCoche",
-                              "Menus/MenuPausa",                "Menus/GUIFinalCarrera",
-                              "Menus/PanelInformacion_0",       "Menus/PanelInformacion_1",
-                              "Menus/PanelInformacion_2",       "Menus/PanelInformacion_3",
+const char* const kMenus[] = {"Menus/MenuEstrategiaNeumaticos",
+                              "Menus/MenuEstrategiaConduccion",
+                              "Menus/MenuAjustesCoche",
+                              "Menus/MenuEstadoCoche",
+                              "Menus/MenuPausa",
+                              "Menus/GUIFinalCarrera",
+                              "Menus/PanelInformacion_0",
+                              "Menus/PanelInformacion_1",
+                              "Menus/PanelInformacion_2",
+                              "Menus/PanelInformacion_3",
                               "Menus/PanelInformacion_4"};
 
 class MenusPausasTest : public ::testing::Test {
@@ -42,8 +47,9 @@ protected:
     GestionadorSonido& sonido() { return *c.motor().FindComponent<GestionadorSonido>(); }
     bool SonidosSilenciados() {
         GestionadorSonido& s = sonido();
-        for (engine::AudioSource* a : {s.sonido_salida, s.sonido_motor_player, s.sonido_derrape_player, s.sonido_coches_fondo,
-                                       s.sonido_ambiente_0, s.sonido_ambiente_1, s.sonido_viento})
+        for (engine::AudioSource* a :
+             {s.sonido_salida, s.sonido_motor_player, s.sonido_derrape_player, s.sonido_coches_fondo,
+              s.sonido_ambiente_0, s.sonido_ambiente_1, s.sonido_viento})
             if (!a->mute) return false;
         return true;
     }
@@ -99,16 +105,25 @@ TEST_F(MenusPausasTest, PanelSwitchTakesTheFirstTrueFlagInItsOrder) {
         Llamada llamada;
         const char* menu;  // null: nothing shown
     } casos[] = {
-        {[](GUICarrera& g) { g.GestionarGUIActivos(true, true, true, true, true, true, true, 2); }, "Menus/MenuEstrategiaNeumaticos"},
-        {[](GUICarrera& g) { g.GestionarGUIActivos(false, true, true, false, true, false, false, 0); }, "Menus/MenuEstrategiaConduccion"},
-        {[](GUICarrera& g) { g.GestionarGUIActivos(false, false, true, true, false, false, false, 0); }, "Menus/MenuAjustesCoche"},
-        {[](GUICarrera& g) { g.GestionarGUIActivos(false, false, false, true, true, false, false, 0); }, "Menus/MenuEstadoCoche"},
-        {[](GUICarrera& g) { g.GestionarGUIActivos(false, false, false, false, true, true, true, 1); }, "Menus/MenuPausa"},
+        {[](GUICarrera& g) { g.GestionarGUIActivos(true, true, true, true, true, true, true, 2); },
+         "Menus/MenuEstrategiaNeumaticos"},
+        {[](GUICarrera& g) { g.GestionarGUIActivos(false, true, true, false, true, false, false, 0); },
+         "Menus/MenuEstrategiaConduccion"},
+        {[](GUICarrera& g) { g.GestionarGUIActivos(false, false, true, true, false, false, false, 0); },
+         "Menus/MenuAjustesCoche"},
+        {[](GUICarrera& g) { g.GestionarGUIActivos(false, false, false, true, true, false, false, 0); },
+         "Menus/MenuEstadoCoche"},
+        {[](GUICarrera& g) { g.GestionarGUIActivos(false, false, false, false, true, true, true, 1); },
+         "Menus/MenuPausa"},
         // The information panel comes before the end panel.
-        {[](GUICarrera& g) { g.GestionarGUIActivos(false, false, false, false, false, true, true, 3); }, "Menus/PanelInformacion_3"},
-        {[](GUICarrera& g) { g.GestionarGUIActivos(false, false, false, false, false, true, false, 3); }, "Menus/GUIFinalCarrera"},
-        {[](GUICarrera& g) { g.GestionarGUIActivos(false, false, false, false, false, false, true, 7); }, nullptr},
-        {[](GUICarrera& g) { g.GestionarGUIActivos(false, false, false, false, false, false, false, 0); }, nullptr},
+        {[](GUICarrera& g) { g.GestionarGUIActivos(false, false, false, false, false, true, true, 3); },
+         "Menus/PanelInformacion_3"},
+        {[](GUICarrera& g) { g.GestionarGUIActivos(false, false, false, false, false, true, false, 3); },
+         "Menus/GUIFinalCarrera"},
+        {[](GUICarrera& g) { g.GestionarGUIActivos(false, false, false, false, false, false, true, 7); },
+         nullptr},
+        {[](GUICarrera& g) { g.GestionarGUIActivos(false, false, false, false, false, false, false, 0); },
+         nullptr},
     };
     for (const auto& caso : casos) {
         c.gui().BotonAbrirMenuEstadoCoche();
@@ -125,7 +140,8 @@ TEST_F(MenusPausasTest, PanelSwitchTakesTheFirstTrueFlagInItsOrder) {
 TEST_F(MenusPausasTest, TheStatusMenuIsRefreshedBeforeItIsSeen) {
     DatosGenerales::conduccion_seleccionada = TipoConduccion::apretar;
     ASSERT_TRUE(c.Pulsar("HUD/BotonMenuEstadoCoche"));
-    EXPECT_EQ(c.Texto("Menus/MenuEstadoCoche/ConduccionSeleccionada"), TextoJuego::titulo_mapa_motor_agresivo);
+    EXPECT_EQ(c.Texto("Menus/MenuEstadoCoche/ConduccionSeleccionada"),
+              TextoJuego::titulo_mapa_motor_agresivo);
 }
 
 TEST_F(MenusPausasTest, ThePauseMenuMutesTheRaceAndContinueBringsItBack) {

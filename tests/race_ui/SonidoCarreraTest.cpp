@@ -47,12 +47,14 @@ TEST_F(SonidoCarreraTest, TheStartSoundThenTheFieldFiveSecondsLater) {
 TEST_F(SonidoCarreraTest, MutingSilencesAllSevenAndUnmutingBringsThemBack) {
     sonido().ActivarEfectosSonidos(false);
     GestionadorSonido& s = sonido();
-    for (engine::AudioSource* a : {s.sonido_salida, s.sonido_motor_player, s.sonido_derrape_player, s.sonido_coches_fondo,
-                                   s.sonido_ambiente_0, s.sonido_ambiente_1, s.sonido_viento})
+    for (engine::AudioSource* a :
+         {s.sonido_salida, s.sonido_motor_player, s.sonido_derrape_player, s.sonido_coches_fondo,
+          s.sonido_ambiente_0, s.sonido_ambiente_1, s.sonido_viento})
         EXPECT_TRUE(a->mute);
     sonido().ActivarEfectosSonidos(true);
-    for (engine::AudioSource* a : {s.sonido_salida, s.sonido_motor_player, s.sonido_derrape_player, s.sonido_coches_fondo,
-                                   s.sonido_ambiente_0, s.sonido_ambiente_1, s.sonido_viento})
+    for (engine::AudioSource* a :
+         {s.sonido_salida, s.sonido_motor_player, s.sonido_derrape_player, s.sonido_coches_fondo,
+          s.sonido_ambiente_0, s.sonido_ambiente_1, s.sonido_viento})
         EXPECT_FALSE(a->mute);
 }
 
@@ -94,7 +96,8 @@ TEST_F(SonidoCarreraTest, ThePitchMovesByHalfTheFrameTimeOfTheGap) {
 TEST(SonidoCochePlayerTest, DivisorBands) {
     const struct {
         float v, divisor;
-    } casos[] = {{0, 100}, {49.9f, 100}, {50, 90}, {59.9f, 90}, {60, 80}, {69.9f, 80}, {70, 70}, {79.9f, 70}, {80, 100}, {120, 100}};
+    } casos[] = {{0, 100},    {49.9f, 100}, {50, 90},    {59.9f, 90}, {60, 80},
+                 {69.9f, 80}, {70, 70},     {79.9f, 70}, {80, 100},   {120, 100}};
     for (const auto& caso : casos) EXPECT_EQ(SonidoCochePlayer::DivisorTono(caso.v), caso.divisor) << caso.v;
 }
 

@@ -14,6 +14,7 @@
 #include "race/InstanciadorPlayers.h"
 #include "race_ui/ConstructorHUDCarrera.h"
 #include "race_ui/ConstructorMenusCarrera.h"
+#include "race_ui/ConstructorTextosCarrera.h"
 #include "race_ui/ControlCamara.h"
 #include "race_ui/GUICarrera.h"
 #include "race_ui/GestionadorHUDPlayer.h"
@@ -152,6 +153,7 @@ GameObject* ConstructorGUICarrera::Construir(GameObject& game_logic) {
     GameObject* raiz = ConstruirCanvas();
     ConstructorHUDCarrera::Construir(*raiz, game_logic);
     ConstructorMenusCarrera::Construir(*raiz, game_logic);
+    ConstructorTextosCarrera::Construir(*raiz);
     EnlazarInterfaz(*raiz, game_logic, *gui, *sonido);
     return raiz;
 }

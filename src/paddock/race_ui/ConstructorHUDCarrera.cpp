@@ -271,6 +271,8 @@ void ConstruirListado(GameObject* raiz, GUICarrera& gui) {
     }
     GameObject* tiempos = E::Contenedor(raiz, "ListadoLateralTiemposEntrenamiento");
     gui.gui_listado_lateral_tiempos_entrenamiento = tiempos;
+    E::Texto(tiempos, "Titulo", E::kArribaIzquierda, {185, -190}, {330, 30}, TextoJuego::boton_entrenamiento,
+             24);
     for (int i = 0; i < GUICarrera::kNumeroCoches; ++i) {
         auto* fila = E::Caja(tiempos, Ruta("Fila_", i), E::kArribaIzquierda,
                              {185, -225.0f - 34.0f * static_cast<float>(i)}, {330, 32}, kFondoPanel);

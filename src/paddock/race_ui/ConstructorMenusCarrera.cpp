@@ -283,7 +283,9 @@ void ConstruirFinal(GameObject* menus, GUICarrera& gui) {
     gui.texto_posicion_final_carrera =
         E::Texto(panel, "PosicionFinal", E::kCentro, {0, 60}, {860, 90}, "", 64);
     gui.texto_posicion_final_carrera->color = kSeleccion;
-    gui.texto_tiempo_final_carrera = E::Texto(panel, "TiempoFinal", E::kCentro, {0, -60}, {860, 70}, "", 44);
+    E::Texto(panel, "TituloMejorVuelta", E::kCentro, {0, -30}, {860, 40},
+             TextoJuego::texto_mejor_tiempo_vuelta + ":", 28);
+    gui.texto_tiempo_final_carrera = E::Texto(panel, "TiempoFinal", E::kCentro, {0, -90}, {860, 70}, "", 44);
 }
 
 }  // namespace
