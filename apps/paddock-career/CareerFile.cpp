@@ -6,6 +6,7 @@
 
 #include "JsonParser.h"
 #include "JsonValue.h"
+#include "career/CatalogoClaves.h"
 
 using engine::PreferenceEntry;
 using engine::PreferenceKind;
@@ -94,6 +95,8 @@ std::optional<std::vector<PreferenceEntry>> CareerFile::Import(std::string_view 
         std::string why;
         std::optional<PreferenceEntry> entry = EntryFromJson(keys->items()[i], why);
         if (!entry) return error = "keys[" + std::to_string(i) + "]: " + why, std::nullopt;
+        if (why = KindMismatch(entry->key, entry->kind()); !why.empty())
+            return error = "keys[" + std::to_string(i) + "]: " + why, std::nullopt;
         if (!seen.insert(entry->key).second)
             return error = "keys[" + std::to_string(i) + "]: key '" + entry->key + "' appears twice",
                    std::nullopt;
@@ -120,6 +123,13 @@ std::optional<PreferenceValue> CareerFile::ParseValue(std::string_view text, Pre
     if (text.empty() || ec != std::errc{} || ptr != end || !std::isfinite(f))
         return error = "'" + std::string(text) + "' is not a finite number", std::nullopt;
     return f;
+}
+
+std::string CareerFile::KindMismatch(std::string_view key, PreferenceKind kind) {
+    std::optional<PreferenceKind> saved = CatalogoClaves::TipoClave(key);
+    if (!saved || *saved == kind) return {};
+    return "the game keeps " + std::string(key) + " as " + std::string(engine::KindName(*saved)) + ", not " +
+           std::string(engine::KindName(kind));
 }
 
 std::string CareerFile::FormatValue(const PreferenceValue& value) {

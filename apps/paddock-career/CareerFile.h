@@ -19,6 +19,9 @@ public:
     // A value of `kind` from its text: a whole 32-bit number, a finite float, or any string.
     static std::optional<engine::PreferenceValue> ParseValue(std::string_view text,
                                                              engine::PreferenceKind kind, std::string& error);
+    // Why `key` may not be stored as `kind` (a key of the save format that the game keeps in
+    // another kind would read as absent); empty when it may.
+    static std::string KindMismatch(std::string_view key, engine::PreferenceKind kind);
     // The value as `get` prints it (floats in their shortest exact form).
     static std::string FormatValue(const engine::PreferenceValue& value);
 };

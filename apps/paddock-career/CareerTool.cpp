@@ -111,6 +111,7 @@ int CareerTool::Set(const Invocation& call) {
     if (operands.size() != 2) return BadInput("set needs KEY VALUE and one of --int, --float, --string");
     if (!kind) return BadInput("set needs the kind of the value: --int, --float or --string");
     if (operands[0].empty()) return BadInput("the key must not be empty");
+    if (std::string why = CareerFile::KindMismatch(operands[0], *kind); !why.empty()) return BadInput(why);
     std::string error;
     auto value = CareerFile::ParseValue(operands[1], *kind, error);
     if (!value) return BadInput(error);

@@ -9,6 +9,8 @@
 #include "platform/LaunchOptions.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
+#include "platform/SoundLibrary.h"
+#include "art/EscenaVisor.h"
 #include "platform/null/HeadlessDriver.h"
 #include "scenes/CatalogoEscenas.h"
 #ifdef PADDOCK_HAS_WINDOW
@@ -17,7 +19,7 @@
 
 namespace {
 std::vector<std::string> GameOptions() {
-    std::vector<std::string> names = {"circuit"};
+    std::vector<std::string> names = EscenaVisor::NombresOpciones();
 #ifdef PADDOCK_HAS_WINDOW
     for (const auto& n : engine::sdl::WindowOptions::ExtraOptionNames()) names.push_back(n);
 #endif
@@ -69,7 +71,12 @@ int main(int argc, char** argv) {
     }
 
     engine::Engine game(RunSeed(*options));
+    engine::SoundLibrary::RegisterAll(game.audio());
     CatalogoEscenas::Registrar(game);
+    if (!EscenaVisor::Registrar(game, *options, error)) {
+        std::fprintf(stderr, "paddock: %s\n", error.c_str());
+        return 2;
+    }
     std::string first = options->scene.empty() ? CatalogoEscenas::EscenaInicial() : options->scene;
     if (first.empty() || !game.HasScene(first)) {
         std::fprintf(stderr, "paddock: no scene named '%s'\n", first.c_str());

@@ -184,6 +184,8 @@ TEST_F(CareerTool, BadInputChangesNothing) {
         {"set", "Money", "1", "--bool"},
         {"set", "Money", "1"},
         {"set", "Money", "1", "--int", "--float"},
+        {"set", "Money", "1.5", "--float"},  // the game reads Money as an int only
+        {"set", "Nombre_Piloto_IA_4", "7", "--int"},
         {"set", "", "1", "--int"},
         {"set", "Money", "--int"},
         {"get"},
@@ -217,6 +219,8 @@ TEST_F(CareerTool, BadInputChangesNothing) {
         import_of("m14.json", std::string(kHeader) + "[]} trailing"),
         import_of("m15.json", std::string(200000, '[')),
         import_of("m16.json", ""),
+        import_of("m17.json", std::string(kHeader) +
+                                  R"([{"key": "MillasRealizadas_Coche1", "kind": "int", "value": 3}]})"),
     };
     for (const auto& args : cases) {
         std::string shown;

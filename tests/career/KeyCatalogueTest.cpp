@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 #include "CareerStoreFixture.h"
+#include "career/CatalogoClaves.h"
 #include "career/DatosCoches.h"
 #include "career/DatosEstadisticos.h"
 #include "career/DatosGenerales.h"
@@ -126,7 +128,30 @@ TEST_F(KeyCatalogue, EverySetterWritesItsKeyAndKind) {
         ASSERT_TRUE(store().ReplaceAll({}));
         c.set();
         EXPECT_EQ(store().Entries(), (std::vector<PreferenceEntry>{{c.key, c.value}})) << c.key;
+        EXPECT_EQ(CatalogoClaves::TipoClave(c.key), engine::KindOf(c.value)) << c.key;
     }
+}
+
+// The catalogue the career tool checks kinds against: every key the game writes or reads, and no other.
+TEST(CatalogoClavesTest, KnowsTheKindOfEverySavedKeyAndNoOther) {
+    using engine::PreferenceKind;
+    const std::pair<const char*, std::optional<PreferenceKind>> cases[] = {
+        {"PilotoContratado8", PreferenceKind::Int},
+        {"NombrePiloto", PreferenceKind::Int},
+        {"Habilidad_3_Piloto_0", PreferenceKind::Float},
+        {"Valor_Habilidad_3_Piloto_0", PreferenceKind::Int},
+        {"Nombre_Piloto_IA_0", PreferenceKind::String},
+        {"PUNTUACION_PLAYER_19_CIRCUITO_23_COCHE_2", PreferenceKind::Int},
+        {"Mantenimiento_-1Coche0", PreferenceKind::Int},
+        {"Money2", std::nullopt},
+        {"NivelMejora3Coche", std::nullopt},
+        {"NivelMejoraXCoche0", std::nullopt},
+        {"Valor_Habilidad__Piloto_1", std::nullopt},
+        {"IdiomaEstablecid", std::nullopt},
+        {"money", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [clave, tipo] : cases) EXPECT_EQ(CatalogoClaves::TipoClave(clave), tipo) << clave;
 }
 
 TEST_F(KeyCatalogue, HiringLeavesExactlyOneFlagAndNamesTheDriver) {

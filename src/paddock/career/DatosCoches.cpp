@@ -1,10 +1,12 @@
 #include "career/DatosCoches.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string_view>
 
 #include "career/Claves.h"
 #include "career/DatosGenerales.h"
+#include "career/EnteroSaturado.h"
 #include "platform/PreferenceStore.h"
 
 namespace {
@@ -130,9 +132,9 @@ void DatosCoches::SetMejorasDesbloqueadas(int indice_coche, int indice_mejora, i
 }
 
 int DatosCoches::CalcularMejorasTotalesDesbloqueadas(int indice_coche) {
-    int total = 0;
+    std::int64_t total = 0;
     for (int m = 0; m < numero_categorias_mejora; ++m) total += GetMejorasDesbloqueadas(indice_coche, m);
-    return total;
+    return EnteroSaturado::Acotar(total);
 }
 
 bool DatosCoches::PuedeComprarMejora(int indice_coche, int indice_mejora) {
@@ -146,7 +148,7 @@ bool DatosCoches::ComprarMejora(int indice_coche, int indice_mejora) {
     if (!PuedeComprarMejora(indice_coche, indice_mejora)) return false;
     int nivel = GetNivelMejoraCoche(indice_coche, indice_mejora);
     DatosGenerales::SetDinero(DatosGenerales::GetDinero() - GetCosteMejora(indice_coche, nivel));
-    SetNivelMejoraCoche(indice_coche, indice_mejora, nivel + 1);
+    SetNivelMejoraCoche(indice_coche, indice_mejora, EnteroSaturado::Sumar(nivel, 1));
     SetMejorasDesbloqueadas(indice_coche, indice_mejora,
                             GetMejorasDesbloqueadas(indice_coche, indice_mejora) + 1);
     return true;
@@ -187,12 +189,13 @@ void DatosCoches::SetEstadoMantenimiento(int i, int valor, int indice_coche) {
 
 int DatosCoches::GetCosteReparacionCoche(int indice_coche) {
     return std::max(coste_reparacion_minimo,
-                    coste_reparacion_por_mejora * CalcularMejorasTotalesDesbloqueadas(indice_coche));
+                    EnteroSaturado::Multiplicar(coste_reparacion_por_mejora,
+                                                CalcularMejorasTotalesDesbloqueadas(indice_coche)));
 }
 
 float DatosCoches::ReduccionRendimientoPorMalMantenimientoCoche() {
     int coche = GetCocheSeleccionado();
-    int suma = 0;
+    std::int64_t suma = 0;  // wide: stored conditions are not bounded
     for (int i = 0; i < numero_elementos_mantenimiento; ++i) suma += GetEstadoMantenimiento(i, coche);
     return static_cast<float>(numero_elementos_mantenimiento * estado_mantenimiento_perfecto - suma) *
            0.083333336f;

@@ -2,6 +2,7 @@
 
 #include "career/Claves.h"
 #include "career/DatosGenerales.h"
+#include "career/EnteroSaturado.h"
 #include "platform/PreferenceStore.h"
 
 namespace {
@@ -123,7 +124,7 @@ int DatosPatrocinadores::ComprobarOfertasDisponibles() {
 }
 
 void DatosPatrocinadores::AvanzarCicloPatrocinadores() {
-    int ciclo = GetReseteoCicloPatrocinadores() + 1;
+    int ciclo = EnteroSaturado::Sumar(GetReseteoCicloPatrocinadores(), 1);
     SetReseteoCicloPatrocinadores(ciclo > ciclo_patrocinadores_maximo ? 0 : ciclo);
 }
 
@@ -148,7 +149,8 @@ int DatosPatrocinadores::DineroObjetivoPatrocinadores(int posicion_player, bool 
 
 void DatosPatrocinadores::FirmarPatrocinador(int indice_patrocinador) {
     int s = indice_slot_activo;
-    DatosGenerales::SetDinero(DatosGenerales::GetDinero() + GetAdelanto(s, indice_patrocinador));
+    DatosGenerales::SetDinero(
+        EnteroSaturado::Sumar(DatosGenerales::GetDinero(), GetAdelanto(s, indice_patrocinador)));
     SetPatrocinadorActualSlot(s, indice_patrocinador);
     SetEstadoSlot(s, estado_contratado);
     SetExpiracionContratoSlot(s, GetTiempoExpiracionContratoPatrocinador(s, indice_patrocinador));

@@ -47,7 +47,8 @@ public:
     static bool SlotPuedeMostrarOfertas(int indice_slot);
     static int PrimerPatrocinadorOfertado(int indice_slot);
     // Money a race earns from the sponsors under contract: per-race payments plus the bonuses whose
-    // target place (1 = winner) the player reached. Nothing after a retirement.
+    // target place (1 = winner) the player reached. Nothing after a retirement; the results scene
+    // still picks its expense band from the sums as if not retired, so it asks with false for that.
     static int DineroEtapaPatrocinadores(bool abandono);
     static int DineroObjetivoPatrocinadores(int posicion_player, bool abandono);
     // Signing offered sponsor k in the active slot: advance paid, contract set.

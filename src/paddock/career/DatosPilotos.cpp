@@ -1,10 +1,12 @@
 #include "career/DatosPilotos.h"
 
 #include <charconv>
+#include <cstdint>
 #include <vector>
 
 #include "career/Claves.h"
 #include "career/DatosGenerales.h"
+#include "career/EnteroSaturado.h"
 #include "platform/PreferenceStore.h"
 
 namespace {
@@ -16,8 +18,9 @@ bool PilotoValido(int p) {
     return p >= 0 && p < DatosPilotos::numero_pilotos_player;
 }
 
-int SumaHabilidades(int indice_piloto) {
-    int suma = 0;
+// Wide, because stored skills are not bounded; the prices built on it are clamped to int.
+std::int64_t SumaHabilidades(int indice_piloto) {
+    std::int64_t suma = 0;
     for (int h = 0; h < DatosPilotos::numero_habilidades; ++h)
         suma += DatosPilotos::GetValorHabilidadPilotos(h, indice_piloto);
     return suma;
@@ -108,12 +111,12 @@ float DatosPilotos::GetHabilidadPilotoCarrera(int indice_habilidad, int indice_p
 
 int DatosPilotos::GetSueldoPiloto(int indice_piloto) {
     int base = PilotoValido(indice_piloto) ? array_sueldo_base_pilotos[indice_piloto] : 0;
-    return base + 12 * SumaHabilidades(indice_piloto);
+    return EnteroSaturado::Acotar(base + 12 * SumaHabilidades(indice_piloto));
 }
 
 int DatosPilotos::GetCosteContratacionPiloto(int indice_piloto) {
     int base = PilotoValido(indice_piloto) ? array_coste_base_contratacion_pilotos[indice_piloto] : 0;
-    return base + 200 * SumaHabilidades(indice_piloto);
+    return EnteroSaturado::Acotar(base + 200 * SumaHabilidades(indice_piloto));
 }
 
 bool DatosPilotos::EntrenarHabilidad(int indice_habilidad) {

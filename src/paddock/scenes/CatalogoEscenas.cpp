@@ -7,4 +7,4 @@ void CatalogoEscenas::Registrar(engine::Engine& engine) {
     (void)engine;
 }
 
-std::string CatalogoEscenas::EscenaInicial() { return ""; }
+std::string CatalogoEscenas::EscenaInicial() { return "Visor"; }
