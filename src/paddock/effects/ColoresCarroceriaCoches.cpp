@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "career/DatosCoches.h"
+#include "platform/MaterialLibrary.h"
+#include "platform/TextureLibrary.h"
 
 namespace {
 constexpr engine::Color kRojo{1.0f, 0.0f, 0.0f, 1.0f};
@@ -11,6 +13,8 @@ ColoresCarroceriaCoches::TablaColores PaletaRoja() {
     t.fill(kRojo);
     return t;
 }
+// A resource that does not exist leaves its table entry empty.
+std::string TexturaSiExiste(const std::string& ruta) { return engine::TextureLibrary::Has(ruta) ? ruta : std::string(); }
 }  // namespace
 
 ColoresCarroceriaCoches::TablaTexturas ColoresCarroceriaCoches::array_texturas_carrocerias_coche_0{};
@@ -19,7 +23,6 @@ ColoresCarroceriaCoches::TablaTexturas ColoresCarroceriaCoches::array_texturas_c
 ColoresCarroceriaCoches::TablaColores ColoresCarroceriaCoches::array_colores_carrocerias_coche_0 = PaletaRoja();
 ColoresCarroceriaCoches::TablaColores ColoresCarroceriaCoches::array_colores_carrocerias_coche_1 = PaletaRoja();
 ColoresCarroceriaCoches::TablaColores ColoresCarroceriaCoches::array_colores_carrocerias_coche_2 = PaletaRoja();
-std::array<std::string, 3> ColoresCarroceriaCoches::texturas_materiales_player{};
 
 std::string ColoresCarroceriaCoches::RutaTextura(int coche, int indice) {
     const char* carpeta = coche == 1   ? "TexturasCoches/TexturasLemans/Carroceria_"
@@ -44,9 +47,9 @@ void ColoresCarroceriaCoches::Awake() {
     int colores = std::min<int>(static_cast<int>(array_colores_0.size()), kNumeroLibreas);
     for (int i = 0; i < colores; ++i) {
         auto k = static_cast<std::size_t>(i);
-        array_texturas_carrocerias_coche_0[k] = RutaTextura(0, i);
-        array_texturas_carrocerias_coche_1[k] = RutaTextura(1, i);
-        array_texturas_carrocerias_coche_2[k] = RutaTextura(2, i);
+        array_texturas_carrocerias_coche_0[k] = TexturaSiExiste(RutaTextura(0, i));
+        array_texturas_carrocerias_coche_1[k] = TexturaSiExiste(RutaTextura(1, i));
+        array_texturas_carrocerias_coche_2[k] = TexturaSiExiste(RutaTextura(2, i));
     }
     CopiarPaleta(array_colores_0, array_colores_carrocerias_coche_0);
     CopiarPaleta(array_colores_1, array_colores_carrocerias_coche_1);
@@ -56,7 +59,7 @@ void ColoresCarroceriaCoches::Awake() {
                                       &array_texturas_carrocerias_coche_2};
     for (int c = 0; c < 3; ++c) {
         int libre = DatosCoches::GetTexturaCarroceriaSeleccionado(c);
-        texturas_materiales_player[static_cast<std::size_t>(c)] =
+        engine::MaterialLibrary::Get(RutaMaterialPlayer(c))->mainTexture =
             (libre >= 0 && libre < kNumeroLibreas) ? (*tablas[c])[static_cast<std::size_t>(libre)] : std::string();
     }
 }

@@ -7,7 +7,8 @@
 #include "platform/Component.h"
 
 // The livery textures and colour palettes of the three championship cars, shared by every scene
-// once built, and the player's body materials dressed with the saved livery.
+// once built, and the player's body materials ("MaterialesPlayer/MaterialCarroceriaPlayerCoche_" + c)
+// dressed with the saved livery.
 class ColoresCarroceriaCoches : public engine::Component {
 public:
     static constexpr int kNumeroLibreas = 8;
@@ -20,8 +21,6 @@ public:
     static TablaColores array_colores_carrocerias_coche_0;
     static TablaColores array_colores_carrocerias_coche_1;
     static TablaColores array_colores_carrocerias_coche_2;
-    // The texture each player body material ("MaterialesPlayer/MaterialCarroceriaPlayerCoche_" + c) wears.
-    static std::array<std::string, 3> texturas_materiales_player;
 
     // Editor palettes, up to eight colours each.
     std::vector<engine::Color> array_colores_0;

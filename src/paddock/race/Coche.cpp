@@ -21,6 +21,7 @@
 #include "race/Neumaticos.h"
 #include "race/Piloto.h"
 #include "race/SondasTrafico.h"
+#include "race/VecindadCoches.h"
 #include "race_ui/ControlCamara.h"
 #include "race_ui/GUICarrera.h"
 #include "race_ui/IndicadorProgresoCambioRuedas.h"
@@ -80,6 +81,7 @@ void Coche::Start() {
         script_mensajes_carrera = logica->GetComponent<MensajesCarrera>();
         script_gestionador_salida = logica->GetComponent<GestionadorSalida>();
         script_control_camara = logica->GetComponent<ControlCamara>();
+        script_vecindad_coches = logica->GetComponent<VecindadCoches>();
         if (soy_player) script_control_coche_usuario = logica->GetComponent<ControlCocheUsuario>();
     }
     SwitchElementosCoche(script_control_camara ? script_control_camara->estado_camara : 2);
@@ -97,6 +99,7 @@ void Coche::Start() {
         }
         reduccion_mal_mantenimiento = DatosCoches::ReduccionRendimientoPorMalMantenimientoCoche();
         if (script_control_coche_usuario) script_control_coche_usuario->EstablecerIconoBotones(carril_actual);
+        icono_carril_mostrado = carril_actual;
     } else {
         engine::Random& azar = engine.random();
         conduccion_seleccionada_ia = static_cast<TipoConduccion>(azar.Int(0, 2));
@@ -306,9 +309,12 @@ void Coche::ActualizarVelocidad() {
         ActivarColisionCoche();
     else if (!waypoint_activo->estamos_pitlane)
         DesactivarColisionCoche();
-    if (soy_player && script_control_coche_usuario)
-        script_control_coche_usuario->EstablecerIconoBotones(
-            waypoint_activo->estamos_pitlane || carril_actual == 3 ? 3 : carril_actual);
+    int icono = waypoint_activo->estamos_pitlane || carril_actual == 3 ? 3 : carril_actual;
+    // The icons stay as they are while the lane does not change.
+    if (soy_player && script_control_coche_usuario && icono != icono_carril_mostrado) {
+        script_control_coche_usuario->EstablecerIconoBotones(icono);
+        icono_carril_mostrado = icono;
+    }
 }
 
 void Coche::CalcularVelocidadPlayer() {
@@ -435,7 +441,8 @@ void Coche::EfectuarParada() { StartRoutine(parada_boxes.EfectuarParada(*this));
 void Coche::EvitarColision() {
     engine::RaycastHit hit;
     coche_delante = false;
-    if (SondasTrafico::SondaFrontal(*this, hit)) {
+    bool vecinos = !script_vecindad_coches || script_vecindad_coches->PuedeHaberCocheDelante(*this);
+    if (vecinos && SondasTrafico::SondaFrontal(*this, hit)) {
         objeto_coche_delante = hit.gameObject;
         script_coche_delante = script_instanciador_players
                                    ? script_instanciador_players->GetScriptCocheSegunIDObjeto(hit.gameObject->instanceId())
@@ -445,11 +452,13 @@ void Coche::EvitarColision() {
             velocidad_coche_delante = script_coche_delante->velocidad;
         }
     }
-    SondasTrafico::CalcularDirecciones(*this);
-
     float ahora = engine::Time::time();
     if (ahora <= tiempo_adelantamiento || DatosCoches::coche_adelantando) return;
-    if (soy_ia && coche_delante) IntentarAdelantamiento();
+    if (soy_ia && coche_delante) {
+        // The side directions only matter to the side probes, so they are worked out just before them.
+        SondasTrafico::CalcularDirecciones(*this);
+        IntentarAdelantamiento();
+    }
     tiempo_adelantamiento = ahora + static_cast<float>(engine::Engine::Get().random().Int(2, 4));
 }
 

@@ -26,6 +26,7 @@ class MensajesCarrera;
 class ModificadorVelocidadVehiculos;
 class Neumaticos;
 class Piloto;
+class VecindadCoches;
 class Waypoint;
 
 // The car agent: steers towards its lane point beside the active track node, moves along its own
@@ -154,6 +155,7 @@ public:
     ControlCamara* script_control_camara = nullptr;
     ControlCocheUsuario* script_control_coche_usuario = nullptr;
     IndicadorProgresoCambioRuedas* script_indicador_progreso_cambio_ruedas = nullptr;
+    VecindadCoches* script_vecindad_coches = nullptr;
     // The steps of the stop routine.
     ParadaBoxes parada_boxes;
 
@@ -218,6 +220,7 @@ public:
     void SetCarrilActual(int c) { carril_actual = c; }
 
 private:
+    int icono_carril_mostrado = -1;
     void AlcanzarWaypoint();
     void ActualizarVelocidad();
     void CalcularVelocidadPlayer();

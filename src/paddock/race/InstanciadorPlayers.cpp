@@ -3,6 +3,7 @@
 #include "career/DatosCoches.h"
 #include "career/DatosGenerales.h"
 #include "effects/ColoresCarroceriaCoches.h"
+#include "platform/MeshRenderer.h"
 #include "race/Coche.h"
 #include "race/Neumaticos.h"
 #include "race/Piloto.h"
@@ -139,6 +140,6 @@ void InstanciadorPlayers::AplicarMaterialesIA() {
     }
 }
 
-void InstanciadorPlayers::AplicarMaterial(engine::GameObject& /*pieza*/, const std::string& /*ruta_material*/) {
-    // The renderers of the body parts take the material once the render components are in the engine.
+void InstanciadorPlayers::AplicarMaterial(engine::GameObject& pieza, const std::string& ruta_material) {
+    for (engine::MeshRenderer* r : pieza.GetComponents<engine::MeshRenderer>()) r->UseSharedMaterial(ruta_material);
 }

@@ -6,11 +6,18 @@
 #include "race/Coche.h"
 
 namespace {
+// A probe starts inside or at the edge of the car's own volume; like any ray that starts inside a
+// volume, it does not see that volume.
 bool Rayo(const Coche& coche, engine::GameObject* origen, const engine::Vec3& direccion, float longitud,
           engine::RaycastHit& hit) {
     if (!origen) return false;
-    return engine::Engine::Get().physics().Raycast(origen->transform().position(), direccion, longitud, hit,
-                                                   coche.layerMask);
+    engine::Collider* propio = coche.colider;
+    bool visible = propio && propio->raycastTarget;
+    if (propio) propio->raycastTarget = false;
+    bool tocado = engine::Engine::Get().physics().Raycast(origen->transform().position(), direccion, longitud, hit,
+                                                          coche.layerMask);
+    if (propio) propio->raycastTarget = visible;
+    return tocado;
 }
 }  // namespace
 

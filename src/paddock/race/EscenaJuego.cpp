@@ -1,0 +1,117 @@
+#include "race/EscenaJuego.h"
+
+#include "effects/ColoresCarroceriaCoches.h"
+#include "platform/Light.h"
+#include "platform/Log.h"
+#include "platform/MaterialLibrary.h"
+#include "platform/ParticleEmitter.h"
+#include "race/ClimaCarrera.h"
+#include "race/ControlCocheUsuario.h"
+#include "race/Cronometro.h"
+#include "race/GameLogic.h"
+#include "race/GestionadorSalida.h"
+#include "race/InstanciadorPlayers.h"
+#include "race/ModificadorVelocidadVehiculos.h"
+#include "race/PlantillasCoches.h"
+#include "race/VecindadCoches.h"
+#include "race_ui/ConstructorGUICarrera.h"
+#include "track/CargadorCircuito.h"
+
+namespace {
+using engine::Color;
+
+// Editor palettes of the liveries, eight per car.
+const std::vector<Color> kPaleta0 = {Color::FromRgb(200, 30, 30),  Color::FromRgb(20, 60, 170),
+                                     Color::FromRgb(240, 240, 240), Color::FromRgb(250, 140, 0),
+                                     Color::FromRgb(0, 130, 90),    Color::FromRgb(240, 200, 0),
+                                     Color::FromRgb(30, 30, 30),    Color::FromRgb(120, 190, 230)};
+const std::vector<Color> kPaleta1 = {Color::FromRgb(230, 230, 230), Color::FromRgb(170, 20, 40),
+                                     Color::FromRgb(10, 40, 110),   Color::FromRgb(60, 60, 60),
+                                     Color::FromRgb(0, 110, 60),    Color::FromRgb(230, 120, 0),
+                                     Color::FromRgb(200, 170, 0),   Color::FromRgb(90, 30, 120)};
+const std::vector<Color> kPaleta2 = {Color::FromRgb(210, 0, 20),   Color::FromRgb(0, 40, 120),
+                                     Color::FromRgb(0, 150, 140),  Color::FromRgb(255, 130, 0),
+                                     Color::FromRgb(20, 20, 20),   Color::FromRgb(0, 90, 60),
+                                     Color::FromRgb(230, 230, 230), Color::FromRgb(60, 110, 200)};
+
+// The computer liveries are shared materials tinted from the palettes.
+void RegistrarMaterialesIA() {
+    const char* carpetas[3] = {"MaterialesIA/MaterialIA_", "MaterialesIA_Lemans/MaterialIA_",
+                               "MaterialesIA_F1_2022/MaterialIA_"};
+    const std::vector<Color>* paletas[3] = {&kPaleta0, &kPaleta1, &kPaleta2};
+    for (int c = 0; c < 3; ++c)
+        for (std::size_t k = 0; k < paletas[c]->size(); ++k)
+            engine::MaterialLibrary::Get(carpetas[c] + std::to_string(k))->color = (*paletas[c])[k];
+}
+
+void ConstruirLibreas(engine::Engine& engine) {
+    engine::GameObject* o = engine.CreateObject("ColoresCarroceriaCoches");
+    auto* colores = o->AddComponent<ColoresCarroceriaCoches>();
+    colores->array_colores_0 = kPaleta0;
+    colores->array_colores_1 = kPaleta1;
+    colores->array_colores_2 = kPaleta2;
+    RegistrarMaterialesIA();
+}
+
+void ConstruirAmbiente(engine::Engine& engine) {
+    engine::GameObject* luz = engine.CreateObject("Luz");
+    luz->AddComponent<engine::Light>();
+    engine::GameObject* lluvia = engine.CreateObject("ParticulasLluvia");
+    lluvia->transform().localPosition = {0.0f, 25.0f, 0.0f};
+    auto* gotas = lluvia->AddComponent<engine::ParticleEmitter>();
+    gotas->rate = 400.0f;
+    gotas->maxParticles = 1500;
+    gotas->lifetime = 1.2f;
+    gotas->startSize = gotas->endSize = 0.06f;
+    gotas->startColor = Color::FromRgb(180, 190, 210, 150);
+    gotas->endColor = Color::FromRgb(180, 190, 210, 90);
+    gotas->velocity = {0.0f, -22.0f, 0.0f};
+    gotas->emitBox = {60.0f, 1.0f, 60.0f};
+    gotas->stretch = 0.04f;
+}
+
+void AsignarPlantillas(InstanciadorPlayers& registro) {
+    registro.plantilla_player_coche_0 = PlantillasCoches::Player(0);
+    registro.plantilla_ia_coche_0 = PlantillasCoches::IA(0);
+    registro.plantilla_player_coche_1 = PlantillasCoches::Player(1);
+    registro.plantilla_ia_coche_1 = PlantillasCoches::IA(1);
+    registro.plantilla_player_coche_2 = PlantillasCoches::Player(2);
+    registro.plantilla_ia_coche_2 = PlantillasCoches::IA(2);
+}
+}  // namespace
+
+std::string EscenaJuego::NombreEscena(int n) { return "EscenaJuego_" + std::to_string(n); }
+
+bool EscenaJuego::Construir(engine::Engine& engine, int n) {
+    // Without its circuit a race scene has nothing to race on; the loader has said why.
+    if (!CargadorCircuito::CargarEscena(engine, n)) return false;
+    ConstruirDisposicionCarrera(engine);
+    return true;
+}
+
+void EscenaJuego::RegistrarEscenas(engine::Engine& engine) {
+    for (int n = 0; n < kNumeroEscenas; ++n)
+        engine.RegisterScene(NombreEscena(n), [n](engine::Engine& e) { Construir(e, n); });
+}
+
+engine::GameObject* EscenaJuego::ConstruirDisposicionCarrera(engine::Engine& engine) {
+    ConstruirLibreas(engine);
+    ConstruirAmbiente(engine);
+    engine::GameObject* logica = engine.CreateObject("GameLogic");
+    auto* game_logic = logica->AddComponent<GameLogic>();
+    auto* registro = logica->AddComponent<InstanciadorPlayers>();
+    AsignarPlantillas(*registro);
+    logica->AddComponent<VecindadCoches>()->script_instanciador_players = registro;
+    auto* salida = logica->AddComponent<GestionadorSalida>();
+    auto* velocidades = logica->AddComponent<ModificadorVelocidadVehiculos>();
+    auto* clima = logica->AddComponent<ClimaCarrera>();
+    velocidades->script_clima_carrera = clima;
+    auto* control = logica->AddComponent<ControlCocheUsuario>();
+    control->script_instanciador_players = registro;
+    auto* cronometro = logica->AddComponent<Cronometro>();
+    game_logic->script_cronometro = cronometro;
+    game_logic->script_gestionador_salida = salida;
+    game_logic->script_instanciador_players = registro;
+    ConstructorGUICarrera::Construir(*logica);
+    return logica;
+}

@@ -1,0 +1,50 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// What a headless race or training run produced, and its two printed forms. Positions are 1-based,
+// as the player sees them.
+struct InformeCarrera {
+    struct Coche {
+        int index = 0;
+        std::string name;
+        std::string driver;
+        int position = 0;
+        int distance = 0;
+        int pit_stops = 0;
+        std::string tyres;
+        float tyre_state = 0.0f;
+        bool engine_failed = false;
+        int points = 0;
+    };
+    struct Evento {
+        float time = 0.0f;
+        std::string type;  // "message" or "pit"
+        std::string text;  // the banner text, or the car that stopped
+    };
+
+    std::uint64_t seed = 0;
+    std::string mode;  // "race" or "training"
+    std::string scene;
+    std::string circuit;
+    int car = 0;
+    int laps = 0;
+    int nodes_per_lap = 0;
+    int clima = 0;
+    bool lloviendo = false;
+    float tiempo_inicio_lluvia = 0.0f;
+    float duracion_lluvia = 0.0f;
+    std::vector<Coche> cars;
+    int player_position = 0;
+    bool player_retired = false;
+    float best_lap = 0.0f;
+    std::vector<float> lap_times;
+    std::vector<Evento> events;
+    float game_seconds = 0.0f;
+    std::uint64_t frames = 0;
+
+    std::string AJson() const;
+    // A readable classification table.
+    std::string ATabla() const;
+};

@@ -1,0 +1,32 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The command line of a headless race or training run (paddock-sim).
+struct OpcionesSimulacion {
+    enum class Modo { carrera, entrenamiento };
+    enum class Politica { automatica, ninguna };
+
+    Modo modo = Modo::carrera;
+    int coche = 0;
+    // Championship race counter J (race); empty: the one stored for the car.
+    std::optional<int> carrera;
+    // Training circuit N and laps K.
+    int circuito = 0;
+    int vueltas = 3;
+    std::optional<int> dificultad;
+    std::optional<int> neumaticos;
+    std::optional<int> conduccion;
+    std::uint64_t semilla = 1;
+    std::string directorio_datos;
+    Politica politica = Politica::automatica;
+    bool politica_indicada = false;
+    std::string guion;
+    bool json = false;
+
+    // Parses the arguments after the program name; on bad input returns nothing and sets `error`.
+    static std::optional<OpcionesSimulacion> Analizar(const std::vector<std::string>& args, std::string& error);
+    static std::string Uso();
+};

@@ -1,0 +1,190 @@
+#include "race/SimuladorCarrera.h"
+
+#include <algorithm>
+#include <map>
+
+#include "career/DatosCoches.h"
+#include "career/DatosEstadisticos.h"
+#include "career/DatosGenerales.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Script.h"
+#include "platform/Time.h"
+#include "race/ClimaCarreraPrevia.h"
+#include "race/Coche.h"
+#include "race/Cronometro.h"
+#include "race/EscenaJuego.h"
+#include "race/GameLogic.h"
+#include "race/Neumaticos.h"
+#include "race/Piloto.h"
+#include "race/PoliticaPiloto.h"
+#include "race_ui/EfectoMensajesCarrera.h"
+#include "race_ui/MensajesCarrera.h"
+#include "race_ui/Utilidades.h"
+#include "track/Circuito.h"
+
+namespace {
+const char* kNombresNeumaticos[6] = {"super_blandos", "blandos", "medios", "duros", "lluvia_intermedios",
+                                     "lluvia_extrema"};
+
+// Watches the race while it runs: banner messages as they open, pit stops as they begin, lap times.
+class Observador {
+public:
+    void Observar(engine::Engine& engine, GameLogic& game_logic, InformeCarrera& informe) {
+        float ahora = engine.clock().time();
+        if (!mensajes_)
+            if (engine::GameObject* logica = engine.Find("GameLogic")) mensajes_ = logica->GetComponent<MensajesCarrera>();
+        bool abriendo = mensajes_ && mensajes_->script_efecto_mensaje && mensajes_->script_efecto_mensaje->GetAparecer();
+        if (abriendo && !abriendo_antes_ && mensajes_->guitext_texto_mensaje)
+            informe.events.push_back({ahora, "message", mensajes_->guitext_texto_mensaje->text});
+        abriendo_antes_ = abriendo;
+        for (Coche* c : game_logic.array_scripts_coches_carrera) {
+            if (!c) continue;
+            int& vistas = paradas_[c];
+            if (c->parada_boxes.numero_paradas > vistas) {
+                vistas = c->parada_boxes.numero_paradas;
+                informe.events.push_back({c->parada_boxes.tiempo_inicio_ultima_parada, "pit", c->nombre_coche});
+            }
+        }
+        if (game_logic.lap != vuelta_ && game_logic.script_cronometro) {
+            if (vuelta_ > 0) informe.lap_times.push_back(game_logic.script_cronometro->tiempo_crono);
+            vuelta_ = game_logic.lap;
+        }
+    }
+
+private:
+    MensajesCarrera* mensajes_ = nullptr;
+    bool abriendo_antes_ = false;
+    std::map<const Coche*, int> paradas_;
+    int vuelta_ = 0;
+};
+
+bool Entrenamiento(const OpcionesSimulacion& o) { return o.modo == OpcionesSimulacion::Modo::entrenamiento; }
+}  // namespace
+
+bool SimuladorCarrera::AbrirCarrera(const OpcionesSimulacion& opciones, std::string& error) {
+    if (opciones.directorio_datos.empty()) {
+        // A fresh store of its own, so a simulation never touches the player's career.
+        engine::PreferenceStore::SetCurrent(engine::PreferenceStore::OpenInMemory());
+        return true;
+    }
+    return engine::PreferenceStore::OpenCurrentInDataDirectory(opciones.directorio_datos, error);
+}
+
+void SimuladorCarrera::ReiniciarEstadoDeEjecucion() {
+    // Per-run values start as a freshly started game has them, so every run in one process is alike.
+    DatosCoches::coche_adelantando = false;
+    DatosCoches::velocidad_base_coches = 0.0f;
+    DatosEstadisticos::velocidad_record_player = 0.0f;
+    DatosGenerales::record_pitstop = 10.0f;
+    DatosGenerales::clima = Clima::soleado;
+    DatosGenerales::lloviendo = false;
+    DatosGenerales::tiempo_inicio_lluvia = DatosGenerales::duracion_lluvia = DatosGenerales::duracion_no_lluvia = 0.0f;
+    DatosGenerales::temperatura_pista = DatosGenerales::porcentaje_pista_mojada = 0.0f;
+    DatosGenerales::conduccion_seleccionada = TipoConduccion::apretar;
+    DatosCoches::neumaticos_seleccionados = TipoNeumatico::super_blandos;
+    Utilidades::cargando_escena = false;
+}
+
+void SimuladorCarrera::PrepararCarrera(const OpcionesSimulacion& o) {
+    DatosCoches::SetCocheSeleccionado(o.coche);
+    if (Entrenamiento(o)) {
+        DatosGenerales::modo = TipoModo::entrenamiento;
+        DatosGenerales::SetCircuitoEntrenamiento(o.circuito);
+    } else {
+        DatosGenerales::modo = TipoModo::carrera;
+        // As the pre-race scene: a finished championship starts again.
+        if (DatosGenerales::GetCarreraActual(o.coche) > 23) DatosGenerales::ReiniciarCampeonato(o.coche);
+        if (o.carrera) DatosGenerales::SetCarreraActual(*o.carrera, o.coche);
+        DatosGenerales::EstablecerVueltasCarrera(DatosGenerales::GetCarreraActual(o.coche));
+    }
+    if (o.dificultad) DatosGenerales::SetDificultad(*o.dificultad);
+    if (o.neumaticos) DatosCoches::neumaticos_seleccionados = static_cast<TipoNeumatico>(*o.neumaticos);
+    if (o.conduccion) DatosGenerales::conduccion_seleccionada = static_cast<TipoConduccion>(*o.conduccion);
+    ClimaCarreraPrevia::SortearPlanMeteorologico();
+}
+
+int SimuladorCarrera::Ejecutar(const OpcionesSimulacion& opciones, InformeCarrera& informe, std::string& error) {
+    std::optional<engine::Script> guion;
+    if (!opciones.guion.empty()) {
+        guion = engine::Script::Load(opciones.guion, error);
+        if (!guion) return 2;
+    }
+    if (!AbrirCarrera(opciones, error)) return 2;
+    ReiniciarEstadoDeEjecucion();
+    engine::Engine engine(opciones.semilla);
+    EscenaJuego::RegistrarEscenas(engine);
+    PrepararCarrera(opciones);
+    informe = InformeCarrera{};
+    informe.seed = opciones.semilla;
+    informe.mode = Entrenamiento(opciones) ? "training" : "race";
+    informe.car = opciones.coche;
+    informe.clima = static_cast<int>(DatosGenerales::clima);
+    informe.lloviendo = DatosGenerales::lloviendo;
+    informe.tiempo_inicio_lluvia = DatosGenerales::tiempo_inicio_lluvia;
+    informe.duracion_lluvia = DatosGenerales::duracion_lluvia;
+    informe.scene = Entrenamiento(opciones) ? DatosGenerales::CarreraEntrenamientoACargar()
+                                            : DatosGenerales::CarreraACargar();
+    engine.LoadScene(informe.scene);
+    engine::GameObject* logica = engine.Find("GameLogic");
+    GameLogic* game_logic = logica ? logica->GetComponent<GameLogic>() : nullptr;
+    if (!game_logic || !engine.Find("Waypoints")) {
+        error = "the race scene " + informe.scene + " could not be built";
+        return 1;
+    }
+
+    PoliticaPiloto politica(opciones.politica == OpcionesSimulacion::Politica::automatica);
+    Observador observador;
+    std::vector<std::string> volcados;
+    while (!game_logic->final_carrera && engine.clock().frameCount() < kFramesMaximos) {
+        engine.Step();
+        if (guion)
+            for (const std::string& aviso : guion->RunDue(engine, volcados)) engine::Log::Warning(aviso);
+        politica.Aplicar(engine);
+        observador.Observar(engine, *game_logic, informe);
+        if (Entrenamiento(opciones) && !game_logic->final_carrera && game_logic->lap > opciones.vueltas) {
+            DatosGenerales::abandonar_carrera = true;
+            game_logic->FinalizarCarrera();
+        }
+    }
+    CompletarInforme(engine, *game_logic, opciones, informe);
+    if (!game_logic->final_carrera) {
+        error = "the race had not ended after " + std::to_string(kFramesMaximos) + " frames";
+        return 1;
+    }
+    return 0;
+}
+
+void SimuladorCarrera::CompletarInforme(engine::Engine& engine, GameLogic& game_logic,
+                                        const OpcionesSimulacion& opciones, InformeCarrera& informe) {
+    if (engine::GameObject* raiz = engine.Find("Circuito"))
+        if (Circuito* c = raiz->GetComponent<Circuito>()) informe.circuit = c->archivo.nombre;
+    informe.laps = Entrenamiento(opciones) ? opciones.vueltas : DatosGenerales::numero_vueltas_circuito;
+    informe.nodes_per_lap = game_logic.numero_posicionadores_vuelta;
+    int carrera = DatosGenerales::GetCarreraActual(opciones.coche);
+    for (int i = 0; i < GameLogic::kNumeroCoches; ++i) {
+        Coche* c = game_logic.array_scripts_coches_carrera[static_cast<std::size_t>(i)];
+        if (!c) continue;
+        InformeCarrera::Coche fila;
+        fila.index = i;
+        fila.name = c->nombre_coche;
+        fila.driver = c->script_piloto ? c->script_piloto->nombre_piloto : std::string();
+        fila.position = c->posicion + 1;
+        fila.distance = c->distancia_recorrida;
+        fila.pit_stops = c->parada_boxes.numero_paradas;
+        if (Neumaticos* n = c->script_neumaticos) {
+            int k = std::clamp(static_cast<int>(n->neumaticos_montados), 0, 5);
+            fila.tyres = kNombresNeumaticos[k];
+            fila.tyre_state = n->estado_neumaticos;
+        }
+        fila.engine_failed = c->fallo_motor;
+        fila.points = Entrenamiento(opciones) ? 0 : DatosGenerales::GetPuntuacionCircuito(i, carrera, opciones.coche);
+        informe.cars.push_back(fila);
+    }
+    if (Coche* player = game_logic.array_scripts_coches_carrera[0]) informe.player_position = player->posicion + 1;
+    informe.player_retired = DatosGenerales::abandonar_carrera;
+    informe.best_lap = DatosGenerales::mejor_tiempo_vuelta;
+    informe.game_seconds = engine.clock().time();
+    informe.frames = engine.clock().frameCount();
+}

@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+
+#include "race/InformeCarrera.h"
+#include "race/OpcionesSimulacion.h"
+
+namespace engine {
+class Engine;
+}
+class GameLogic;
+
+// Runs one championship race or training run headless through the real race scene, prepared as the
+// pre-race scene would, and reports it. The same seed, store and inputs give the same report.
+class SimuladorCarrera {
+public:
+    // Exit status: 0 done, 1 the run could not be completed, 2 bad input (message in `error`).
+    static int Ejecutar(const OpcionesSimulacion& opciones, InformeCarrera& informe, std::string& error);
+
+    // The frame limit of one run (two hours of frames at 60 per second): a script that leaves the
+    // game paused cannot keep the tool running for ever.
+    static constexpr std::uint64_t kFramesMaximos = 60ull * 60 * 120;
+
+private:
+    static bool AbrirCarrera(const OpcionesSimulacion& opciones, std::string& error);
+    static void PrepararCarrera(const OpcionesSimulacion& opciones);
+    static void ReiniciarEstadoDeEjecucion();
+    static void CompletarInforme(engine::Engine& engine, GameLogic& game_logic, const OpcionesSimulacion& opciones,
+                                 InformeCarrera& informe);
+};

@@ -1,0 +1,44 @@
+#pragma once
+#include <array>
+
+#include "platform/Component.h"
+#include "platform/Vec3.h"
+
+class Coche;
+class InstanciadorPlayers;
+
+// Where every car stands at the start of the frame, so that the costly queries can be skipped when
+// they cannot find anything: a forward probe is cast only when some car's volume lies across its
+// path, and a car's volume looks for contacts only while another car is close. Every bound allows for
+// the movement of the cars within the frame, so nothing the probes or contacts would find is missed.
+class VecindadCoches : public engine::Component {
+public:
+    static constexpr int kNumeroCoches = 20;
+    // Farthest centre distance at which two volumes (half diagonal 2.6) can touch, plus the movement
+    // of both cars in a frame.
+    static constexpr float kDistanciaContactos = 10.0f;
+    // A car moves at most 80 units a second: 1.34 units in a frame.
+    static constexpr float kMargenMovimiento = 1.5f;
+    // The longest forward probe.
+    static constexpr float kLongitudSonda = 15.0f;
+
+    InstanciadorPlayers* script_instanciador_players = nullptr;
+
+    void Start() override;
+    void Update() override;
+
+    // Some car's volume may lie across the forward probe of `coche` (from its front probe points).
+    bool PuedeHaberCocheDelante(const Coche& coche) const;
+
+private:
+    struct Pose {
+        engine::Vec3 posicion;
+        engine::Vec3 adelante;
+        engine::Vec3 derecha;
+        engine::Vec3 semiejes;  // half size of the volume
+    };
+    int Indice(const Coche& coche) const;
+
+    std::array<Coche*, kNumeroCoches> coches_{};
+    std::array<Pose, kNumeroCoches> poses_{};
+};
