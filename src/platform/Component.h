@@ -20,8 +20,9 @@ public:
 
     virtual void Awake() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The base versions mark the component as having no such step, so the frame loop stops calling it.
+    virtual void Update() { no_update_ = true; }
+    virtual void LateUpdate() { no_late_update_ = true; }
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
@@ -55,6 +56,8 @@ private:
     bool started_ = false;
     bool enable_notified_ = false;  // OnEnable delivered and no OnDisable since
     bool destroyed_ = false;
+    bool no_update_ = false;
+    bool no_late_update_ = false;
 };
 
 }  // namespace engine

@@ -267,28 +267,37 @@ void Engine::RunStarts() {
         }
 }
 
+void Engine::RefreshUpdateLists(Scene& s) {
+    // Rebuilt every frame from the registry: cheap next to calling every component, and it drops
+    // components whose base (empty) step has run once.
+    s.updaters_.clear();
+    s.late_updaters_.clear();
+    for (Component* c : s.components_) {
+        if (!c) continue;
+        if (!c->no_update_) s.updaters_.push_back(c);
+        if (!c->no_late_update_) s.late_updaters_.push_back(c);
+    }
+}
+
+bool Engine::Runnable(const Component* c) {
+    return c && c->started_ && c->enabled_ && !c->destroyed_ && c->owner_->active_in_hierarchy_ &&
+           !c->owner_->destroy_pending_;
+}
+
 bool Engine::Step() {
     in_frame_ = true;
     clock_.Advance();
     RunStarts();
-    for (Scene* s : scenes()) {
-        std::size_t n = s->components_.size();  // components added now wait for the next frame
-        for (std::size_t i = 0; i < n; ++i) {
-            Component* c = s->components_[i];
-            if (c && c->started_ && c->enabled_ && c->owner_->active_in_hierarchy_ && !c->owner_->destroy_pending_)
-                c->Update();
-        }
-    }
+    // Components added during this frame wait for the next one: the lists are taken now.
+    for (Scene* s : scenes()) RefreshUpdateLists(*s);
+    for (Scene* s : scenes())
+        for (Component* c : s->updaters_)
+            if (Runnable(c)) c->Update();
     routines_.Tick(clock_.deltaTime(), clock_.unscaledDeltaTime(), clock_.frameCount());
     physics_.DispatchContacts();
-    for (Scene* s : scenes()) {
-        std::size_t n = s->components_.size();
-        for (std::size_t i = 0; i < n; ++i) {
-            Component* c = s->components_[i];
-            if (c && c->started_ && c->enabled_ && c->owner_->active_in_hierarchy_ && !c->owner_->destroy_pending_)
-                c->LateUpdate();
-        }
-    }
+    for (Scene* s : scenes())
+        for (Component* c : s->late_updaters_)
+            if (Runnable(c)) c->LateUpdate();
     DestroyPending();
     in_frame_ = false;
     if (!pending_scene_.empty()) SwitchScene();

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -97,13 +98,15 @@ public:
 private:
     friend class GameObject;
     friend class Component;
-    std::vector<Scene*> scenes() const { return {active_.get(), persistent_.get()}; }
+    std::array<Scene*, 2> scenes() const { return {active_.get(), persistent_.get()}; }
     void Register(Component* c);
     void Activate(Component& c);
     void DeliverEnable(Component& c);
     void DeliverDisable(Component& c);
     void ObjectActivationChanged(GameObject& o, bool now_active);
     void RunStarts();
+    static void RefreshUpdateLists(Scene& s);
+    static bool Runnable(const Component* c);
     void DestroyPending();
     void DestroyNow(GameObject* o);
     void DestroyComponentNow(Component* c);
