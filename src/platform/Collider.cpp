@@ -1,5 +1,8 @@
 #include "platform/Collider.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/Engine.h"
 
 namespace engine {
@@ -23,6 +26,32 @@ Collider* Collider::AddSphere(GameObject& o, float radius, const Vec3& center) {
     c->radius = radius;
     c->center = center;
     return c;
+}
+
+Collider::WorldShape Collider::worldShape() const {
+    if (!isStatic) return Compute();
+    if (!cache_valid_) {
+        cached_ = Compute();
+        cache_valid_ = true;
+    }
+    return cached_;
+}
+
+Collider::WorldShape Collider::Compute() const {
+    const Transform& t = gameObject().transform();
+    Quaternion r = t.rotation();
+    Vec3 s = t.lossyScale();
+    WorldShape w{};
+    w.center = t.TransformPoint(center);
+    w.axis[0] = r * Vec3::Right();
+    w.axis[1] = r * Vec3::Up();
+    w.axis[2] = r * Vec3::Forward();
+    w.half[0] = std::fabs(size.x * s.x) / 2;
+    w.half[1] = std::fabs(size.y * s.y) / 2;
+    w.half[2] = std::fabs(size.z * s.z) / 2;
+    w.radius = radius * std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
+    w.bound = shape == Shape::Sphere ? w.radius : Vec3{w.half[0], w.half[1], w.half[2]}.Length();
+    return w;
 }
 
 }  // namespace engine

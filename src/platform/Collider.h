@@ -22,9 +22,27 @@ public:
     float radius = 0.5f;  // sphere
     bool contacts = false;
     bool raycastTarget = true;
+    // A volume that never moves (the road): its world shape is worked out once and kept.
+    bool isStatic = false;
+
+    // The volume in world space: centre, axes and half sizes (box) or radius (sphere), with the
+    // radius of a sphere around it for quick rejection.
+    struct WorldShape {
+        Vec3 center;
+        Vec3 axis[3];
+        float half[3];
+        float radius;
+        float bound;
+    };
+    WorldShape worldShape() const;
 
     // Usable by queries: enabled and on an active object.
     bool live() const { return isActiveAndEnabled(); }
+
+private:
+    WorldShape Compute() const;
+    mutable WorldShape cached_{};
+    mutable bool cache_valid_ = false;
 };
 
 }  // namespace engine

@@ -7,6 +7,11 @@ namespace engine {
 
 Transform& Component::transform() const { return owner_->transform(); }
 
+void Component::MarkNoStep(bool& flag) {
+    flag = true;
+    owner_->scene().step_lists_dirty_ = true;
+}
+
 void Component::SetEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;

@@ -21,8 +21,8 @@ public:
     virtual void Awake() {}
     virtual void Start() {}
     // The base versions mark the component as having no such step, so the frame loop stops calling it.
-    virtual void Update() { no_update_ = true; }
-    virtual void LateUpdate() { no_late_update_ = true; }
+    virtual void Update() { MarkNoStep(no_update_); }
+    virtual void LateUpdate() { MarkNoStep(no_late_update_); }
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
@@ -48,6 +48,8 @@ protected:
     Component() = default;
 
 private:
+    void MarkNoStep(bool& flag);
+
     friend class GameObject;
     friend class Engine;
     GameObject* owner_ = nullptr;

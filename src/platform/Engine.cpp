@@ -159,6 +159,7 @@ void Engine::DontDestroyOnLoad(GameObject* object) {
         persistent_->objects_.push_back(std::move(*it));
         from.objects_.erase(it);
         o->scene_ = persistent_.get();
+        from.step_lists_dirty_ = persistent_->step_lists_dirty_ = true;
         for (auto& c : o->components_) {
             std::replace(from.components_.begin(), from.components_.end(), c.get(), static_cast<Component*>(nullptr));
             registry_holes_ = true;
@@ -215,6 +216,7 @@ std::vector<GameObject*> Engine::AllObjects() const {
 
 void Engine::Register(Component* c) {
     c->owner_->scene_->components_.push_back(c);
+    c->owner_->scene_->step_lists_dirty_ = true;
     if (!building_ && c->owner_->activeInHierarchy()) Activate(*c);
 }
 
@@ -268,8 +270,9 @@ void Engine::RunStarts() {
 }
 
 void Engine::RefreshUpdateLists(Scene& s) {
-    // Rebuilt every frame from the registry: cheap next to calling every component, and it drops
-    // components whose base (empty) step has run once.
+    // Rebuilt when components come or go, or when one turns out to have an empty step.
+    if (!s.step_lists_dirty_) return;
+    s.step_lists_dirty_ = false;
     s.updaters_.clear();
     s.late_updaters_.clear();
     for (Component* c : s.components_) {
@@ -354,7 +357,10 @@ void Engine::DestroyNow(GameObject* o) {
 void Engine::Compact() {
     if (!registry_holes_) return;
     registry_holes_ = false;
-    for (Scene* s : scenes()) std::erase(s->components_, static_cast<Component*>(nullptr));
+    for (Scene* s : scenes()) {
+        std::erase(s->components_, static_cast<Component*>(nullptr));
+        s->step_lists_dirty_ = true;
+    }
 }
 
 }  // namespace engine

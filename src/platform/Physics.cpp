@@ -11,34 +11,9 @@
 namespace engine {
 namespace {
 
-struct Box {
-    Vec3 center;
-    Vec3 axis[3];
-    float half[3];
-};
+using Shape = Collider::WorldShape;
 
-struct Ball {
-    Vec3 center;
-    float radius;
-};
-
-Box WorldBox(const Collider& c) {
-    const Transform& t = c.gameObject().transform();
-    Quaternion r = t.rotation();
-    Vec3 s = t.lossyScale();
-    return {t.TransformPoint(c.center),
-            {r * Vec3::Right(), r * Vec3::Up(), r * Vec3::Forward()},
-            {std::fabs(c.size.x * s.x) / 2, std::fabs(c.size.y * s.y) / 2, std::fabs(c.size.z * s.z) / 2}};
-}
-
-Ball WorldBall(const Collider& c) {
-    const Transform& t = c.gameObject().transform();
-    Vec3 s = t.lossyScale();
-    float k = std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
-    return {t.TransformPoint(c.center), c.radius * k};
-}
-
-bool RayBox(const Box& b, const Vec3& o, const Vec3& d, float& dist, Vec3& normal) {
+bool RayBox(const Shape& b, const Vec3& o, const Vec3& d, float& dist, Vec3& normal) {
     float t_min = 0, t_max = std::numeric_limits<float>::max();
     Vec3 rel = o - b.center;
     Vec3 n_min{};
@@ -64,7 +39,7 @@ bool RayBox(const Box& b, const Vec3& o, const Vec3& d, float& dist, Vec3& norma
     return true;
 }
 
-bool RaySphere(const Ball& s, const Vec3& o, const Vec3& d, float& dist, Vec3& normal) {
+bool RaySphere(const Shape& s, const Vec3& o, const Vec3& d, float& dist, Vec3& normal) {
     Vec3 m = o - s.center;
     float b = Vec3::Dot(m, d);
     float c = m.SqrLength() - s.radius * s.radius;
@@ -76,13 +51,13 @@ bool RaySphere(const Ball& s, const Vec3& o, const Vec3& d, float& dist, Vec3& n
     return true;
 }
 
-Vec3 ClosestOnBox(const Box& b, const Vec3& p) {
+Vec3 ClosestOnBox(const Shape& b, const Vec3& p) {
     Vec3 rel = p - b.center, q = b.center;
     for (int i = 0; i < 3; ++i) q += b.axis[i] * std::clamp(Vec3::Dot(rel, b.axis[i]), -b.half[i], b.half[i]);
     return q;
 }
 
-bool BoxBox(const Box& a, const Box& b) {
+bool BoxBox(const Shape& a, const Shape& b) {
     // Separating-axis test over the 15 candidate axes.
     Vec3 axes[15];
     int n = 0;
@@ -107,16 +82,13 @@ bool BoxBox(const Box& a, const Box& b) {
 
 bool Physics::Overlap(const Collider& a, const Collider& b) {
     using S = Collider::Shape;
-    if (a.shape == S::Sphere && b.shape == S::Sphere) {
-        Ball x = WorldBall(a), y = WorldBall(b);
-        float r = x.radius + y.radius;
-        return (x.center - y.center).SqrLength() <= r * r;
-    }
-    if (a.shape == S::Box && b.shape == S::Box) return BoxBox(WorldBox(a), WorldBox(b));
-    const Collider& box = a.shape == S::Box ? a : b;
-    const Collider& ball = a.shape == S::Box ? b : a;
-    Box x = WorldBox(box);
-    Ball y = WorldBall(ball);
+    Shape wa = a.worldShape(), wb = b.worldShape();
+    float reach = wa.bound + wb.bound;
+    if ((wa.center - wb.center).SqrLength() > reach * reach) return false;
+    if (a.shape == S::Sphere && b.shape == S::Sphere) return true;
+    if (a.shape == S::Box && b.shape == S::Box) return BoxBox(wa, wb);
+    const Shape& x = a.shape == S::Box ? wa : wb;
+    const Shape& y = a.shape == S::Box ? wb : wa;
     return (ClosestOnBox(x, y.center) - y.center).SqrLength() <= y.radius * y.radius;
 }
 
@@ -130,10 +102,15 @@ bool Physics::Raycast(const Vec3& origin, const Vec3& direction, float max_dista
         if (!c->live() || !c->raycastTarget) continue;
         int layer = c->gameObject().layer;
         if (layer < 0 || layer > 31 || !(layer_mask & (1u << layer))) continue;
+        Shape w = c->worldShape();
+        // Quick rejection: the segment cannot reach the sphere around the volume.
+        Vec3 to_center = w.center - origin;
+        float along = std::clamp(Vec3::Dot(to_center, d), 0.0f, best);
+        if ((to_center - d * along).SqrLength() > w.bound * w.bound) continue;
         float dist;
         Vec3 normal;
-        bool ok = c->shape == Collider::Shape::Box ? RayBox(WorldBox(*c), origin, d, dist, normal)
-                                                   : RaySphere(WorldBall(*c), origin, d, dist, normal);
+        bool ok = c->shape == Collider::Shape::Box ? RayBox(w, origin, d, dist, normal)
+                                                   : RaySphere(w, origin, d, dist, normal);
         if (ok && dist <= best) {
             best = dist;
             found = true;

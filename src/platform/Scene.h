@@ -22,12 +22,14 @@ public:
 private:
     friend class Engine;
     friend class GameObject;
+    friend class Component;
     std::string name_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // null where destroyed, compacted at end of frame
     // Components that may have a per-frame or end-of-frame step, refreshed once a frame.
     std::vector<Component*> updaters_;
     std::vector<Component*> late_updaters_;
+    bool step_lists_dirty_ = true;
 };
 
 }  // namespace engine

@@ -68,5 +68,6 @@ void ConstructorCarretera::Pieza(engine::GameObject& contenedor, const engine::V
     o->tag = kTagCarretera;
     o->transform().localPosition = (a + b) * 0.5f + engine::Vec3{0, -kGrosor * 0.5f, 0};
     o->transform().localRotation = engine::Quaternion::LookRotation(engine::Vec3{d.x, 0, d.z});
-    engine::Collider::AddBox(*o, {ancho, kGrosor, largo + 2 * extension});
+    // The road never moves once laid, so its volumes are worked out once.
+    engine::Collider::AddBox(*o, {ancho, kGrosor, largo + 2 * extension})->isStatic = true;
 }
