@@ -37,6 +37,20 @@ Collider::WorldShape Collider::worldShape() const {
     return cached_;
 }
 
+void Collider::WorldBounds(Vec3& world_center, float& bound) const {
+    if (isStatic) {
+        WorldShape w = worldShape();
+        world_center = w.center;
+        bound = w.bound;
+        return;
+    }
+    const Transform& t = gameObject().transform();
+    Vec3 s = t.lossyScale();
+    float k = std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
+    world_center = t.TransformPoint(center);
+    bound = shape == Shape::Sphere ? radius * k : Vec3{size.x * s.x, size.y * s.y, size.z * s.z}.Length() / 2;
+}
+
 Collider::WorldShape Collider::Compute() const {
     const Transform& t = gameObject().transform();
     Quaternion r = t.rotation();

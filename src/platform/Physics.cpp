@@ -82,9 +82,12 @@ bool BoxBox(const Shape& a, const Shape& b) {
 
 bool Physics::Overlap(const Collider& a, const Collider& b) {
     using S = Collider::Shape;
+    Vec3 ca, cb;
+    float ra, rb;
+    a.WorldBounds(ca, ra);
+    b.WorldBounds(cb, rb);
+    if ((ca - cb).SqrLength() > (ra + rb) * (ra + rb)) return false;
     Shape wa = a.worldShape(), wb = b.worldShape();
-    float reach = wa.bound + wb.bound;
-    if ((wa.center - wb.center).SqrLength() > reach * reach) return false;
     if (a.shape == S::Sphere && b.shape == S::Sphere) return true;
     if (a.shape == S::Box && b.shape == S::Box) return BoxBox(wa, wb);
     const Shape& x = a.shape == S::Box ? wa : wb;
@@ -102,11 +105,14 @@ bool Physics::Raycast(const Vec3& origin, const Vec3& direction, float max_dista
         if (!c->live() || !c->raycastTarget) continue;
         int layer = c->gameObject().layer;
         if (layer < 0 || layer > 31 || !(layer_mask & (1u << layer))) continue;
-        Shape w = c->worldShape();
         // Quick rejection: the segment cannot reach the sphere around the volume.
-        Vec3 to_center = w.center - origin;
+        Vec3 world_center;
+        float bound;
+        c->WorldBounds(world_center, bound);
+        Vec3 to_center = world_center - origin;
         float along = std::clamp(Vec3::Dot(to_center, d), 0.0f, best);
-        if ((to_center - d * along).SqrLength() > w.bound * w.bound) continue;
+        if ((to_center - d * along).SqrLength() > bound * bound) continue;
+        Shape w = c->worldShape();
         float dist;
         Vec3 normal;
         bool ok = c->shape == Collider::Shape::Box ? RayBox(w, origin, d, dist, normal)
