@@ -203,7 +203,7 @@ TEST_F(MenusPausasTest, TheTyreChoiceOnlyRecordsTheNextCompound) {
     ASSERT_TRUE(c.Pulsar("Menus/MenuEstrategiaNeumaticos/BotonNeumatico_4"));
     EXPECT_EQ(DatosCoches::neumaticos_seleccionados, TipoNeumatico::lluvia_intermedios);
     EXPECT_EQ(c.neumaticos(0).neumaticos_montados, montados);
-    auto* menu = c.motor().FindComponent<MenuEstrategiaNeumaticos>();
+    auto* menu = c.gui().menu_estrategia_neumaticos->GetComponent<MenuEstrategiaNeumaticos>();
     EXPECT_EQ(menu->array_botones_neumaticos[4]->color, menu->color_seleccion);
     EXPECT_EQ(menu->array_botones_neumaticos[2]->color, menu->color_normal);
     EXPECT_EQ(engine::Time::timeScale(), 0.0f) << "still open";
@@ -265,6 +265,28 @@ TEST_F(MenusPreviaTest, TheStyleMenuTellsThePreRaceScene) {
     menu->BotonSeleccionConduccion(7);
     EXPECT_EQ(DatosGenerales::conduccion_seleccionada, TipoConduccion::apretar) << "no such style";
     DatosGenerales::conduccion_seleccionada = TipoConduccion::equilibrado;
+}
+
+}  // namespace
+
+namespace {
+
+// The pit stop opens the tyre menu for the first time in the race: its choice and highlight work
+// at once, in the frame the menu is shown.
+TEST(MenuNeumaticosCarreraTest, TheFirstOpeningHighlightsTheChoiceBeforeAnyPress) {
+    CarreraGUIPrueba c;
+    DatosCoches::neumaticos_seleccionados = TipoNeumatico::blandos;
+    c.Cargar();
+    c.gui().BotonAbrirMenuEstrategiaNeumaticos();
+    auto* menu = c.gui().menu_estrategia_neumaticos->GetComponent<MenuEstrategiaNeumaticos>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->array_botones_neumaticos[1]->color, menu->color_seleccion);
+    EXPECT_NE(menu->color_normal, menu->color_seleccion);
+    menu->BotonSeleccionNeumaticos(0);
+    c.Frames(1);
+    EXPECT_EQ(menu->array_botones_neumaticos[0]->color, menu->color_seleccion);
+    EXPECT_EQ(menu->array_botones_neumaticos[1]->color, menu->color_normal)
+        << "the normal colour is not the highlight";
 }
 
 }  // namespace

@@ -99,7 +99,6 @@ GameObject* ConstruirCanvas() {
     raiz->AddComponent<MenuAjustesCoche>();
     raiz->AddComponent<MenuEstadoCoche>();
     raiz->AddComponent<MenuEstrategiaConduccion>();
-    raiz->AddComponent<MenuEstrategiaNeumaticos>();
     return raiz;
 }
 

@@ -42,13 +42,15 @@ void BotonCerrar(GameObject* panel, std::function<void()> accion) {
              std::move(accion));
 }
 
-void ConstruirNeumaticos(GameObject* menus, GUICarrera& gui, MenuEstrategiaNeumaticos& menu) {
+// The tyre menu's logic sits on its panel, where the pit-stop helpers of the race look for it.
+void ConstruirNeumaticos(GameObject* menus, GUICarrera& gui) {
     gui.gui_datos_carrera =
         &E::Caja(menus, "GUIDatosCarrera", E::kCentro, {0, 0}, {1920, 1080}, Color::FromRgb(0, 0, 0, 120))
              ->gameObject();
     gui.gui_datos_carrera->SetActive(false);
     GameObject* panel = Panel(menus, "MenuEstrategiaNeumaticos", {1200, 560}, TextoJuego::boton_estrategia);
     gui.menu_estrategia_neumaticos = panel;
+    auto& menu = *panel->AddComponent<MenuEstrategiaNeumaticos>();
     MenuEstrategiaNeumaticos* m = &menu;
     for (int i = 0; i < 6; ++i) {
         float x = -500.0f + 200.0f * static_cast<float>(i);
@@ -293,7 +295,7 @@ void ConstruirFinal(GameObject* menus, GUICarrera& gui) {
 void ConstructorMenusCarrera::Construir(GameObject& raiz, GameObject& game_logic) {
     auto* gui = game_logic.GetComponent<GUICarrera>();
     GameObject* menus = E::Contenedor(&raiz, "Menus");
-    ConstruirNeumaticos(menus, *gui, *raiz.GetComponent<MenuEstrategiaNeumaticos>());
+    ConstruirNeumaticos(menus, *gui);
     ConstruirConduccion(menus, *gui, *raiz.GetComponent<MenuEstrategiaConduccion>());
     ConstruirAjustes(menus, *gui, *raiz.GetComponent<MenuAjustesCoche>());
     ConstruirEstado(menus, *gui, *raiz.GetComponent<MenuEstadoCoche>());

@@ -6,15 +6,19 @@
 #include "platform/GameObject.h"
 #include "race_ui/Utilidades.h"
 
-void MenuEstrategiaNeumaticos::Start() {
-    if (array_botones_neumaticos[0]) color_normal = array_botones_neumaticos[0]->color;
+void MenuEstrategiaNeumaticos::Awake() {
     if (!sonido_boton)
         if (engine::GameObject* o = engine::Engine::Get().Find("SonidoPulsacion"))
             sonido_boton = o->GetComponent<engine::AudioSource>();
-    if (escena_carrera)
-        ActualizarColoresBotonesSeleccionados();
-    else
-        EstablecerConfiguracionInicial();
+    if (!escena_carrera) return;
+    if (array_botones_neumaticos[0]) color_normal = array_botones_neumaticos[0]->color;
+    ActualizarColoresBotonesSeleccionados();
+}
+
+void MenuEstrategiaNeumaticos::Start() {
+    if (escena_carrera) return;
+    if (array_botones_neumaticos[0]) color_normal = array_botones_neumaticos[0]->color;
+    EstablecerConfiguracionInicial();
 }
 
 // Every pre-race visit starts from medium tyres, or full wets when the race starts in the rain.

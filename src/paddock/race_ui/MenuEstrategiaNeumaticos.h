@@ -19,6 +19,9 @@ public:
     std::function<void(int)> script_logica_escena_previa_carrera;
     engine::AudioSource* sonido_boton = nullptr;
 
+    // In the race the menu sits on its own panel, which is hidden at first: it takes its colours as
+    // soon as the panel is first shown, before any of its buttons can be pressed.
+    void Awake() override;
     void Start() override;
 
     void BotonSeleccionNeumaticos(int indice_neumatico);
