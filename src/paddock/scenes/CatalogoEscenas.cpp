@@ -1,10 +1,16 @@
 #include "scenes/CatalogoEscenas.h"
 
 #include "platform/Engine.h"
+#include "race/EscenaJuego.h"
+#include "scenes/LanzadorCarrera.h"
 
-void CatalogoEscenas::Registrar(engine::Engine& engine) {
-    // An empty board until the scenes arrive; launching says so clearly.
-    (void)engine;
+namespace {
+const char* const kEscenaInicio = "EscenaInicio";
 }
 
-std::string CatalogoEscenas::EscenaInicial() { return "Visor"; }
+void CatalogoEscenas::Registrar(engine::Engine& engine) {
+    EscenaJuego::RegistrarEscenas(engine);
+    engine.RegisterScene(kEscenaInicio, [](engine::Engine& e) { e.CreateObject("Lanzador")->AddComponent<LanzadorCarrera>(); });
+}
+
+std::string CatalogoEscenas::EscenaInicial() { return kEscenaInicio; }

@@ -26,7 +26,15 @@ int HeadlessDriver::Run(Engine& engine, const LaunchOptions& options) {
         return false;
     };
     std::vector<std::string> dumps;
+    // A game-time limit cannot be reached while the game stays paused; give up after a long pause.
+    constexpr std::uint64_t kLongestPauseFrames = 60ull * 60 * 10;
+    std::uint64_t paused_frames = 0;
     while (!engine.quitRequested() && !limit_reached()) {
+        paused_frames = engine.clock().timeScale() == 0 ? paused_frames + 1 : 0;
+        if (options.seconds && paused_frames > kLongestPauseFrames) {
+            Log::Warning("game time has stood still for ten minutes of frames; stopping before the time limit");
+            break;
+        }
         if (script)
             for (const auto& problem : script->RunDue(engine, dumps)) Log::Warning(problem);
         if (engine.quitRequested()) break;
