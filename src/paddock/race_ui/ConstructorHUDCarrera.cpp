@@ -59,11 +59,11 @@ void ConstruirTiempos(GameObject* hud, GUICarrera& gui) {
 
 // Bottom centre: speed, fuel and engine bars (one origin, one scale), tyres, driving style and DRS.
 void ConstruirCoche(GameObject* hud, GUICarrera& gui) {
-    E::Caja(hud, "FondoCoche", E::kAbajo, {0, 110}, {1060, 200}, kFondoPanel);
-    gui.hud_velocidad_player = E::Texto(hud, "Velocidad", E::kAbajo, {0, 130}, {240, 110}, "0", 90);
-    E::Texto(hud, "UnidadVelocidad", E::kAbajo, {0, 62}, {120, 30}, "mph", 24);
+    E::Caja(hud, "FondoCoche", E::kAbajo, {-140, 110}, {880, 200}, kFondoPanel);
+    gui.hud_velocidad_player = E::Texto(hud, "Velocidad", E::kAbajo, {-80, 130}, {240, 110}, "0", 90);
+    E::Texto(hud, "UnidadVelocidad", E::kAbajo, {-80, 62}, {120, 30}, "mph", 24);
 
-    GameObject* barras = E::Objeto(hud, "Barras", E::kAbajo, {-330, 110}, {360, 120});
+    GameObject* barras = E::Objeto(hud, "Barras", E::kAbajo, {-380, 110}, {360, 120});
     E::Imagen(barras, "IconoGasolina", E::kCentro, {-165, 22}, {34, 34}, "Iconos/Gasolina");
     auto* fondo_gasolina =
         E::Caja(barras, "FondoBarraGasolina", E::kCentro, {20, 22}, {300, 26}, kFondoBarra);
@@ -78,15 +78,15 @@ void ConstruirCoche(GameObject* hud, GUICarrera& gui) {
     gui.barra_estado_motor = E::Rect(&motor->gameObject());
 
     gui.guitexture_neumatico_hud_superior_player =
-        E::Imagen(hud, "NeumaticoPlayer", E::kAbajo, {250, 130}, {80, 80}, "Iconos/Neumatico_2");
+        E::Imagen(hud, "NeumaticoPlayer", E::kAbajo, {90, 130}, {80, 80}, "Iconos/Neumatico_2");
     gui.guitext_desgaste_neumaticos_player =
-        E::Texto(hud, "DesgasteNeumaticosPlayer", E::kAbajo, {250, 60}, {120, 34}, "100%", 28);
+        E::Texto(hud, "DesgasteNeumaticosPlayer", E::kAbajo, {90, 60}, {120, 34}, "100%", 28);
     gui.guitexture_conduccion =
-        E::Imagen(hud, "Conduccion", E::kAbajo, {380, 110}, {80, 80}, "Iconos/Conduccion_1");
+        E::Imagen(hud, "Conduccion", E::kAbajo, {210, 110}, {80, 80}, "Iconos/Conduccion_1");
     for (int i = 0; i < 6; ++i) gui.array_texturas_neumaticos.push_back(Ruta("Iconos/Neumatico_", i));
     for (int i = 0; i < 3; ++i) gui.array_textures_conduccion.push_back(Ruta("Iconos/Conduccion_", i));
 
-    gui.HUDDRS = E::Objeto(hud, "HUDDRS", E::kAbajo, {0, 250}, {220, 54});
+    gui.HUDDRS = E::Objeto(hud, "HUDDRS", E::kAbajo, {-140, 250}, {220, 54});
     gui.panel_drs =
         E::Caja(gui.HUDDRS, "PanelDRS", E::kCentro, {0, 0}, {220, 54}, Color::FromRgb(40, 90, 200));
     gui.guitext_informacion_drs =
@@ -122,7 +122,7 @@ void ConstruirTiempo(GameObject* hud, GUICarrera& gui) {
 // Start lights above the track, hidden until they come on.
 void ConstruirSemaforos(GameObject* hud, GameObject& game_logic) {
     auto* salida = game_logic.GetComponent<GestionadorSalida>();
-    GameObject* semaforos = E::Objeto(hud, "Semaforos", E::kArriba, {200, -200}, {600, 110});
+    GameObject* semaforos = E::Objeto(hud, "Semaforos", E::kArriba, {200, -240}, {600, 110});
     engine::Image* luces[5];
     for (int i = 0; i < 5; ++i) {
         luces[i] =
@@ -284,7 +284,7 @@ void ConstruirListado(GameObject* raiz, GUICarrera& gui) {
 
 // The news banner: background, icon and text; the animation sits on the always-shown container.
 void ConstruirMensajes(GameObject* raiz, MensajesCarrera& mensajes) {
-    GameObject* contenedor = E::Objeto(raiz, "MensajesCarrera", E::kArriba, {200, -330}, {820, 70});
+    GameObject* contenedor = E::Objeto(raiz, "MensajesCarrera", E::kArriba, {200, -400}, {820, 70});
     GameObject* hud = E::Objeto(contenedor, "HUDMensaje", E::kCentro, {0, 0}, {820, 70});
     auto* fondo = E::Caja(hud, "Fondo", E::kCentro, {0, 0}, {820, 70}, Color::White());
     auto* icono = E::Imagen(hud, "Icono", E::kIzquierda, {40, 0}, {56, 56}, "Iconos/Mensaje_0");
@@ -307,7 +307,7 @@ void ConstruirMensajes(GameObject* raiz, MensajesCarrera& mensajes) {
 // The pit-stop progress ring and counter; the car hides it at the start and shows it in the box.
 void ConstruirProgreso(GameObject* raiz, GUICarrera& gui) {
     GameObject* indicador =
-        E::Objeto(raiz, "IndicadorProgresoCambioNeumaticos", E::kCentro, {0, 60}, {240, 240});
+        E::Objeto(raiz, "IndicadorProgresoCambioNeumaticos", E::kCentro, {0, -120}, {240, 240});
     E::Caja(indicador, "Fondo", E::kCentro, {0, 0}, {240, 240}, kFondoPanel);
     auto* progreso = E::Imagen(indicador, "Progreso", E::kCentro, {0, 10}, {200, 200}, "Iconos/Progreso_0");
     auto* tiempo = E::Texto(indicador, "TiempoProgreso", E::kCentro, {0, 10}, {160, 90}, "0\nsec", 34);

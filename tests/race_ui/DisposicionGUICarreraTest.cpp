@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CarreraGUIPrueba.h"
+#include "platform/Camera.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/RectTransform.h"
+#include "race_ui/GUICarrera.h"
+
+namespace {
+
+using Rect = engine::RectTransform::Rect;
+
+Rect Marco(CarreraGUIPrueba& c, const std::string& ruta) {
+    engine::GameObject* o = c.Objeto(ruta);
+    EXPECT_NE(o, nullptr) << ruta;
+    return o ? o->GetComponent<engine::RectTransform>()->WorldRect() : Rect{};
+}
+
+bool Solapan(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// Every interface element lies on the 1920x1080 screen, and the groups of the race view that are
+// shown together do not cover each other or the minimap.
+TEST(DisposicionGUICarreraTest, TheRaceViewFitsTheScreenWithoutOverlaps) {
+    CarreraGUIPrueba c;
+    c.Cargar();
+    for (engine::GameObject* o : c.motor().AllObjects()) {
+        auto* r = o->GetComponent<engine::RectTransform>();
+        if (!r || o->path().rfind("CanvasCarrera", 0) != 0) continue;
+        Rect w = r->WorldRect();
+        EXPECT_GE(w.x, 0.0f) << o->path();
+        EXPECT_GE(w.y, 0.0f) << o->path();
+        EXPECT_LE(w.x + w.width, 1920.0f) << o->path();
+        EXPECT_LE(w.y + w.height, 1080.0f) << o->path();
+    }
+    std::vector<std::string> grupos = {"HUD/FondoTiempos",
+                                       "HUD/FondoCoche",
+                                       "HUD/FondoTiempo",
+                                       "HUD/Semaforos",
+                                       "HUD/HUDDRS",
+                                       "HUD/AvisoNeumatico",
+                                       "HUD/AvisoGasolina",
+                                       "HUD/AvisoMotor",
+                                       "MensajesCarrera",
+                                       "IndicadorProgresoCambioNeumaticos",
+                                       "Controles/BotonBoxes",
+                                       "Controles/BotonCarrilInterior",
+                                       "Controles/BotonCarrilCentral",
+                                       "Controles/BotonCarrilExterior",
+                                       "ListadoLateral/Titulo"};
+    for (int i = 0; i < 20; ++i) grupos.push_back("ListadoLateral/Fila_" + std::to_string(i));
+    for (const char* b : {"BotonMenuAjustesCoche", "BotonMenuEstadoCoche", "BotonMenuConduccion",
+                          "BotonMenuNeumaticos", "BotonPausa", "BotonVistaFrontal", "BotonVistaTrasera"})
+        grupos.push_back(std::string("HUD/") + b);
+    std::vector<Rect> marcos;
+    for (const std::string& g : grupos) marcos.push_back(Marco(c, g));
+    for (std::size_t i = 0; i < marcos.size(); ++i)
+        for (std::size_t j = i + 1; j < marcos.size(); ++j)
+            EXPECT_FALSE(Solapan(marcos[i], marcos[j])) << grupos[i] << " / " << grupos[j];
+    engine::Camera::Viewport m =
+        c.motor().Find("CamaraMinimapa")->GetComponent<engine::Camera>()->pixelRect();
+    Rect minimapa{m.x, m.y, m.width, m.height};
+    for (std::size_t i = 0; i < marcos.size(); ++i) EXPECT_FALSE(Solapan(marcos[i], minimapa)) << grupos[i];
+}
+
+}  // namespace
