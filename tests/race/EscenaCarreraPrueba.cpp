@@ -41,14 +41,19 @@ void EscenaCarreraPrueba::Cargar(bool entrenamiento, int vueltas) {
     DatosGenerales::numero_vueltas_circuito = vueltas;
 }
 
+void EscenaCarreraPrueba::Paso() {
+    motor_.Step();
+    politica_.Aplicar(motor_);
+}
+
 void EscenaCarreraPrueba::CorrerHastaFinal(float segundos) {
     float fin = motor_.clock().time() + segundos;
-    while (!game_logic().final_carrera && motor_.clock().time() < fin) motor_.Step();
+    while (!game_logic().final_carrera && motor_.clock().time() < fin) Paso();
 }
 
 void EscenaCarreraPrueba::Segundos(float segundos) {
     int frames = static_cast<int>(segundos * 60.0f + 0.5f);
-    for (int i = 0; i < frames; ++i) motor_.Step();
+    for (int i = 0; i < frames; ++i) Paso();
 }
 
 GameLogic& EscenaCarreraPrueba::game_logic() const {

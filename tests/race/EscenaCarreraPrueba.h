@@ -4,6 +4,7 @@
 
 #include "platform/Engine.h"
 #include "platform/PreferenceStore.h"
+#include "race/PoliticaPiloto.h"
 
 class Coche;
 class GameLogic;
@@ -18,6 +19,9 @@ public:
 
     // Prepares a championship race (or a training run) with `vueltas` laps and loads it.
     void Cargar(bool entrenamiento = false, int vueltas = 2);
+    // One frame, then the panels and the tyre menu that opened are closed (as paddock-sim's "none"
+    // policy does), so the race never waits for a player.
+    void Paso();
     // Runs frames until the race has ended or `segundos` of game time have passed.
     void CorrerHastaFinal(float segundos = 900.0f);
     void Segundos(float segundos);
@@ -30,4 +34,5 @@ public:
 private:
     std::unique_ptr<engine::PreferenceStore> tienda_anterior_;
     engine::Engine motor_;
+    PoliticaPiloto politica_{false};
 };

@@ -350,7 +350,13 @@ engine::Vec3 Coche::GetPosicionObjetivo() const {
     if (!waypoint_activo) return transform().position();
     static constexpr float kDesplazamientoCarril[4] = {4.0f, 0.0f, -4.0f, 8.0f};
     float x = (soy_ia && colisionando) ? -8.0f : kDesplazamientoCarril[std::clamp(carril_actual, 0, 3)];
-    return waypoint_activo->transform().TransformPoint({x, 0.0f, 0.0f});
+    // Track nodes never move once aligned, so a lane point is worked out once per node and lane.
+    if (waypoint_activo != nodo_punto_objetivo_ || x != desplazamiento_punto_objetivo_) {
+        nodo_punto_objetivo_ = waypoint_activo;
+        desplazamiento_punto_objetivo_ = x;
+        punto_objetivo_ = waypoint_activo->transform().TransformPoint({x, 0.0f, 0.0f});
+    }
+    return punto_objetivo_;
 }
 
 void Coche::MoverseHacia(const engine::Vec3& position) {
@@ -358,10 +364,7 @@ void Coche::MoverseHacia(const engine::Vec3& position) {
     engine::Vec3 direccion = position - t.position();
     direccion.y = 0.0f;
     if (direccion.SqrLength() >= 1e-10f) {
-        float dt = engine::Time::deltaTime();
-        engine::Quaternion giro = engine::Quaternion::Slerp(
-            t.rotation(), engine::Quaternion::LookRotation(direccion), velocidad_rotacion_actual * dt);
-        t.SetRotation(engine::Quaternion::Euler(0.0f, giro.EulerAngles().y, 0.0f));
+        GirarHacia(direccion, velocidad_rotacion_actual * engine::Time::deltaTime());
         PegarAlSueloDuranteCarrera();
     }
     bool salida = script_gestionador_salida && script_gestionador_salida->salida_permitida;
@@ -375,6 +378,26 @@ void Coche::MoverseHacia(const engine::Vec3& position) {
     } else {
         t.Translate(t.forward() * (velocidad * dt));
     }
+}
+
+void Coche::GirarHacia(const engine::Vec3& direccion, float factor) {
+    engine::Transform& t = transform();
+    engine::Quaternion actual = t.rotation();
+    factor = std::clamp(factor, 0.0f, 1.0f);
+    if (std::fabs(actual.x) > 1e-6f || std::fabs(actual.z) > 1e-6f) {
+        // Tilted (only before the first move, if the grid slot was on a slope): the general rotation.
+        engine::Quaternion giro =
+            engine::Quaternion::Slerp(actual, engine::Quaternion::LookRotation(direccion), factor);
+        t.SetRotation(engine::Quaternion::Euler(0.0f, giro.EulerAngles().y, 0.0f));
+        return;
+    }
+    // A car turns about the vertical only, so the spherical interpolation between its heading and the
+    // target's is the same fraction of the shorter turn between the two yaw angles.
+    float rumbo = 2.0f * std::atan2(actual.y, actual.w);
+    float objetivo = std::atan2(direccion.x, direccion.z);
+    float giro = std::remainder(objetivo - rumbo, 2.0f * 3.14159265358979f);
+    float nuevo = 0.5f * (rumbo + giro * factor);
+    t.SetRotation({0.0f, std::sin(nuevo), 0.0f, std::cos(nuevo)});
 }
 
 void Coche::CalcularDistanciaRecorrida() {
@@ -441,8 +464,7 @@ void Coche::EfectuarParada() { StartRoutine(parada_boxes.EfectuarParada(*this));
 void Coche::EvitarColision() {
     engine::RaycastHit hit;
     coche_delante = false;
-    bool vecinos = !script_vecindad_coches || script_vecindad_coches->PuedeHaberCocheDelante(*this);
-    if (vecinos && SondasTrafico::SondaFrontal(*this, hit)) {
+    if (SondasTrafico::SondaFrontal(*this, hit)) {
         objeto_coche_delante = hit.gameObject;
         script_coche_delante = script_instanciador_players
                                    ? script_instanciador_players->GetScriptCocheSegunIDObjeto(hit.gameObject->instanceId())

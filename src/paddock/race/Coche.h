@@ -221,7 +221,11 @@ public:
 
 private:
     int icono_carril_mostrado = -1;
+    mutable const Waypoint* nodo_punto_objetivo_ = nullptr;
+    mutable float desplazamiento_punto_objetivo_ = 0.0f;
+    mutable engine::Vec3 punto_objetivo_{};
     void AlcanzarWaypoint();
+    void GirarHacia(const engine::Vec3& direccion, float factor);
     void ActualizarVelocidad();
     void CalcularVelocidadPlayer();
     void CalcularVelocidadIA();

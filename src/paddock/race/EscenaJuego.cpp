@@ -14,6 +14,7 @@
 #include "race/ModificadorVelocidadVehiculos.h"
 #include "race/PlantillasCoches.h"
 #include "race/VecindadCoches.h"
+#include "race/VestidoEscenaCarrera.h"
 #include "race_ui/ConstructorGUICarrera.h"
 #include "track/CargadorCircuito.h"
 
@@ -86,6 +87,7 @@ bool EscenaJuego::Construir(engine::Engine& engine, int n) {
     // Without its circuit a race scene has nothing to race on; the loader has said why.
     if (!CargadorCircuito::CargarEscena(engine, n)) return false;
     ConstruirDisposicionCarrera(engine);
+    VestidoEscenaCarrera::Vestir(engine, n);
     return true;
 }
 

@@ -7,6 +7,8 @@
 void Ruedas::Update() {
     if (!script_coche) script_coche = GetComponent<Coche>();
     if (!script_coche || script_coche->en_parada || !ruedas_delanteras) return;
-    ruedas_delanteras->transform().Rotate({-500.0f * script_coche->velocidad * engine::Time::deltaTime(), 0.0f, 0.0f});
-    if (ruedas_traseras) ruedas_traseras->transform().localRotation = ruedas_delanteras->transform().localRotation;
+    engine::Transform& delanteras = ruedas_delanteras->transform();
+    float grados = -500.0f * script_coche->velocidad * engine::Time::deltaTime();
+    delanteras.localRotation = delanteras.localRotation * engine::Quaternion::AngleAxis(grados, engine::Vec3::Right());
+    if (ruedas_traseras) ruedas_traseras->transform().localRotation = delanteras.localRotation;
 }

@@ -4,6 +4,7 @@
 
 #include "platform/Engine.h"
 #include "race/Coche.h"
+#include "race/VecindadCoches.h"
 
 namespace {
 // A probe starts inside or at the edge of the car's own volume; like any ray that starts inside a
@@ -21,11 +22,19 @@ bool Rayo(const Coche& coche, engine::GameObject* origen, const engine::Vec3& di
 }
 }  // namespace
 
+float SondasTrafico::LongitudSondaFrontal(const Coche& coche) {
+    return std::clamp(coche.velocidad * 0.2f + 1.0f, 10.0f, 15.0f);
+}
+
 bool SondasTrafico::SondaFrontal(const Coche& coche, engine::RaycastHit& hit) {
     engine::Vec3 direccion = coche.transform().forward();
-    float longitud = std::clamp(coche.velocidad * 0.2f + 1.0f, 10.0f, 15.0f);
-    return Rayo(coche, coche.array_puntos_raycast_frontales[0], direccion, longitud, hit) ||
-           Rayo(coche, coche.array_puntos_raycast_frontales[1], direccion, longitud, hit);
+    float longitud = LongitudSondaFrontal(coche);
+    // A probe that no volume can lie across would see nothing: it is not cast.
+    auto puede = [&](int punto) {
+        return !coche.script_vecindad_coches || coche.script_vecindad_coches->PuedeHaberCocheDelante(coche, punto);
+    };
+    return (puede(0) && Rayo(coche, coche.array_puntos_raycast_frontales[0], direccion, longitud, hit)) ||
+           (puede(1) && Rayo(coche, coche.array_puntos_raycast_frontales[1], direccion, longitud, hit));
 }
 
 bool SondasTrafico::LadoDespejado(const Coche& coche, bool derecha) {

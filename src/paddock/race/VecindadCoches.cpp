@@ -7,23 +7,44 @@
 #include "platform/GameObject.h"
 #include "race/Coche.h"
 #include "race/InstanciadorPlayers.h"
+#include "race/SondasTrafico.h"
 
 void VecindadCoches::Start() {
     if (!script_instanciador_players) script_instanciador_players = GetComponent<InstanciadorPlayers>();
     if (script_instanciador_players) coches_ = script_instanciador_players->array_scripts_coches;
+    sondar_siempre_ = HayOtrosVolumenesEnCapasSondas();
+}
+
+bool VecindadCoches::HayOtrosVolumenesEnCapasSondas() const {
+    std::uint32_t capas = 0;
+    for (Coche* c : coches_)
+        if (c) capas |= c->layerMask;
+    for (engine::GameObject* o : gameObject().engine().AllObjects()) {
+        if (o->layer < 0 || o->layer > 31 || !(capas & (1u << o->layer)) || !o->GetComponent<engine::Collider>()) continue;
+        if (std::find(coches_.begin(), coches_.end(), o->GetComponent<Coche>()) == coches_.end() ||
+            !o->GetComponent<Coche>())
+            return true;
+    }
+    return false;
 }
 
 void VecindadCoches::Update() {
-    std::array<float, kNumeroCoches> minima{};
     for (std::size_t i = 0; i < kNumeroCoches; ++i) {
-        minima[i] = 1e30f;
         Coche* c = coches_[i];
         if (!c) continue;
         engine::Transform& t = c->transform();
+        engine::Vec3 centro_local = c->colider ? c->colider->center : engine::Vec3{};
         engine::Vec3 semiejes = c->colider ? c->colider->size * 0.5f : engine::Vec3{};
-        engine::Vec3 centro = c->colider ? t.TransformPoint(c->colider->center) : t.position();
-        poses_[i] = {centro, t.forward(), t.right(), semiejes};
+        poses_[i] = {t.TransformPoint(centro_local), t.forward(), t.right(), semiejes};
+        for (std::size_t k = 0; k < 2; ++k) {
+            engine::GameObject* punto = c->array_puntos_raycast_frontales[k];
+            puntos_sonda_[i][k] = (punto ? punto->transform().localPosition : engine::Vec3{}) - centro_local;
+        }
+        longitud_sonda_[i] = SondasTrafico::LongitudSondaFrontal(*c);
     }
+    std::array<float, kNumeroCoches> minima{};
+    minima.fill(1e30f);
+    coche_delante_posible_.fill(0u);
     for (std::size_t i = 0; i < kNumeroCoches; ++i) {
         if (!coches_[i]) continue;
         for (std::size_t j = i + 1; j < kNumeroCoches; ++j) {
@@ -31,11 +52,34 @@ void VecindadCoches::Update() {
             float d = (poses_[i].posicion - poses_[j].posicion).SqrLength();
             minima[i] = std::min(minima[i], d);
             minima[j] = std::min(minima[j], d);
+            // Nothing this far can be within a probe's reach (15 units plus a volume and the margins).
+            if (d > 30.0f * 30.0f) continue;
+            coche_delante_posible_[i] |= CocheEnSonda(i, j);
+            coche_delante_posible_[j] |= CocheEnSonda(j, i);
         }
     }
     for (std::size_t i = 0; i < kNumeroCoches; ++i)
         if (Coche* c = coches_[i]; c && c->colider)
             c->colider->contacts = minima[i] < kDistanciaContactos * kDistanciaContactos;
+}
+
+unsigned VecindadCoches::CocheEnSonda(std::size_t i, std::size_t j) const {
+    const Pose& yo = poses_[i];
+    const Pose& otro = poses_[j];
+    engine::Vec3 d = otro.posicion - yo.posicion;
+    float x = engine::Vec3::Dot(d, yo.derecha), z = engine::Vec3::Dot(d, yo.adelante);
+    // The other volume seen along this car's axes: its projection bounds it exactly.
+    float coseno = std::fabs(engine::Vec3::Dot(otro.adelante, yo.adelante));
+    float seno = std::fabs(engine::Vec3::Dot(otro.adelante, yo.derecha));
+    float ancho = otro.semiejes.x * coseno + otro.semiejes.z * seno + kMargenMovimiento;
+    float largo = otro.semiejes.x * seno + otro.semiejes.z * coseno + kMargenMovimiento;
+    // Each probe runs along the forward axis from one front point.
+    unsigned sondas = 0;
+    for (std::size_t k = 0; k < 2; ++k) {
+        const engine::Vec3& p = puntos_sonda_[i][k];
+        if (std::fabs(x - p.x) <= ancho && z >= p.z - largo && z <= p.z + longitud_sonda_[i] + largo) sondas |= 1u << k;
+    }
+    return sondas;
 }
 
 int VecindadCoches::Indice(const Coche& coche) const {
@@ -44,31 +88,7 @@ int VecindadCoches::Indice(const Coche& coche) const {
     return -1;
 }
 
-bool VecindadCoches::PuedeHaberCocheDelante(const Coche& coche) const {
+bool VecindadCoches::PuedeHaberCocheDelante(const Coche& coche, int punto) const {
     int i = Indice(coche);
-    if (i < 0) return true;
-    const Pose& yo = poses_[static_cast<std::size_t>(i)];
-    // The probe runs along the car's forward axis from its front points; measured in the car's frame.
-    float lateral_puntos = 0.0f, adelante_puntos = 0.0f;
-    for (engine::GameObject* p : coche.array_puntos_raycast_frontales) {
-        if (!p) continue;
-        engine::Vec3 local = p->transform().localPosition;
-        lateral_puntos = std::max(lateral_puntos, std::fabs(local.x));
-        adelante_puntos = std::max(adelante_puntos, local.z);
-    }
-    for (std::size_t j = 0; j < kNumeroCoches; ++j) {
-        if (static_cast<int>(j) == i || !coches_[j]) continue;
-        const Pose& otro = poses_[j];
-        engine::Vec3 d = otro.posicion - yo.posicion;
-        float x = engine::Vec3::Dot(d, yo.derecha), z = engine::Vec3::Dot(d, yo.adelante);
-        // The other volume seen along this car's axes (its projection, an exact bound).
-        float coseno = std::fabs(engine::Vec3::Dot(otro.adelante, yo.adelante));
-        float seno = std::fabs(engine::Vec3::Dot(otro.adelante, yo.derecha));
-        float ancho = otro.semiejes.x * coseno + otro.semiejes.z * seno + kMargenMovimiento;
-        float largo = otro.semiejes.x * seno + otro.semiejes.z * coseno + kMargenMovimiento;
-        if (std::fabs(x) - lateral_puntos > ancho) continue;
-        if (z < -largo || z > adelante_puntos + kLongitudSonda + largo) continue;
-        return true;
-    }
-    return false;
+    return sondar_siempre_ || i < 0 || (coche_delante_posible_[static_cast<std::size_t>(i)] & (1u << punto)) != 0;
 }

@@ -19,16 +19,17 @@ public:
     static constexpr float kDistanciaContactos = 10.0f;
     // A car moves at most 80 units a second: 1.34 units in a frame.
     static constexpr float kMargenMovimiento = 1.5f;
-    // The longest forward probe.
-    static constexpr float kLongitudSonda = 15.0f;
 
     InstanciadorPlayers* script_instanciador_players = nullptr;
 
     void Start() override;
     void Update() override;
 
-    // Some car's volume may lie across the forward probe of `coche` (from its front probe points).
-    bool PuedeHaberCocheDelante(const Coche& coche) const;
+    // Some car's volume may lie across the forward probe of `coche` from its front point `punto` (0 or
+    // 1), worked out at the start of the frame with the probe length of the car's speed then, which
+    // the car keeps until it has probed. When volumes other than the cars' sit on the probe layers,
+    // every probe is cast, as those could stop it too.
+    bool PuedeHaberCocheDelante(const Coche& coche, int punto) const;
 
 private:
     struct Pose {
@@ -38,7 +39,15 @@ private:
         engine::Vec3 semiejes;  // half size of the volume
     };
     int Indice(const Coche& coche) const;
+    // Which of car i's two probes may reach car j's volume (bit k for front point k).
+    unsigned CocheEnSonda(std::size_t i, std::size_t j) const;
+    bool HayOtrosVolumenesEnCapasSondas() const;
 
     std::array<Coche*, kNumeroCoches> coches_{};
     std::array<Pose, kNumeroCoches> poses_{};
+    // The two front probe points of each car, from its volume's centre, and its probe length now.
+    std::array<std::array<engine::Vec3, 2>, kNumeroCoches> puntos_sonda_{};
+    std::array<float, kNumeroCoches> longitud_sonda_{};
+    std::array<unsigned, kNumeroCoches> coche_delante_posible_{};
+    bool sondar_siempre_ = false;
 };
