@@ -3,11 +3,11 @@
 #include <cmath>
 #include <cstdio>
 
+#include "texts/FormatoDecimal.h"
+
 std::string FormatoNumero::General(double valor) {
     if (valor == 0.0) return "0";  // also -0
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.7g", valor);
-    return buffer;
+    return FormatoDecimal::Texto(valor);
 }
 
 std::string FormatoNumero::Fijo(double valor, int decimales) {

@@ -4,7 +4,8 @@
 // The number formats the interface prints.
 class FormatoNumero {
 public:
-    // The general form: up to seven significant digits, no trailing zeros (190, 2.45, 2.2).
+    // The general form of the menus' FormatoDecimal: up to seven significant digits, no trailing
+    // zeros (190, 2.45, 2.2).
     static std::string General(double valor);
     // Fixed decimals, a half rounded away from zero (-0.25 with one decimal reads -0.3).
     static std::string Fijo(double valor, int decimales);
