@@ -107,6 +107,9 @@ float GameLogic::GetDiferenciaTiempoCoche(int i) const {
 }
 
 void GameLogic::CalcularPosiciones() {
+    // The work arrays are made at scene start; a pass asked for earlier gets them now.
+    array_distancias_recorridas_players.resize(kNumeroCoches, 0.0f);
+    array_diferencias_tiempos_coches.resize(kNumeroCoches, 0.0f);
     array_coches_posicionados.fill(false);
     for (int i = 0; i < kNumeroCoches; ++i) {
         Coche* c = array_scripts_coches_carrera[static_cast<std::size_t>(i)];

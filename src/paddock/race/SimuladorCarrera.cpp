@@ -1,6 +1,7 @@
 #include "race/SimuladorCarrera.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 
 #include "career/DatosCoches.h"
@@ -137,10 +138,14 @@ int SimuladorCarrera::Ejecutar(const OpcionesSimulacion& opciones, InformeCarrer
     PoliticaPiloto politica(opciones.politica == OpcionesSimulacion::Politica::automatica);
     Observador observador;
     std::vector<std::string> volcados;
-    while (!game_logic->final_carrera && engine.clock().frameCount() < kFramesMaximos) {
+    while (!game_logic->final_carrera && !engine.quitRequested() && engine.clock().frameCount() < kFramesMaximos) {
         engine.Step();
-        if (guion)
+        if (guion) {
             for (const std::string& aviso : guion->RunDue(engine, volcados)) engine::Log::Warning(aviso);
+            // A script's "dump" goes to the error stream, out of the report's way.
+            for (const std::string& volcado : volcados) std::fputs(volcado.c_str(), stderr);
+            volcados.clear();
+        }
         politica.Aplicar(engine);
         observador.Observar(engine, *game_logic, informe);
         if (Entrenamiento(opciones) && !game_logic->final_carrera && game_logic->lap > opciones.vueltas) {
@@ -150,7 +155,8 @@ int SimuladorCarrera::Ejecutar(const OpcionesSimulacion& opciones, InformeCarrer
     }
     CompletarInforme(engine, *game_logic, opciones, informe);
     if (!game_logic->final_carrera) {
-        error = "the race had not ended after " + std::to_string(kFramesMaximos) + " frames";
+        error = engine.quitRequested() ? "the script ended the run before the race ended"
+                                       : "the race had not ended after " + std::to_string(kFramesMaximos) + " frames";
         return 1;
     }
     return 0;
