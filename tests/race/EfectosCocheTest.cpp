@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "EscenaCarreraPrueba.h"
+#include "career/DatosCoches.h"
+#include "effects/ColoresCarroceriaCoches.h"
+#include "effects/EfectosCoche.h"
+#include "platform/Engine.h"
+#include "platform/MaterialLibrary.h"
+#include "platform/PreferenceStore.h"
+#include "platform/TextureLibrary.h"
+#include "race/Coche.h"
+#include "race/EnderezarCoche.h"
+#include "race/GestionadorSalida.h"
+
+TEST(EfectosCoche, ElCuerpoSoloOscilaEnCarreraYFueraDelBox) {
+    EscenaCarreraPrueba escena;
+    escena.Cargar();
+    EfectosCoche& efecto = *escena.coche(4).gameObject().GetComponent<EfectosCoche>();
+    ASSERT_NE(efecto.carroceria, nullptr);
+    escena.Segundos(5.0f);
+    EXPECT_EQ(efecto.carroceria->transform().localPosition.x, 0.0f) << "still before the start lights go out";
+    escena.Segundos(4.0f);
+    ASSERT_TRUE(escena.motor().Find("GameLogic")->GetComponent<GestionadorSalida>()->salida_permitida);
+    float minimo = 1.0f, maximo = -1.0f;
+    for (int f = 0; f < 600; ++f) {
+        escena.Paso();
+        float x = efecto.carroceria->transform().localPosition.x;
+        minimo = std::min(minimo, x);
+        maximo = std::max(maximo, x);
+    }
+    // Within the half-width, give or take the last step (0.5 units a second for one frame).
+    EXPECT_GE(minimo, -efecto.rango - 0.01f);
+    EXPECT_LE(maximo, efecto.rango + 0.01f);
+    EXPECT_GT(maximo - minimo, efecto.rango) << "it sways";
+    escena.coche(4).en_parada = true;
+    float x = efecto.carroceria->transform().localPosition.x;
+    escena.Segundos(0.5f);
+    EXPECT_EQ(efecto.carroceria->transform().localPosition.x, x) << "no sway standing in the box";
+}
+
+TEST(EnderezarCoche, VuelveACeroPorElValorDelAnguloYSeApaga) {
+    engine::Engine motor;
+    motor.RegisterScene("s", [](engine::Engine& e) {
+        engine::GameObject* coche = e.CreateObject("Coche");
+        engine::GameObject* cuerpo = e.CreateObject("Cuerpo", coche);
+        cuerpo->transform().SetLocalEulerAngles({0.0f, 350.0f, 0.0f});
+        auto* enderezar = coche->AddComponent<EnderezarCoche>();
+        enderezar->mesh_coche = cuerpo;
+        enderezar->smooth = 2.0f;
+    });
+    motor.LoadScene("s");
+    EnderezarCoche& enderezar = *motor.Find("Coche")->GetComponent<EnderezarCoche>();
+    engine::Transform& cuerpo = motor.Find("Coche/Cuerpo")->transform();
+    bool paso_por_180 = false;
+    for (int f = 0; f < 60 * 20 && enderezar.enabled(); ++f) {
+        motor.Step();
+        float y = cuerpo.localEulerAngles().y;
+        if (y > 170.0f && y < 190.0f) paso_por_180 = true;
+    }
+    EXPECT_TRUE(paso_por_180) << "350 degrees go back down through 180, not forward through 360";
+    EXPECT_FALSE(enderezar.enabled());
+    float y = cuerpo.localEulerAngles().y;
+    EXPECT_TRUE(y <= 0.01f || y > 359.99f) << y;
+}
+
+namespace {
+class LibreasPrueba : public ::testing::Test {
+protected:
+    void SetUp() override { tienda_ = engine::PreferenceStore::SetCurrent(engine::PreferenceStore::OpenInMemory()); }
+    void TearDown() override { engine::PreferenceStore::SetCurrent(std::move(tienda_)); }
+    void Crear(std::vector<engine::Color> paleta_0) {
+        motor_.RegisterScene("s", [paleta_0](engine::Engine& e) {
+            auto* c = e.CreateObject("ColoresCarroceriaCoches")->AddComponent<ColoresCarroceriaCoches>();
+            c->array_colores_0 = paleta_0;
+            c->array_colores_1 = {engine::Color::Green()};
+        });
+        motor_.LoadScene("s");
+    }
+    std::unique_ptr<engine::PreferenceStore> tienda_;
+    engine::Engine motor_;
+};
+}  // namespace
+
+TEST_F(LibreasPrueba, LibreaGuardadaFueraDeRangoSeRepara) {
+    DatosCoches::SetTexturaCarroceriaSeleccionado(9, 0);
+    DatosCoches::SetTexturaCarroceriaSeleccionado(9, 1);
+    DatosCoches::SetTexturaCarroceriaSeleccionado(5, 2);
+    Crear(std::vector<engine::Color>(8, engine::Color::Black()));
+    EXPECT_EQ(DatosCoches::GetTexturaCarroceriaSeleccionado(0), 3);
+    EXPECT_EQ(DatosCoches::GetTexturaCarroceriaSeleccionado(1), 7);
+    EXPECT_EQ(DatosCoches::GetTexturaCarroceriaSeleccionado(2), 5);
+}
+
+TEST_F(LibreasPrueba, TexturasSoloParaLosColoresDeLaPaletaYMaterialDelPlayer) {
+    for (int i = 0; i < 8; ++i)
+        for (int c = 0; c < 3; ++c)
+            engine::TextureLibrary::Register(ColoresCarroceriaCoches::RutaTextura(c, i), [] { return engine::Texture{}; });
+    DatosCoches::SetTexturaCarroceriaSeleccionado(4, 1);
+    ColoresCarroceriaCoches::array_colores_carrocerias_coche_0.fill({1, 0, 0, 1});  // as the game starts
+    Crear(std::vector<engine::Color>(6, engine::Color::Black()));
+    EXPECT_EQ(ColoresCarroceriaCoches::array_texturas_carrocerias_coche_0[5], "TexturasCoches/TexturasF1/Textura_5");
+    EXPECT_EQ(ColoresCarroceriaCoches::array_texturas_carrocerias_coche_1[0], "TexturasCoches/TexturasLemans/Carroceria_0");
+    EXPECT_EQ(ColoresCarroceriaCoches::array_texturas_carrocerias_coche_2[3], "TexturasCoches/TexturasF12022/Carroceria_3");
+    for (int i : {6, 7}) {
+        EXPECT_TRUE(ColoresCarroceriaCoches::array_texturas_carrocerias_coche_0[static_cast<std::size_t>(i)].empty());
+        EXPECT_TRUE(ColoresCarroceriaCoches::array_texturas_carrocerias_coche_2[static_cast<std::size_t>(i)].empty());
+    }
+    EXPECT_EQ(ColoresCarroceriaCoches::array_colores_carrocerias_coche_0[0], engine::Color::Black());
+    EXPECT_EQ(ColoresCarroceriaCoches::array_colores_carrocerias_coche_0[7], (engine::Color{1, 0, 0, 1}))
+        << "entries the palette does not give stay red";
+    EXPECT_EQ(ColoresCarroceriaCoches::array_colores_carrocerias_coche_1[0], engine::Color::Green());
+    EXPECT_EQ(engine::MaterialLibrary::Get(ColoresCarroceriaCoches::RutaMaterialPlayer(1))->mainTexture,
+              "TexturasCoches/TexturasLemans/Carroceria_4");
+}
