@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "platform/PreferenceStore.h"
+#include "race/InformeCarrera.h"
+#include "race/OpcionesSimulacion.h"
+#include "race/SimuladorCarrera.h"
+
+namespace {
+const std::string kGolden = std::string(PADDOCK_SOURCE_DIR) + "/tests/race/golden/";
+
+std::optional<OpcionesSimulacion> Analizar(const std::string& linea, std::string& error) {
+    std::istringstream in(linea);
+    std::vector<std::string> args;
+    for (std::string a; in >> a;) args.push_back(a);
+    return OpcionesSimulacion::Analizar(args, error);
+}
+
+std::string Leer(const std::string& ruta) {
+    std::ifstream in(ruta, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Each run opens a store of its own; the test's store is put back afterwards.
+class SimuladorPrueba : public ::testing::Test {
+protected:
+    void SetUp() override { tienda_ = engine::PreferenceStore::SetCurrent(engine::PreferenceStore::OpenInMemory()); }
+    void TearDown() override { engine::PreferenceStore::SetCurrent(std::move(tienda_)); }
+
+    InformeCarrera Correr(const std::string& linea, int estado_esperado = 0) {
+        std::string error;
+        auto opciones = Analizar(linea, error);
+        EXPECT_TRUE(opciones) << error;
+        InformeCarrera informe;
+        if (opciones) {
+            EXPECT_EQ(SimuladorCarrera::Ejecutar(*opciones, informe, error), estado_esperado) << error;
+        }
+        return informe;
+    }
+
+    std::unique_ptr<engine::PreferenceStore> tienda_;
+};
+}  // namespace
+
+TEST(OpcionesSimulacion, EntradasMalasSeRechazanConUnMensaje) {
+    const std::pair<const char*, const char*> casos[] = {
+        {"", "missing command"},
+        {"drive --car 0", "unknown command"},
+        {"race", "needs --car"},
+        {"race --car 3", "--car"},
+        {"race --car 0 --race 24", "--race"},
+        {"race --car 0 --race -1", "--race"},
+        {"race --car x", "--car"},
+        {"race --car 0 --difficulty 3", "--difficulty"},
+        {"race --car 0 --tyres 6", "--tyres"},
+        {"race --car 0 --tyres blando", "--tyres"},
+        {"race --car 0 --style 3", "--style"},
+        {"race --car 0 --seed -4", "--seed"},
+        {"race --car 0 --policy smart", "--policy"},
+        {"race --car 0 --laps 3", "unknown option"},
+        {"race --car 0 --seed", "needs a value"},
+        {"training --car 0 --laps 2", "--circuit"},
+        {"training --car 0 --circuit 2", "--laps"},
+        {"training --car 0 --circuit 2 --laps 0", "--laps"},
+        {"training --car 0 --circuit 2 --laps 2 --race 4", "unknown option"},
+    };
+    for (auto [linea, mensaje] : casos) {
+        std::string error;
+        EXPECT_FALSE(Analizar(linea, error)) << linea;
+        EXPECT_NE(error.find(mensaje), std::string::npos) << linea << " -> " << error;
+    }
+}
+
+TEST(OpcionesSimulacion, EntradasBuenas) {
+    std::string error;
+    auto o = Analizar("race --car 2 --race 5 --difficulty 1 --tyres medios --style conservador --seed 9 --json", error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->coche, 2);
+    EXPECT_EQ(*o->carrera, 5);
+    EXPECT_EQ(*o->dificultad, 1);
+    EXPECT_EQ(*o->neumaticos, 2);
+    EXPECT_EQ(*o->conduccion, 0);
+    EXPECT_EQ(o->semilla, 9u);
+    EXPECT_TRUE(o->json);
+    EXPECT_EQ(o->politica, OpcionesSimulacion::Politica::automatica);
+    o = Analizar("training --car 1 --circuit 23 --laps 4 --tyres 5 --script g.txt", error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->modo, OpcionesSimulacion::Modo::entrenamiento);
+    EXPECT_EQ(o->vueltas, 4);
+    EXPECT_EQ(o->politica, OpcionesSimulacion::Politica::ninguna) << "a script plays the player";
+}
+
+TEST_F(SimuladorPrueba, GuionQueNoExisteEsEntradaMala) {
+    Correr("race --car 0 --race 7 --script /no/such/script.txt", 2);
+}
+
+// The golden replay: a seed and a script give this report, byte for byte, and a second run in the same
+// process gives it again. After a deliberate change to the race, regenerate the file with
+//   paddock-sim race --car 0 --race 7 --seed 2024 --script tests/race/golden/guion_carrera.txt --json
+TEST_F(SimuladorPrueba, RepeticionDoradaYDeterminismo) {
+    std::string linea = "race --car 0 --race 7 --seed 2024 --script " + kGolden + "guion_carrera.txt --json";
+    std::string primera = Correr(linea).AJson();
+    std::string segunda = Correr(linea).AJson();
+    EXPECT_EQ(primera, segunda) << "two runs of the same inputs";
+    std::string esperado = Leer(kGolden + "carrera_c0_r7_s2024.json");
+    EXPECT_EQ(primera, esperado) << "the golden report changed; see the comment above the test to regenerate it";
+}
+
+TEST_F(SimuladorPrueba, InformeDeUnaCarreraDeCampeonato) {
+    InformeCarrera informe = Correr("race --car 0 --race 7 --seed 5");
+    EXPECT_EQ(informe.scene, "EscenaJuego_7");
+    EXPECT_EQ(informe.circuit, "Singapur");
+    EXPECT_EQ(informe.laps, 5);
+    ASSERT_EQ(informe.cars.size(), 20u);
+    std::vector<int> posiciones;
+    int puntos = 0;
+    for (const auto& c : informe.cars) {
+        posiciones.push_back(c.position);
+        puntos += c.points;
+    }
+    std::sort(posiciones.begin(), posiciones.end());
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(posiciones[static_cast<std::size_t>(i)], i + 1);
+    EXPECT_EQ(puntos, 25 + 18 + 15 + 10 + 8 + 6 + 4 + 2 + 1);
+    EXPECT_EQ(informe.player_position, informe.cars[0].position);
+    ASSERT_EQ(informe.lap_times.size(), 5u);
+    EXPECT_FLOAT_EQ(informe.best_lap, *std::min_element(informe.lap_times.begin(), informe.lap_times.end()));
+    EXPECT_NEAR(informe.game_seconds, static_cast<float>(informe.frames) / 60.0f, 0.05f);
+    EXPECT_TRUE(std::any_of(informe.events.begin(), informe.events.end(), [](const auto& e) { return e.type == "pit"; }));
+    EXPECT_NE(informe.ATabla().find("Singapur"), std::string::npos);
+}
+
+TEST_F(SimuladorPrueba, EntrenamientoSeRetiraTrasLasVueltasPedidas) {
+    InformeCarrera informe = Correr("training --car 2 --circuit 3 --laps 2 --seed 1");
+    EXPECT_EQ(informe.mode, "training");
+    EXPECT_EQ(informe.scene, "EscenaJuego_27") << "car 2 trains on the 2022 calendar";
+    ASSERT_EQ(informe.cars.size(), 1u);
+    EXPECT_EQ(informe.lap_times.size(), 2u);
+    EXPECT_TRUE(informe.player_retired);
+    EXPECT_EQ(informe.cars[0].points, 0);
+}
