@@ -9,6 +9,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/MeshRenderer.h"
+#include "platform/ParticleEmitter.h"
 
 using engine::GameObject;
 using engine::MeshRenderer;
@@ -19,6 +20,7 @@ void AspectoCoche::Start() {
     if (GameObject* grupo = raiz.Find("Coche")) Carroceria(*grupo);
     for (const char* juego : {"RuedasAltaCalidad", "RuedasBajaCalidad"})
         if (GameObject* o = raiz.Find(juego)) Ruedas(*o);
+    Efectos(raiz);
 }
 
 void AspectoCoche::Carroceria(GameObject& grupo) const {
@@ -51,5 +53,26 @@ void AspectoCoche::Ruedas(GameObject& juego) const {
             malla->mesh = "Coches/Rueda";
             malla->material = std::make_shared<engine::Material>();
         }
+    }
+}
+
+void AspectoCoche::Efectos(GameObject& raiz) const {
+    struct Humo {
+        const char* nombre;
+        engine::Color color;
+        float tamano;
+    };
+    const Humo humos[] = {{"ParticulasFrenada", engine::Color::FromRgb(226, 226, 222, 130), 0.35f},
+                          {"HumoMotor", engine::Color::FromRgb(70, 70, 74, 190), 0.5f},
+                          {"Humo", engine::Color::FromRgb(200, 200, 196, 160), 0.6f}};
+    for (const Humo& h : humos) {
+        GameObject* o = raiz.Find(h.nombre);
+        auto* emisor = o ? o->GetComponent<engine::ParticleEmitter>() : nullptr;
+        if (!emisor) continue;
+        emisor->MakeSmoke();
+        emisor->startColor = h.color;
+        emisor->endColor = {h.color.r, h.color.g, h.color.b, 0.0f};
+        emisor->startSize = h.tamano;
+        emisor->endSize = h.tamano * 4.0f;
     }
 }

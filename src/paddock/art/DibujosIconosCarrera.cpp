@@ -182,15 +182,12 @@ Texture DibujosIconosCarrera::BotonConduccion() {
 Texture DibujosIconosCarrera::BotonNeumaticos() {
     Texture t = Lienzo();
     TexturePainter p(t);
-    // A tyre face on: tread blocks round the outside, the sidewall ring and the rim.
-    for (int k = 0; k < 12; ++k) {
-        float a = 30.0f * static_cast<float>(k);
-        p.Polygon({Polar(64, 64, 44, a - 10), Polar(64, 64, 58, a - 8), Polar(64, 64, 58, a + 8),
-                   Polar(64, 64, 44, a + 10)},
-                  kGlifo);
-    }
-    p.Ring(64, 64, 30, 46, kGlifo);
-    p.Ring(64, 64, 12, 22, kAmarillo);
+    // A tyre face on, as the compound icons draw it: light tread, dark sidewall, coloured band, rim.
+    p.Circle(64, 64, 58, kGlifo);
+    p.Circle(64, 64, 47, Color::FromRgb(40, 44, 54));
+    p.Ring(64, 64, 32, 40, kAmarillo);
+    p.Circle(64, 64, 20, Color::FromRgb(150, 154, 162));
+    p.Circle(64, 64, 7, Color::FromRgb(70, 74, 82));
     return t;
 }
 
@@ -205,16 +202,26 @@ Texture DibujosIconosCarrera::BotonPausa() {
 Texture DibujosIconosCarrera::Camara(bool frontal) {
     Texture t = Lienzo();
     TexturePainter p(t);
-    // A car seen from above (nose up) and a camera with its view cone: ahead of the car looking back
-    // for the front view, behind it for the rear view.
-    float y_coche = frontal ? 70 : 14, y_camara = frontal ? 18 : 108;
-    float borde_cono = frontal ? y_coche + 6 : y_coche + 44;
-    p.Polygon({{64, y_camara}, {34, borde_cono}, {94, borde_cono}}, {kAmarillo.r, kAmarillo.g, kAmarillo.b, 0.45f});
-    p.RoundedRect(46, y_coche, 36, 50, 12, kGlifo);
-    p.RoundedRect(38, y_coche + (frontal ? 2 : 38), 52, 9, 3, kGlifo);  // front wing
-    p.Circle(64, y_coche + 22, 6, kOscuro);                             // cockpit
-    p.RoundedRect(50, y_camara - 9, 28, 18, 5, kAmarillo);
-    p.Circle(64, y_camara, 5, kOscuro);
+    // What each view shows: the car head on (front wing low, nose, helmet) or from behind (rear wing
+    // high on its pillars, the red rain light between the big rear wheels).
+    if (frontal) {
+        for (float x : {8.0f, 94.0f}) p.RoundedRect(x, 56, 26, 44, 6, kGlifo);
+        p.RoundedRect(34, 70, 60, 22, 8, kGlifo);
+        p.Polygon({{52, 104}, {76, 104}, {71, 60}, {57, 60}}, kGlifo);
+        p.RoundedRect(56, 30, 16, 18, 4, kGlifo);
+        p.Circle(64, 52, 12, kAmarillo);
+        p.RoundedRect(6, 100, 116, 10, 3, kGlifo);
+        for (float x : {4.0f, 118.0f}) p.RoundedRect(x, 90, 6, 22, 2, kGlifo);
+        return t;
+    }
+    for (float x : {6.0f, 92.0f}) p.RoundedRect(x, 54, 30, 52, 7, kGlifo);
+    p.Circle(64, 50, 11, kAmarillo);
+    p.RoundedRect(36, 62, 56, 36, 10, kGlifo);
+    p.RoundedRect(60, 34, 8, 30, 3, kGlifo);
+    p.RoundedRect(8, 20, 112, 15, 4, kGlifo);
+    for (float x : {8.0f, 112.0f}) p.RoundedRect(x, 20, 8, 40, 3, kGlifo);
+    p.RoundedRect(40, 98, 48, 8, 3, kGlifo);
+    p.RoundedRect(55, 84, 18, 10, 3, kRojo);
     return t;
 }
 

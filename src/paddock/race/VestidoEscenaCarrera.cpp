@@ -4,6 +4,7 @@
 
 #include "art/AspectoCoche.h"
 #include "art/CintaCarretera.h"
+#include "art/EstiloInterfazCarrera.h"
 #include "art/IconosCarrera.h"
 #include "art/ModelosCoches.h"
 #include "art/TexturasCircuito.h"
@@ -14,9 +15,11 @@
 #include "platform/MaterialLibrary.h"
 #include "platform/MeshRenderer.h"
 #include "platform/ParticleEmitter.h"
+#include "race/AsfaltoMojado.h"
 #include "race/ClimaCarrera.h"
 #include "race/EscenaJuego.h"
 #include "race/InstanciadorPlayers.h"
+#include "race_ui/IndicadoresMinimapa.h"
 #include "track/CargadorCircuito.h"
 #include "track/Circuito.h"
 
@@ -72,6 +75,7 @@ void VestidoEscenaCarrera::Vestir(engine::Engine& engine, int escena) {
     Cielo(engine, eleccion);
     Lluvia(engine);
     Coches(engine);
+    Interfaz(engine);
 }
 
 void VestidoEscenaCarrera::RegistrarKit() {
@@ -101,6 +105,10 @@ void VestidoEscenaCarrera::Carretera(engine::Engine& engine, int escena, const E
     // The ground is drawn after the road and cars so that they hide it before it is shaded.
     Pieza(engine, raiz, malla, "Hierba", kTexturas + "Hierba")->renderQueue = 2500;
     Pieza(engine, raiz, malla, "Asfalto", kTexturas + "Asfalto_" + std::to_string(eleccion.asfalto));
+    GameObject* asfalto = raiz->Find("Asfalto");
+    auto* mojado = asfalto->AddComponent<AsfaltoMojado>();
+    mojado->material = asfalto->GetComponent<MeshRenderer>()->material;
+    if (GameObject* logica = engine.FindAny("GameLogic")) mojado->script_clima_carrera = logica->GetComponent<ClimaCarrera>();
     Pieza(engine, raiz, malla, "Pianos", kTexturas + "BordeCurva_" + std::to_string(eleccion.bordes));
     for (const char* parte : {"Lineas", "Pitlane", "Decorado"}) Pieza(engine, raiz, malla, parte, "");
 }
@@ -144,4 +152,16 @@ void VestidoEscenaCarrera::Coches(engine::Engine& engine) {
                                 "MaterialesIA_F1_2022/MaterialIA_"})
         for (int k = 0; k < ColoresCarroceriaCoches::kNumeroLibreas; ++k)
             engine::MaterialLibrary::Get(carpeta + std::to_string(k))->mainTexture = "TexturasCoches/Base";
+}
+
+void VestidoEscenaCarrera::Interfaz(engine::Engine& engine) {
+    if (GameObject* lienzo = engine.FindAny("CanvasCarrera"))
+        EstiloInterfazCarrera::Aplicar(*lienzo, lienzo->Find("HUD"));
+    // The minimap shows a circuit two kilometres across in a fifth of the screen: a road and markers
+    // this wide read at a glance.
+    GameObject* camara = engine.FindAny("CamaraMinimapa");
+    if (auto* minimapa = camara ? camara->GetComponent<IndicadoresMinimapa>() : nullptr) {
+        minimapa->ancho_tramo = 30.0f;
+        minimapa->tamano_indicador = 70.0f;
+    }
 }

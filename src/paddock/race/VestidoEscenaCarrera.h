@@ -5,7 +5,8 @@
 // built: the road ribbon of circuit n (asphalt, kerbs, lines, start line, pit lane, grass and
 // scenery) in the road, kerb and sky pictures of the scene's dressing row, the skies of the weather,
 // the rain riding with the chase camera, the art kit's car bodies on every car template and a stripe
-// on the computer liveries. Looks only: draws come from the cosmetic stream, so a seed still gives
+// on the computer liveries, the interface in the kit's rounded look with a framed, bolder
+// minimap. Looks only: draws come from the cosmetic stream, so a seed still gives
 // the same race, and nothing is drawn or painted until a window asks for it.
 class VestidoEscenaCarrera {
 public:
@@ -26,4 +27,5 @@ private:
     static void Cielo(engine::Engine& engine, const Eleccion& eleccion);
     static void Lluvia(engine::Engine& engine);
     static void Coches(engine::Engine& engine);
+    static void Interfaz(engine::Engine& engine);
 };
