@@ -28,17 +28,6 @@ Quaternion Quaternion::Euler(float pitch_x, float yaw_y, float roll_z) {
     return AngleAxis(yaw_y, Vec3::Up()) * AngleAxis(pitch_x, Vec3::Right()) * AngleAxis(roll_z, Vec3::Forward());
 }
 
-Quaternion Quaternion::operator*(const Quaternion& o) const {
-    return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
-            w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
-}
-
-Vec3 Quaternion::operator*(const Vec3& v) const {
-    Vec3 q{x, y, z};
-    Vec3 t = Vec3::Cross(q, v) * 2.0f;
-    return v + t * w + Vec3::Cross(q, t);
-}
-
 Quaternion Quaternion::Normalized() const {
     float l = std::sqrt(x * x + y * y + z * z + w * w);
     if (l < 1e-9f) return Identity();

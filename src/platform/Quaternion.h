@@ -19,8 +19,16 @@ struct Quaternion {
     // Angle in degrees between two rotations.
     static float Angle(const Quaternion& a, const Quaternion& b);
 
-    Quaternion operator*(const Quaternion& o) const;
-    Vec3 operator*(const Vec3& v) const;
+    // Inline: transforms and ray casts use these many times a frame.
+    Quaternion operator*(const Quaternion& o) const {
+        return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
+                w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
+    }
+    Vec3 operator*(const Vec3& v) const {
+        Vec3 q{x, y, z};
+        Vec3 t = Vec3::Cross(q, v) * 2.0f;
+        return v + t * w + Vec3::Cross(q, t);
+    }
     Quaternion Inverse() const { return {-x, -y, -z, w}; }
     Quaternion Normalized() const;
     // Euler angles in degrees, each in [0, 360).
