@@ -234,6 +234,17 @@ Texture DibujosIconosCarrera::Carril(int carril) {
     return t;
 }
 
+namespace {
+// The rows [desde, desde + alto) of a picture: the side views are drawn on a tall canvas and kept
+// where the car is, so they fill the wide boxes of the menus.
+Texture Recorte(const Texture& t, int desde, int alto) {
+    Texture r(t.width, alto);
+    for (int y = 0; y < alto; ++y)
+        for (int x = 0; x < t.width; ++x) r.Set(x, y, t.Get(x, y + desde));
+    return r;
+}
+}  // namespace
+
 Texture DibujosIconosCarrera::CocheLateral(int coche) {
     Texture t = Lienzo(240, 150);
     TexturePainter p(t);
@@ -252,7 +263,7 @@ Texture DibujosIconosCarrera::CocheLateral(int coche) {
         p.RoundedRect(196, 32, 38, 9, 3, kOscuro);
         Rueda(58, 24);
         Rueda(186, 25);
-        return t;
+        return Recorte(t, 28, 116);
     }
     bool moderno = coche == 2;
     // Open-wheel car: nose to the left, long body, cockpit, engine cover up to the rear wing.
@@ -266,5 +277,5 @@ Texture DibujosIconosCarrera::CocheLateral(int coche) {
     p.RoundedRect(212, moderno ? 56 : 50, 8, 48, 2, kOscuro);  // rear wing pillar
     Rueda(54, moderno ? 24 : 21);
     Rueda(184, moderno ? 26 : 24);
-    return t;
+    return Recorte(t, 28, 116);
 }

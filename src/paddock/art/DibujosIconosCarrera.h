@@ -23,5 +23,5 @@ public:
     // The bar under a lane button that lights up for the car's lane (3: the pit lane).
     static engine::Texture Carril(int carril);
     // Championship car `coche` seen from the side (wide picture for the setup and status menus).
-    static engine::Texture CocheLateral(int coche);
+    static engine::Texture CocheLateral(int coche);  // 240 x 116
 };
