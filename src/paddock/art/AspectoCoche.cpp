@@ -32,6 +32,11 @@ void AspectoCoche::Carroceria(GameObject& grupo) const {
     GameObject* cuerpo = e.CreateObject("CarroceriaKit", &grupo);
     cuerpo->AddComponent<MeshRenderer>("Coches/Carroceria_" + std::to_string(coche))->material = librea;
     e.CreateObject("DetallesKit", cuerpo)->AddComponent<MeshRenderer>("Coches/Detalles_" + std::to_string(coche));
+    // A computer car's minimap marker (made when the minimap started) takes its livery colour, so
+    // the map tells the cars apart; the player's keeps its own.
+    GameObject& raiz = gameObject();
+    if (GameObject* marcador = raiz.tag == "PlayerIA" ? raiz.Find("IndicadorMinimapa") : nullptr)
+        if (auto* r = marcador->GetComponent<MeshRenderer>()) r->material->color = librea->color;
 }
 
 void AspectoCoche::Ruedas(GameObject& juego) const {

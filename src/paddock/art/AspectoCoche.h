@@ -6,7 +6,8 @@
 // livery material (so a livery change still shows), with its fixed-colour parts; the wheels of both
 // wheel sets become the kit's wheels, their axles moved to the model's axle lines. The objects stay
 // the ones the race moves (body sway and impacts on "Coche", wheel spin on the axles, the detail
-// switch on the wheel sets, the effects the car switches on and off), so the race never notices.
+// switch on the wheel sets, the effects the car switches on and off), so the race never notices. A
+// computer car's minimap marker takes its livery colour.
 class AspectoCoche : public engine::Component {
 public:
     int coche = 0;  // championship car 0..2
