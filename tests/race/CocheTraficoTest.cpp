@@ -177,6 +177,9 @@ TEST_F(TraficoPrueba, IncidenteDelPlayerAnunciadoUnaVezYRecuperacionATresSegundo
     EXPECT_TRUE(escena_.coche(7).colisionando) << "both cars of a contact";
     EXPECT_EQ(mensajes.guitext_texto_mensaje->text, "A. Prueba" + TextoJuego::mensajes_carrera_7);
     escena_.Paso();  // the incident frame
+    ASSERT_NE(player.script_efecto_impacto->sonido_frenada, nullptr);
+    escena_.Paso();  // the skid starts after a wait of no time
+    EXPECT_TRUE(player.script_efecto_impacto->sonido_frenada->isPlaying()) << "the player's car skids";
     EXPECT_TRUE(player.script_efecto_impacto->GetActivarImpacto());
     ControlCocheUsuario& control = *escena_.motor().Find("GameLogic")->GetComponent<ControlCocheUsuario>();
     EXPECT_FALSE(control.enabled()) << "no buttons during the incident";
@@ -196,6 +199,8 @@ TEST_F(TraficoPrueba, IncidenteDelPlayerAnunciadoUnaVezYRecuperacionATresSegundo
     EXPECT_FALSE(player.script_efecto_impacto->GetActivarImpacto());
     EXPECT_EQ(player.carril_actual, 3) << "the player then waits on the recovery lane";
     EXPECT_FALSE(player.script_efecto_impacto->humo->activeSelf());
+    escena_.Paso();
+    EXPECT_FALSE(player.script_efecto_impacto->sonido_frenada->isPlaying());
     EXPECT_TRUE(escena_.coche(7).script_efecto_impacto->humo->activeSelf()) << "a failed engine keeps its smoke";
 }
 

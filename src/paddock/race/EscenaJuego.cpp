@@ -1,6 +1,7 @@
 #include "race/EscenaJuego.h"
 
 #include "effects/ColoresCarroceriaCoches.h"
+#include "platform/AudioSource.h"
 #include "platform/Light.h"
 #include "platform/Log.h"
 #include "platform/MaterialLibrary.h"
@@ -54,6 +55,14 @@ void ConstruirLibreas(engine::Engine& engine) {
     RegistrarMaterialesIA();
 }
 
+// The skid of the player's car in an incident (played and stopped by its EfectoImpacto).
+void ConstruirSonidoFrenada(engine::Engine& engine) {
+    auto* frenada = engine.CreateObject("SonidoFrenada")->AddComponent<engine::AudioSource>();
+    frenada->clip = "Sonidos/Derrape";
+    frenada->loop = true;
+    frenada->volume = 0.8f;
+}
+
 void ConstruirAmbiente(engine::Engine& engine) {
     engine::GameObject* luz = engine.CreateObject("Luz");
     luz->AddComponent<engine::Light>();
@@ -99,6 +108,7 @@ void EscenaJuego::RegistrarEscenas(engine::Engine& engine) {
 engine::GameObject* EscenaJuego::ConstruirDisposicionCarrera(engine::Engine& engine) {
     ConstruirLibreas(engine);
     ConstruirAmbiente(engine);
+    ConstruirSonidoFrenada(engine);
     engine::GameObject* logica = engine.CreateObject("GameLogic");
     auto* game_logic = logica->AddComponent<GameLogic>();
     auto* registro = logica->AddComponent<InstanciadorPlayers>();
