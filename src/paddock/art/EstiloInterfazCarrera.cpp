@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "art/MarcoMinimapaVisor.h"
+#include "art/VeloPanel.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -13,7 +14,18 @@ using engine::Vec2;
 
 void EstiloInterfazCarrera::Aplicar(GameObject& lienzo, GameObject* hud) {
     Redondear(lienzo);
+    VeloNeumaticos(lienzo);
     if (hud) MarcoMinimapa(*hud);
+}
+
+void EstiloInterfazCarrera::VeloNeumaticos(GameObject& lienzo) {
+    GameObject* datos = lienzo.Find("Menus/GUIDatosCarrera");
+    GameObject* menu = lienzo.Find("Menus/MenuEstrategiaNeumaticos");
+    auto* imagen = datos ? datos->GetComponent<engine::Image>() : nullptr;
+    if (!imagen || !menu) return;
+    auto* velo = datos->AddComponent<VeloPanel>();
+    velo->panel = menu;
+    velo->opacidad = imagen->color.a;
 }
 
 void EstiloInterfazCarrera::Redondear(GameObject& lienzo) {

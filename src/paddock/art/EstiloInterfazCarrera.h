@@ -6,7 +6,8 @@ class GameObject;
 
 // Puts the race interface into the art kit's look without moving anything: the plain boxes of
 // panels and buttons get the kit's rounded panel picture (thin bars and list rows stay square, so
-// they still line up edge to edge), and the minimap square gets the kit's light frame.
+// they still line up edge to edge), the minimap square gets the kit's light frame, and the dim
+// behind the tyre choice lifts when the menu closes.
 class EstiloInterfazCarrera {
 public:
     // Smallest side, in reference units, of a box that gets rounded corners.
@@ -18,4 +19,6 @@ public:
 private:
     static void Redondear(engine::GameObject& lienzo);
     static void MarcoMinimapa(engine::GameObject& hud);
+    // The race data layer behind the tyre choice dims the race only while that menu is open.
+    static void VeloNeumaticos(engine::GameObject& lienzo);
 };
