@@ -7,6 +7,7 @@
 #include "career/DatosCoches.h"
 #include "career/DatosGenerales.h"
 #include "effects/ColoresCarroceriaCoches.h"
+#include "platform/Automation.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -96,6 +97,13 @@ bool Asfalto(const Color& c) {
 }
 bool Rojo(const Color& c) { return c.r > 0.5f && c.g < 0.3f && c.b < 0.3f; }
 bool Blanco(const Color& c) { return c.r > 0.96f && c.g > 0.96f && c.b > 0.96f; }
+
+float Brillo(const Texture& t, int x0, int y0, int x1, int y1) {
+    float suma = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) suma += t.Get(x, y).r + t.Get(x, y).g + t.Get(x, y).b;
+    return suma / static_cast<float>((x1 - x0) * (y1 - y0));
+}
 
 // Every picture path the race names: those on its images and those its components swap in later.
 std::vector<std::string> RutasInterfaz(Carrera& c) {
@@ -194,4 +202,20 @@ TEST(RaceSceneLook, EveryCarWearsTheKitBodyOfTheChampionshipCarInItsLivery) {
                 EXPECT_EQ(r->mesh, "Coches/Rueda");
         }
     }
+}
+
+TEST(RaceSceneLook, TheTyreChoiceDimsTheRaceOnlyWhileItIsOpen) {
+    Carrera c;
+    ASSERT_TRUE(c.abierta);
+    engine::Automation automata(c.e);
+    // The cars stand on the grid, so the view only changes with the menu. A strip of track right of
+    // the menu panel and left of the buttons.
+    auto brillo = [&](int pasos) { return Brillo(c.Foto(pasos), 1045, 430, 1190, 480); };
+    float antes = brillo(120);
+    ASSERT_TRUE(automata.Press("CanvasCarrera/HUD/BotonMenuNeumaticos"));
+    float abierto = brillo(2);
+    ASSERT_TRUE(automata.Press("CanvasCarrera/Menus/MenuEstrategiaNeumaticos/BotonCerrar"));
+    float despues = brillo(2);
+    EXPECT_LT(abierto, antes * 0.8f);
+    EXPECT_NEAR(despues, antes, antes * 0.03f);
 }
