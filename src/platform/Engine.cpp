@@ -231,6 +231,7 @@ void Engine::Activate(Component& c) {
 }
 
 void Engine::DeliverEnable(Component& c) {
+    c.owner_->scene_->step_lists_dirty_ = true;
     if (c.enabled_ && !c.enable_notified_ && c.owner_->activeInHierarchy()) {
         c.enable_notified_ = true;
         c.OnEnable();
@@ -238,6 +239,7 @@ void Engine::DeliverEnable(Component& c) {
 }
 
 void Engine::DeliverDisable(Component& c) {
+    c.owner_->scene_->step_lists_dirty_ = true;
     if (c.enable_notified_) {
         c.enable_notified_ = false;
         c.OnDisable();
@@ -245,6 +247,7 @@ void Engine::DeliverDisable(Component& c) {
 }
 
 void Engine::ObjectActivationChanged(GameObject& o, bool now_active) {
+    o.scene_->step_lists_dirty_ = true;
     if (building_) return;
     for (std::size_t i = 0; i < o.components_.size(); ++i) {
         Component& c = *o.components_[i];
@@ -264,19 +267,22 @@ void Engine::RunStarts() {
             Component* c = s->components_[i];
             if (c && !c->started_ && c->awoken_ && c->isActiveAndEnabled()) {
                 c->started_ = true;
+                s->step_lists_dirty_ = true;
                 c->Start();
             }
         }
 }
 
 void Engine::RefreshUpdateLists(Scene& s) {
-    // Rebuilt when components come or go, or when one turns out to have an empty step.
+    // Only the components that can run now: rebuilt when one comes, goes, starts, is switched on
+    // or off (itself or through its object), or turns out to have an empty step. The loop still
+    // checks each one, since a step may switch another off within the frame.
     if (!s.step_lists_dirty_) return;
     s.step_lists_dirty_ = false;
     s.updaters_.clear();
     s.late_updaters_.clear();
     for (Component* c : s.components_) {
-        if (!c) continue;
+        if (!Runnable(c)) continue;
         if (!c->no_update_) s.updaters_.push_back(c);
         if (!c->no_late_update_) s.late_updaters_.push_back(c);
     }

@@ -132,14 +132,15 @@ void Physics::Remove(Collider* c) {
 }
 
 void Physics::DispatchContacts() {
-    std::vector<Collider*> live;
+    live_.clear();
     for (Collider* c : colliders_)
-        if (c->contacts && c->live()) live.push_back(c);
+        if (c->contacts && c->live()) live_.push_back(c);
     // Pairs that stopped touching (or whose volumes were switched off) can enter again later.
+    auto alive = [](const Collider* c) { return c->contacts && c->live(); };
     std::erase_if(touching_, [&](const auto& p) {
-        auto alive = [&](const Collider* c) { return std::find(live.begin(), live.end(), c) != live.end(); };
         return !alive(p.first) || !alive(p.second) || !Overlap(*p.first, *p.second);
     });
+    const std::vector<Collider*>& live = live_;
     std::vector<std::pair<Collider*, Collider*>> entered;
     for (std::size_t i = 0; i < live.size(); ++i)
         for (std::size_t j = i + 1; j < live.size(); ++j) {

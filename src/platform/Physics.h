@@ -39,6 +39,7 @@ public:
 
 private:
     std::vector<Collider*> colliders_;
+    std::vector<Collider*> live_;  // this frame's switched-on contact volumes (kept to reuse its memory)
     std::set<std::pair<const Collider*, const Collider*>> touching_;
 };
 
