@@ -42,7 +42,7 @@ void EstiloInterfazCarrera::Redondear(GameObject& lienzo) {
 
 // Lines round the minimap square, which is sized from the screen width; MarcoMinimapaVisor keeps the
 // frame's rectangle on it.
-void EstiloInterfazCarrera::MarcoMinimapa(GameObject& hud) {
+void EstiloInterfazCarrera::MarcoMinimapa(GameObject& hud, float grosor) {
     engine::Engine& e = hud.engine();
     GameObject* marco = e.CreateObject("MarcoMinimapa", &hud);
     marco->AddComponent<engine::RectTransform>();
@@ -51,7 +51,7 @@ void EstiloInterfazCarrera::MarcoMinimapa(GameObject& hud) {
         const char* nombre;
         Vec2 min, max, pivote, tamano;
     };
-    const float g = 5;
+    const float g = grosor;
     const Borde bordes[4] = {{"Arriba", {0, 1}, {1, 1}, {0.5f, 0}, {2 * g, g}},
                              {"Abajo", {0, 0}, {1, 0}, {0.5f, 1}, {2 * g, g}},
                              {"Izquierda", {0, 0}, {0, 1}, {1, 0.5f}, {g, 0}},

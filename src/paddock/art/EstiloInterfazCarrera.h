@@ -15,10 +15,11 @@ public:
 
     // `lienzo` is the race canvas; the frame goes under its child `hud` so that menus cover it.
     static void Aplicar(engine::GameObject& lienzo, engine::GameObject* hud);
+    // Light lines of `grosor` reference units round the minimap square (the viewer's HUD too).
+    static void MarcoMinimapa(engine::GameObject& hud, float grosor = 5);
 
 private:
     static void Redondear(engine::GameObject& lienzo);
-    static void MarcoMinimapa(engine::GameObject& hud);
     // The race data layer behind the tyre choice dims the race only while that menu is open.
     static void VeloNeumaticos(engine::GameObject& lienzo);
 };

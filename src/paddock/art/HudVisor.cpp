@@ -2,6 +2,7 @@
 
 #include "art/CocheVisor.h"
 #include "art/KitInterfaz.h"
+#include "art/EstiloInterfazCarrera.h"
 #include "art/MarcoMinimapaVisor.h"
 #include "platform/Button.h"
 #include "platform/ChaseCamera.h"
@@ -80,32 +81,6 @@ void Camaras(engine::Engine& e, GameObject* hud) {
     }
 }
 
-void MarcoMinimapa(engine::Engine& e, GameObject* hud) {
-    // Lines round the minimap square (0.2 W side, left edge 0.19 W, top 0.3 sides below the top).
-    GameObject* marco = e.CreateObject("MarcoMinimapa", hud);
-    marco->AddComponent<engine::RectTransform>();
-    marco->AddComponent<MarcoMinimapaVisor>();
-    struct Borde {
-        const char* nombre;
-        Vec2 min, max, pivote, tamano;
-    };
-    const float g = 6;
-    const Borde bordes[4] = {{"Arriba", {0, 1}, {1, 1}, {0.5f, 0}, {2 * g, g}},
-                             {"Abajo", {0, 0}, {1, 0}, {0.5f, 1}, {2 * g, g}},
-                             {"Izquierda", {0, 0}, {0, 1}, {1, 0.5f}, {g, 0}},
-                             {"Derecha", {1, 0}, {1, 1}, {0, 0.5f}, {g, 0}}};
-    for (const Borde& b : bordes) {
-        GameObject* o = e.CreateObject(b.nombre, marco);
-        auto* rt = o->AddComponent<engine::RectTransform>();
-        rt->anchorMin = b.min;
-        rt->anchorMax = b.max;
-        rt->pivot = b.pivote;
-        rt->sizeDelta = b.tamano;
-        auto* img = o->AddComponent<engine::Image>();
-        img->color = Color::FromRgb(236, 240, 246, 230);
-        img->raycastTarget = false;
-    }
-}
 }  // namespace
 
 GameObject* HudVisor::Construir(engine::Engine& e, CocheVisor& jugador, int clima) {
@@ -115,7 +90,7 @@ GameObject* HudVisor::Construir(engine::Engine& e, CocheVisor& jugador, int clim
     Mensaje(e, hud);
     Controles(e, hud, jugador);
     Camaras(e, hud);
-    MarcoMinimapa(e, hud);
+    EstiloInterfazCarrera::MarcoMinimapa(*hud, 6);
     KitInterfaz::Icono(e, hud, "Semaforo", "Iconos/LuzSalida_2", {0.5f, 1}, {0, -130}, 72);
     auto* anillo = KitInterfaz::Icono(e, hud, "AnilloParada", "Iconos/AnilloParada", kAbajoDer, {-300, 150}, 120);
     anillo->fillAmount = 0.65f;
