@@ -2,6 +2,7 @@
 
 #include "effects/ColoresCarroceriaCoches.h"
 #include "platform/AudioSource.h"
+#include "platform/KeyBindings.h"
 #include "platform/Light.h"
 #include "platform/Log.h"
 #include "platform/MaterialLibrary.h"
@@ -125,5 +126,22 @@ engine::GameObject* EscenaJuego::ConstruirDisposicionCarrera(engine::Engine& eng
     game_logic->script_gestionador_salida = salida;
     game_logic->script_instanciador_players = registro;
     ConstructorGUICarrera::Construir(*logica);
+    AsignarTeclas();
     return logica;
+}
+
+void EscenaJuego::AsignarTeclas() {
+    // Keyboard shortcuts of the window: 1, 2, 3 the lanes as the buttons stand, P the pit call;
+    // Escape closes whatever panel or menu is open, and otherwise pauses.
+    const std::string lienzo = "CanvasCarrera/";
+    engine::KeyBindings::Bind("1", lienzo + "Controles/BotonCarrilInterior");
+    engine::KeyBindings::Bind("2", lienzo + "Controles/BotonCarrilCentral");
+    engine::KeyBindings::Bind("3", lienzo + "Controles/BotonCarrilExterior");
+    engine::KeyBindings::Bind("P", lienzo + "Controles/BotonBoxes");
+    for (int i = 0; i <= 4; ++i)
+        engine::KeyBindings::Bind("Escape", lienzo + "Menus/PanelInformacion_" + std::to_string(i) + "/BotonCerrar");
+    for (const char* menu : {"MenuEstrategiaNeumaticos", "MenuEstrategiaConduccion", "MenuAjustesCoche", "MenuEstadoCoche"})
+        engine::KeyBindings::Bind("Escape", lienzo + "Menus/" + menu + "/BotonCerrar");
+    engine::KeyBindings::Bind("Escape", lienzo + "Menus/MenuPausa/BotonContinuar");
+    engine::KeyBindings::Bind("Escape", lienzo + "HUD/BotonPausa");
 }

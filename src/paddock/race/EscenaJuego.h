@@ -17,4 +17,6 @@ public:
     static engine::GameObject* ConstruirDisposicionCarrera(engine::Engine& engine);
     // Registers all 48 race scenes in the engine's catalogue.
     static void RegistrarEscenas(engine::Engine& engine);
+    // The window's keyboard shortcuts for the race buttons.
+    static void AsignarTeclas();
 };
