@@ -7,13 +7,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "career/DatosGenerales.h"
 #include "platform/Automation.h"
+#include "FrameTimes.h"
 #include "platform/Engine.h"
 #include "platform/PreferenceStore.h"
 #include "platform/SoundLibrary.h"
@@ -22,20 +22,6 @@
 
 namespace {
 using Clock = std::chrono::steady_clock;
-
-double ResidentMegabytes() {
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    while (status >> key) {
-        if (key == "VmRSS:") {
-            double kb = 0;
-            status >> kb;
-            return kb / 1024.0;
-        }
-        std::getline(status, key);
-    }
-    return 0;
-}
 
 struct Race {
     std::unique_ptr<engine::PreferenceStore> previous;
@@ -91,17 +77,7 @@ void BM_RaceFrame(benchmark::State& state) {
         race.driver->Finish();
         ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
     }
-    std::sort(ms.begin(), ms.end());
-    double mean = 0;
-    for (double v : ms) mean += v;
-    mean /= static_cast<double>(ms.size());
-    state.counters["fps"] = 1000.0 / mean;
-    state.counters["mean_ms"] = mean;
-    state.counters["p95_ms"] = ms[static_cast<std::size_t>(static_cast<double>(ms.size() - 1) * 0.95)];
-    state.counters["draw_ms"] = race.driver->lastDrawSeconds() * 1000.0;
-    state.counters["sim_ms"] = race.driver->lastSimulationSeconds() * 1000.0;
-    state.counters["first_frame_ms"] = race.first_frame_ms;
-    state.counters["rss_mb"] = ResidentMegabytes();
+    bench::ReportFrameTimes(state, std::move(ms), *race.driver, race.first_frame_ms);
 }
 BENCHMARK(BM_RaceFrame)->Unit(benchmark::kMillisecond)->Iterations(1200);
 }  // namespace

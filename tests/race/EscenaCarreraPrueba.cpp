@@ -9,19 +9,16 @@
 #include "race/EscenaJuego.h"
 #include "race/GameLogic.h"
 #include "race/InstanciadorPlayers.h"
+#include "race/SimuladorCarrera.h"
 #include "race_ui/Utilidades.h"
 #include "track/CargadorCircuito.h"
 
 EscenaCarreraPrueba::EscenaCarreraPrueba(std::uint64_t semilla)
     : tienda_anterior_(engine::PreferenceStore::SetCurrent(engine::PreferenceStore::OpenInMemory())),
       motor_(semilla) {
-    DatosCoches::coche_adelantando = false;
-    DatosEstadisticos::velocidad_record_player = 0.0f;
-    DatosGenerales::clima = Clima::soleado;
-    DatosGenerales::lloviendo = false;
+    SimuladorCarrera::ReiniciarEstadoDeEjecucion();
     DatosGenerales::conduccion_seleccionada = TipoConduccion::equilibrado;
     DatosCoches::neumaticos_seleccionados = TipoNeumatico::medios;
-    Utilidades::cargando_escena = false;
 }
 
 EscenaCarreraPrueba::~EscenaCarreraPrueba() {

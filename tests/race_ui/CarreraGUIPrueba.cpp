@@ -13,6 +13,7 @@
 #include "race/GameLogic.h"
 #include "race/GestionadorSalida.h"
 #include "race/InstanciadorPlayers.h"
+#include "race/SimuladorCarrera.h"
 #include "race/Neumaticos.h"
 #include "race_ui/GUICarrera.h"
 #include "race_ui/MensajeCentralInformacion.h"
@@ -24,13 +25,9 @@
 CarreraGUIPrueba::CarreraGUIPrueba(std::uint64_t semilla)
     : tienda_anterior_(engine::PreferenceStore::SetCurrent(engine::PreferenceStore::OpenInMemory())),
       motor_(semilla) {
-    DatosCoches::coche_adelantando = false;
-    DatosEstadisticos::velocidad_record_player = 0.0f;
-    DatosGenerales::clima = Clima::soleado;
-    DatosGenerales::lloviendo = false;
+    SimuladorCarrera::ReiniciarEstadoDeEjecucion();
     DatosGenerales::conduccion_seleccionada = TipoConduccion::equilibrado;
     DatosCoches::neumaticos_seleccionados = TipoNeumatico::medios;
-    Utilidades::cargando_escena = false;
 }
 
 CarreraGUIPrueba::~CarreraGUIPrueba() {

@@ -20,10 +20,12 @@ public:
     // game paused cannot keep the tool running for ever.
     static constexpr std::uint64_t kFramesMaximos = 60ull * 60 * 120;
 
+    // Puts the per-run career fields back as a freshly started game has them (tests share it).
+    static void ReiniciarEstadoDeEjecucion();
+
 private:
     static bool AbrirCarrera(const OpcionesSimulacion& opciones, std::string& error);
     static void PrepararCarrera(const OpcionesSimulacion& opciones);
-    static void ReiniciarEstadoDeEjecucion();
     static void CompletarInforme(engine::Engine& engine, GameLogic& game_logic, const OpcionesSimulacion& opciones,
                                  InformeCarrera& informe);
 };
