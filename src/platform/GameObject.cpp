@@ -42,6 +42,7 @@ void GameObject::SetParent(GameObject* new_parent, bool keep_world) {
     Vec3 world_scale = transform_.lossyScale();
     if (parent_) std::erase(parent_->children_, this);
     parent_ = new_parent;
+    transform_.parent_ = parent_ ? &parent_->transform_ : nullptr;
     if (parent_) parent_->children_.push_back(this);
     if (keep_world) {
         transform_.SetPosition(world_pos);

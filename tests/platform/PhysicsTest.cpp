@@ -49,6 +49,41 @@ TEST(Raycast, RotatedBoxesAreHitOnTheirOwnFaces) {
     EXPECT_NEAR(hit.point.x, -1.41421f, 1e-3) << "a corner of the turned box faces the ray";
 }
 
+TEST(Raycast, AmongCandidatesKeepsTheFullCastsRules) {
+    // Two spheres at the same distance (the later one wins, as in the full cast), a nearer box that
+    // is not a candidate, and a candidate on another layer.
+    Engine e;
+    GameObject* first = e.CreateObject("first");
+    Collider* a = Collider::AddSphere(*first, 1);
+    first->transform().localPosition = {0, 0, 5};
+    GameObject* second = e.CreateObject("second");
+    Collider* b = Collider::AddSphere(*second, 1);
+    second->transform().localPosition = {0, 0, 5};
+    GameObject* near = e.CreateObject("near");
+    Collider::AddBox(*near, {1, 1, 1});
+    near->transform().localPosition = {0, 0, 2};
+    GameObject* other = e.CreateObject("other");
+    other->layer = 3;
+    Collider* c = Collider::AddSphere(*other, 1);
+    other->transform().localPosition = {0, 0, 3};
+
+    RaycastHit full, among;
+    near->SetActive(false);
+    ASSERT_TRUE(e.physics().Raycast({0, 0, 0}, {0, 0, 1}, 20, full, 1u << 0));
+    Collider* backwards[] = {b, c, a};
+    ASSERT_TRUE(e.physics().RaycastAmong(backwards, {0, 0, 0}, {0, 0, 1}, 20, among, 1u << 0));
+    EXPECT_EQ(among.gameObject, full.gameObject) << "candidates are tried in the order the full cast uses";
+    EXPECT_FLOAT_EQ(among.distance, 4.0f);
+
+    near->SetActive(true);
+    ASSERT_TRUE(e.physics().RaycastAmong(backwards, {0, 0, 0}, {0, 0, 1}, 20, among));
+    EXPECT_EQ(among.gameObject, other) << "a volume that is not a candidate is not seen";
+    first->SetActive(false);
+    second->SetActive(false);
+    EXPECT_FALSE(e.physics().RaycastAmong(backwards, {0, 0, 0}, {0, 0, 1}, 20, among, 1u << 0));
+    EXPECT_FALSE(e.physics().RaycastAmong({}, {0, 0, 0}, {0, 0, 1}, 20, among));
+}
+
 TEST(Contacts, OneEntryPerOverlapAndNoneWhenSwitchedOff) {
     Engine e;
     GameObject* a = e.CreateObject("a");

@@ -44,7 +44,7 @@ void VecindadCoches::Update() {
     }
     std::array<float, kNumeroCoches> minima{};
     minima.fill(1e30f);
-    coche_delante_posible_.fill(0u);
+    for (auto& c : candidatos_) c = {0u, 0u};
     for (std::size_t i = 0; i < kNumeroCoches; ++i) {
         if (!coches_[i]) continue;
         for (std::size_t j = i + 1; j < kNumeroCoches; ++j) {
@@ -54,8 +54,8 @@ void VecindadCoches::Update() {
             minima[j] = std::min(minima[j], d);
             // Nothing this far can be within a probe's reach (15 units plus a volume and the margins).
             if (d > 30.0f * 30.0f) continue;
-            coche_delante_posible_[i] |= CocheEnSonda(i, j);
-            coche_delante_posible_[j] |= CocheEnSonda(j, i);
+            AnotarCandidatos(i, j, CocheEnSonda(i, j));
+            AnotarCandidatos(j, i, CocheEnSonda(j, i));
         }
     }
     for (std::size_t i = 0; i < kNumeroCoches; ++i)
@@ -82,13 +82,23 @@ unsigned VecindadCoches::CocheEnSonda(std::size_t i, std::size_t j) const {
     return sondas;
 }
 
+void VecindadCoches::AnotarCandidatos(std::size_t i, std::size_t j, unsigned sondas) {
+    for (std::size_t k = 0; k < 2; ++k)
+        if (sondas & (1u << k)) candidatos_[i][k] |= 1u << j;
+}
+
 int VecindadCoches::Indice(const Coche& coche) const {
     for (int i = 0; i < kNumeroCoches; ++i)
         if (coches_[static_cast<std::size_t>(i)] == &coche) return i;
     return -1;
 }
 
-bool VecindadCoches::PuedeHaberCocheDelante(const Coche& coche, int punto) const {
+bool VecindadCoches::CandidatosSonda(const Coche& coche, int punto, Volumenes& volumenes, std::size_t& cuantos) const {
     int i = Indice(coche);
-    return sondar_siempre_ || i < 0 || (coche_delante_posible_[static_cast<std::size_t>(i)] & (1u << punto)) != 0;
+    if (sondar_siempre_ || i < 0) return false;
+    std::uint32_t cuales = candidatos_[static_cast<std::size_t>(i)][static_cast<std::size_t>(punto)];
+    cuantos = 0;
+    for (std::size_t j = 0; j < kNumeroCoches; ++j)
+        if ((cuales & (1u << j)) && coches_[j]->colider) volumenes[cuantos++] = coches_[j]->colider;
+    return true;
 }

@@ -1,9 +1,13 @@
 #pragma once
 #include <array>
+#include <cstdint>
 
 #include "platform/Component.h"
 #include "platform/Vec3.h"
 
+namespace engine {
+class Collider;
+}
 class Coche;
 class InstanciadorPlayers;
 
@@ -25,11 +29,13 @@ public:
     void Start() override;
     void Update() override;
 
-    // Some car's volume may lie across the forward probe of `coche` from its front point `punto` (0 or
-    // 1), worked out at the start of the frame with the probe length of the car's speed then, which
-    // the car keeps until it has probed. When volumes other than the cars' sit on the probe layers,
-    // every probe is cast, as those could stop it too.
-    bool PuedeHaberCocheDelante(const Coche& coche, int punto) const;
+    using Volumenes = std::array<engine::Collider*, kNumeroCoches>;
+    // The volumes of the cars that may lie across the forward probe of `coche` from its front point
+    // `punto` (0 or 1): only those can stop it. They are worked out at the start of the frame with the
+    // probe length of the car's speed then, which the car keeps until it has probed. False when the
+    // probe must try every volume: volumes other than the cars' sit on the probe layers, or the car is
+    // not one of the race's.
+    bool CandidatosSonda(const Coche& coche, int punto, Volumenes& volumenes, std::size_t& cuantos) const;
 
 private:
     struct Pose {
@@ -41,6 +47,7 @@ private:
     int Indice(const Coche& coche) const;
     // Which of car i's two probes may reach car j's volume (bit k for front point k).
     unsigned CocheEnSonda(std::size_t i, std::size_t j) const;
+    void AnotarCandidatos(std::size_t i, std::size_t j, unsigned sondas);
     bool HayOtrosVolumenesEnCapasSondas() const;
 
     std::array<Coche*, kNumeroCoches> coches_{};
@@ -48,6 +55,7 @@ private:
     // The two front probe points of each car, from its volume's centre, and its probe length now.
     std::array<std::array<engine::Vec3, 2>, kNumeroCoches> puntos_sonda_{};
     std::array<float, kNumeroCoches> longitud_sonda_{};
-    std::array<unsigned, kNumeroCoches> coche_delante_posible_{};
+    // For each car and front point, the cars (bit j for car j) whose volume may lie across the probe.
+    std::array<std::array<std::uint32_t, 2>, kNumeroCoches> candidatos_{};
     bool sondar_siempre_ = false;
 };
