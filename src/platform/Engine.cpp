@@ -230,8 +230,11 @@ void Engine::Activate(Component& c) {
     starts_pending_ = true;
 }
 
+bool Engine::MaySteps(const Component& c) { return !(c.no_update_ && c.no_late_update_); }
+
 void Engine::DeliverEnable(Component& c) {
-    c.owner_->scene_->step_lists_dirty_ = true;
+    // A component whose steps are both empty is in neither list, whatever its state.
+    if (MaySteps(c)) c.owner_->scene_->step_lists_dirty_ = true;
     if (c.enabled_ && !c.enable_notified_ && c.owner_->activeInHierarchy()) {
         c.enable_notified_ = true;
         c.OnEnable();
@@ -239,7 +242,7 @@ void Engine::DeliverEnable(Component& c) {
 }
 
 void Engine::DeliverDisable(Component& c) {
-    c.owner_->scene_->step_lists_dirty_ = true;
+    if (MaySteps(c)) c.owner_->scene_->step_lists_dirty_ = true;
     if (c.enable_notified_) {
         c.enable_notified_ = false;
         c.OnDisable();
@@ -247,7 +250,8 @@ void Engine::DeliverDisable(Component& c) {
 }
 
 void Engine::ObjectActivationChanged(GameObject& o, bool now_active) {
-    o.scene_->step_lists_dirty_ = true;
+    if (std::any_of(o.components_.begin(), o.components_.end(), [](const auto& c) { return MaySteps(*c); }))
+        o.scene_->step_lists_dirty_ = true;
     if (building_) return;
     for (std::size_t i = 0; i < o.components_.size(); ++i) {
         Component& c = *o.components_[i];

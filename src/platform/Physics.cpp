@@ -57,24 +57,25 @@ Vec3 ClosestOnBox(const Shape& b, const Vec3& p) {
     return q;
 }
 
-bool BoxBox(const Shape& a, const Shape& b) {
-    // Separating-axis test over the 15 candidate axes.
-    Vec3 axes[15];
-    int n = 0;
-    for (int i = 0; i < 3; ++i) axes[n++] = a.axis[i];
-    for (int i = 0; i < 3; ++i) axes[n++] = b.axis[i];
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j) axes[n++] = Vec3::Cross(a.axis[i], b.axis[j]);
-    Vec3 d = b.center - a.center;
-    for (const Vec3& ax : axes) {
-        if (ax.SqrLength() < 1e-10f) continue;
-        float ra = 0, rb = 0;
-        for (int i = 0; i < 3; ++i) {
-            ra += a.half[i] * std::fabs(Vec3::Dot(a.axis[i], ax));
-            rb += b.half[i] * std::fabs(Vec3::Dot(b.axis[i], ax));
-        }
-        if (std::fabs(Vec3::Dot(d, ax)) > ra + rb) return false;
+// True when `axis` separates the two boxes (a degenerate axis separates nothing).
+bool Separates(const Shape& a, const Shape& b, const Vec3& d, const Vec3& axis) {
+    if (axis.SqrLength() < 1e-10f) return false;
+    float ra = 0, rb = 0;
+    for (int i = 0; i < 3; ++i) {
+        ra += a.half[i] * std::fabs(Vec3::Dot(a.axis[i], axis));
+        rb += b.half[i] * std::fabs(Vec3::Dot(b.axis[i], axis));
     }
+    return std::fabs(Vec3::Dot(d, axis)) > ra + rb;
+}
+
+bool BoxBox(const Shape& a, const Shape& b) {
+    // Separating-axis test over the 15 candidate axes, the faces' first: they settle most pairs.
+    Vec3 d = b.center - a.center;
+    for (int i = 0; i < 3; ++i)
+        if (Separates(a, b, d, a.axis[i]) || Separates(a, b, d, b.axis[i])) return false;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            if (Separates(a, b, d, Vec3::Cross(a.axis[i], b.axis[j]))) return false;
     return true;
 }
 
@@ -166,6 +167,34 @@ bool Physics::LiveOverlap(std::size_t i, std::size_t j) const {
     return ShapesOverlap(live_[i]->shape, live_shapes_[i], live_[j]->shape, live_shapes_[j]);
 }
 
+void Physics::FindEntries() {
+    // Sweep along x: volumes sorted by the low end of their bounding sphere, so a volume's scan ends
+    // at the first one that starts beyond its high end.
+    sweep_.resize(live_.size());
+    for (std::size_t i = 0; i < live_.size(); ++i) sweep_[i] = i;
+    auto low = [&](std::size_t i) { return live_shapes_[i].center.x - live_shapes_[i].bound; };
+    std::sort(sweep_.begin(), sweep_.end(), [&](std::size_t a, std::size_t b) { return low(a) < low(b); });
+    entered_.clear();
+    for (std::size_t s = 0; s < sweep_.size(); ++s) {
+        std::size_t i = sweep_[s];
+        float high = live_shapes_[i].center.x + live_shapes_[i].bound;
+        for (std::size_t t = s + 1; t < sweep_.size() && low(sweep_[t]) <= high; ++t) {
+            std::size_t j = sweep_[t];
+            Collider* a = live_[i];
+            Collider* b = live_[j];
+            if (&a->gameObject() == &b->gameObject()) continue;
+            std::pair<const Collider*, const Collider*> key =
+                std::less<const Collider*>{}(a, b) ? std::pair<const Collider*, const Collider*>{a, b}
+                                                   : std::pair<const Collider*, const Collider*>{b, a};
+            if (!LiveOverlap(i, j) || touching_.count(key)) continue;
+            touching_.insert(key);
+            entered_.push_back(std::minmax(i, j));
+        }
+    }
+    // Entries are told in the order of the volumes' registration, whatever order the sweep met them in.
+    std::sort(entered_.begin(), entered_.end());
+}
+
 void Physics::DispatchContacts() {
     live_.clear();
     live_shapes_.clear();
@@ -179,27 +208,15 @@ void Physics::DispatchContacts() {
         int i = LiveIndex(p.first), j = LiveIndex(p.second);
         return i < 0 || j < 0 || !LiveOverlap(static_cast<std::size_t>(i), static_cast<std::size_t>(j));
     });
-    entered_.clear();
-    for (std::size_t i = 0; i < live_.size(); ++i)
-        for (std::size_t j = i + 1; j < live_.size(); ++j) {
-            Collider* a = live_[i];
-            Collider* b = live_[j];
-            if (&a->gameObject() == &b->gameObject()) continue;
-            std::pair<const Collider*, const Collider*> key =
-                std::less<const Collider*>{}(a, b) ? std::pair<const Collider*, const Collider*>{a, b}
-                                                   : std::pair<const Collider*, const Collider*>{b, a};
-            if (!LiveOverlap(i, j) || touching_.count(key)) continue;
-            touching_.insert(key);
-            entered_.emplace_back(a, b);
-        }
+    FindEntries();
     auto tell = [](GameObject& o, Collider& other) {
         // Index loop: a handler may add components.
         for (std::size_t i = 0; i < o.components().size(); ++i)
             if (Component* comp = o.components()[i].get(); comp->isActiveAndEnabled()) comp->OnTriggerEnter(other);
     };
-    for (auto [a, b] : entered_) {
-        tell(a->gameObject(), *b);
-        tell(b->gameObject(), *a);
+    for (auto [i, j] : entered_) {
+        tell(live_[i]->gameObject(), *live_[j]);
+        tell(live_[j]->gameObject(), *live_[i]);
     }
 }
 

@@ -52,6 +52,8 @@ private:
     // The index of `c` among this frame's live contact volumes, or -1.
     int LiveIndex(const Collider* c) const;
     bool LiveOverlap(std::size_t i, std::size_t j) const;
+    // This frame's new overlaps among the live volumes, as pairs of their indices.
+    void FindEntries();
 
     std::vector<Collider*> colliders_;
     std::uint64_t next_registration_ = 0;
@@ -59,7 +61,8 @@ private:
     // are found, so each shape is worked out once (the vectors are kept to reuse their memory).
     std::vector<Collider*> live_;
     std::vector<Collider::WorldShape> live_shapes_;
-    std::vector<std::pair<Collider*, Collider*>> entered_;
+    std::vector<std::size_t> sweep_;
+    std::vector<std::pair<std::size_t, std::size_t>> entered_;
     std::set<std::pair<const Collider*, const Collider*>> touching_;
 };
 

@@ -156,6 +156,7 @@ public:
     ControlCocheUsuario* script_control_coche_usuario = nullptr;
     IndicadorProgresoCambioRuedas* script_indicador_progreso_cambio_ruedas = nullptr;
     VecindadCoches* script_vecindad_coches = nullptr;
+    int indice_vecindad = -1;  // this car's slot in the neighbourhood, set by it
     // The steps of the stop routine.
     ParadaBoxes parada_boxes;
 

@@ -1,6 +1,7 @@
 #include "race/VecindadCoches.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "platform/Collider.h"
@@ -12,6 +13,12 @@
 void VecindadCoches::Start() {
     if (!script_instanciador_players) script_instanciador_players = GetComponent<InstanciadorPlayers>();
     if (script_instanciador_players) coches_ = script_instanciador_players->array_scripts_coches;
+    presentes_ = 0;
+    for (std::size_t i = 0; i < kNumeroCoches; ++i)
+        if (coches_[i]) {
+            coches_[i]->indice_vecindad = static_cast<int>(i);
+            orden_x_[presentes_++] = static_cast<std::uint8_t>(i);
+        }
     sondar_siempre_ = HayOtrosVolumenesEnCapasSondas();
 }
 
@@ -45,15 +52,18 @@ void VecindadCoches::Update() {
     std::array<float, kNumeroCoches> minima{};
     minima.fill(1e30f);
     for (auto& c : candidatos_) c = {0u, 0u};
-    for (std::size_t i = 0; i < kNumeroCoches; ++i) {
-        if (!coches_[i]) continue;
-        for (std::size_t j = i + 1; j < kNumeroCoches; ++j) {
-            if (!coches_[j]) continue;
+    // Pairs are met along the x axis (the cars sorted by x, an order that changes little from one
+    // frame to the next): a pair farther apart in x than any reach ends the scan of its first car.
+    OrdenarPorX();
+    for (std::size_t a = 0; a < presentes_; ++a) {
+        std::size_t i = orden_x_[a];
+        for (std::size_t b = a + 1; b < presentes_; ++b) {
+            std::size_t j = orden_x_[b];
+            if (poses_[j].posicion.x - poses_[i].posicion.x > kAlcance) break;
             float d = (poses_[i].posicion - poses_[j].posicion).SqrLength();
             minima[i] = std::min(minima[i], d);
             minima[j] = std::min(minima[j], d);
-            // Nothing this far can be within a probe's reach (15 units plus a volume and the margins).
-            if (d > 30.0f * 30.0f) continue;
+            if (d > kAlcance * kAlcance) continue;
             AnotarCandidatos(i, j, CocheEnSonda(i, j));
             AnotarCandidatos(j, i, CocheEnSonda(j, i));
         }
@@ -61,6 +71,16 @@ void VecindadCoches::Update() {
     for (std::size_t i = 0; i < kNumeroCoches; ++i)
         if (Coche* c = coches_[i]; c && c->colider)
             c->colider->contacts = minima[i] < kDistanciaContactos * kDistanciaContactos;
+}
+
+void VecindadCoches::OrdenarPorX() {
+    // An insertion sort: last frame's order is nearly right.
+    for (std::size_t a = 1; a < presentes_; ++a) {
+        std::uint8_t i = orden_x_[a];
+        std::size_t b = a;
+        for (; b > 0 && poses_[orden_x_[b - 1]].posicion.x > poses_[i].posicion.x; --b) orden_x_[b] = orden_x_[b - 1];
+        orden_x_[b] = i;
+    }
 }
 
 unsigned VecindadCoches::CocheEnSonda(std::size_t i, std::size_t j) const {
@@ -88,17 +108,17 @@ void VecindadCoches::AnotarCandidatos(std::size_t i, std::size_t j, unsigned son
 }
 
 int VecindadCoches::Indice(const Coche& coche) const {
-    for (int i = 0; i < kNumeroCoches; ++i)
-        if (coches_[static_cast<std::size_t>(i)] == &coche) return i;
-    return -1;
+    int i = coche.indice_vecindad;
+    return i >= 0 && i < kNumeroCoches && coches_[static_cast<std::size_t>(i)] == &coche ? i : -1;
 }
 
 bool VecindadCoches::CandidatosSonda(const Coche& coche, int punto, Volumenes& volumenes, std::size_t& cuantos) const {
     int i = Indice(coche);
     if (sondar_siempre_ || i < 0) return false;
-    std::uint32_t cuales = candidatos_[static_cast<std::size_t>(i)][static_cast<std::size_t>(punto)];
     cuantos = 0;
-    for (std::size_t j = 0; j < kNumeroCoches; ++j)
-        if ((cuales & (1u << j)) && coches_[j]->colider) volumenes[cuantos++] = coches_[j]->colider;
+    for (std::uint32_t cuales = candidatos_[static_cast<std::size_t>(i)][static_cast<std::size_t>(punto)]; cuales;
+         cuales &= cuales - 1)
+        if (engine::Collider* v = coches_[static_cast<std::size_t>(std::countr_zero(cuales))]->colider)
+            volumenes[cuantos++] = v;
     return true;
 }

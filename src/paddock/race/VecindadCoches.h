@@ -23,6 +23,8 @@ public:
     static constexpr float kDistanciaContactos = 10.0f;
     // A car moves at most 80 units a second: 1.34 units in a frame.
     static constexpr float kMargenMovimiento = 1.5f;
+    // Nothing farther than this can be within a probe's reach (15 units plus a volume and the margins).
+    static constexpr float kAlcance = 30.0f;
 
     InstanciadorPlayers* script_instanciador_players = nullptr;
 
@@ -48,6 +50,7 @@ private:
     // Which of car i's two probes may reach car j's volume (bit k for front point k).
     unsigned CocheEnSonda(std::size_t i, std::size_t j) const;
     void AnotarCandidatos(std::size_t i, std::size_t j, unsigned sondas);
+    void OrdenarPorX();
     bool HayOtrosVolumenesEnCapasSondas() const;
 
     std::array<Coche*, kNumeroCoches> coches_{};
@@ -58,4 +61,7 @@ private:
     // For each car and front point, the cars (bit j for car j) whose volume may lie across the probe.
     std::array<std::array<std::uint32_t, 2>, kNumeroCoches> candidatos_{};
     bool sondar_siempre_ = false;
+    // The race's cars, sorted by x at the start of the frame.
+    std::array<std::uint8_t, kNumeroCoches> orden_x_{};
+    std::size_t presentes_ = 0;
 };
