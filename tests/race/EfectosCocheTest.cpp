@@ -55,8 +55,9 @@ TEST(Ruedas, GiranConLaVelocidadYSoloSeColocanCuandoSeDibuja) {
     float antes = ruedas.giro();
     escena.Paso();
     // -500 degrees per unit of speed and second, kept within a turn.
-    float esperado = std::remainder(antes - 500.0f * coche.velocidad / 60.0f, 360.0f);
+    float esperado = std::fmod(antes - 500.0f * coche.velocidad / 60.0f, 360.0f);
     EXPECT_NEAR(ruedas.giro(), esperado, 0.5f);
+    EXPECT_LT(std::fabs(ruedas.giro()), 360.0f);
     EXPECT_TRUE(delanteras.localRotation == reposo) << "no frame is drawn headless, so nothing moves";
 
     escena.motor().SetDrawsFrames(true);

@@ -13,9 +13,10 @@ void Ruedas::Start() {
 void Ruedas::Update() {
     if (!script_coche) script_coche = GetComponent<Coche>();
     if (!script_coche || script_coche->en_parada || !ruedas_delanteras) return;
-    giro_ = std::remainder(giro_ - 500.0f * script_coche->velocidad * engine::Time::deltaTime(), 360.0f);
+    float giro = giro_ - 500.0f * script_coche->velocidad * engine::Time::deltaTime();
+    giro_ = giro - 360.0f * static_cast<float>(static_cast<int>(giro / 360.0f));  // within a turn either way
     if (!gameObject().engine().drawsFrames()) return;
-    engine::Quaternion giro = reposo_ * engine::Quaternion::AngleAxis(giro_, engine::Vec3::Right());
-    ruedas_delanteras->transform().localRotation = giro;
-    if (ruedas_traseras) ruedas_traseras->transform().localRotation = giro;
+    engine::Quaternion vuelta = reposo_ * engine::Quaternion::AngleAxis(giro_, engine::Vec3::Right());
+    ruedas_delanteras->transform().localRotation = vuelta;
+    if (ruedas_traseras) ruedas_traseras->transform().localRotation = vuelta;
 }

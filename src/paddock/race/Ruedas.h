@@ -14,7 +14,7 @@ public:
 
     void Start() override;
     void Update() override;
-    // Degrees the wheels have turned about their axle, within (-180, 180].
+    // Degrees the wheels have turned about their axle, within a turn either way.
     float giro() const { return giro_; }
 
 private:

@@ -45,12 +45,13 @@ private:
         engine::Vec3 adelante;
         engine::Vec3 derecha;
         engine::Vec3 semiejes;  // half size of the volume
+        float semidiagonal;     // bounds its reach along any ground direction
     };
     int Indice(const Coche& coche) const;
     // Which of car i's two probes may reach car j's volume (bit k for front point k).
     unsigned CocheEnSonda(std::size_t i, std::size_t j) const;
     void AnotarCandidatos(std::size_t i, std::size_t j, unsigned sondas);
-    void OrdenarPorX();
+    void OrdenarPorEje();
     bool HayOtrosVolumenesEnCapasSondas() const;
 
     std::array<Coche*, kNumeroCoches> coches_{};
@@ -61,7 +62,8 @@ private:
     // For each car and front point, the cars (bit j for car j) whose volume may lie across the probe.
     std::array<std::array<std::uint32_t, 2>, kNumeroCoches> candidatos_{};
     bool sondar_siempre_ = false;
-    // The race's cars, sorted by x at the start of the frame.
-    std::array<std::uint8_t, kNumeroCoches> orden_x_{};
+    // The race's cars, sorted at the start of the frame by their place on the axis of the sweep.
+    std::array<std::uint8_t, kNumeroCoches> orden_{};
+    std::array<float, kNumeroCoches> clave_{};
     std::size_t presentes_ = 0;
 };
