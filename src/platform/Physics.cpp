@@ -69,9 +69,10 @@ bool Separates(const Shape& a, const Shape& b, const Vec3& d, const Vec3& axis) 
 }
 
 bool BoxBox(const Shape& a, const Shape& b) {
-    // Separating-axis test over the 15 candidate axes, the faces' first: they settle most pairs.
+    // Separating-axis test over the 15 candidate axes, the faces' first (forward, then sideways, then
+    // up: for vehicles in a queue or side by side the first ones settle most pairs).
     Vec3 d = b.center - a.center;
-    for (int i = 0; i < 3; ++i)
+    for (int i : {2, 0, 1})
         if (Separates(a, b, d, a.axis[i]) || Separates(a, b, d, b.axis[i])) return false;
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)

@@ -21,6 +21,7 @@ TEST(EfectosCoche, ElCuerpoSoloOscilaEnCarreraYFueraDelBox) {
     escena.Cargar();
     EfectosCoche& efecto = *escena.coche(4).gameObject().GetComponent<EfectosCoche>();
     ASSERT_NE(efecto.carroceria, nullptr);
+    escena.motor().SetDrawsFrames(true);
     escena.Segundos(5.0f);
     EXPECT_EQ(efecto.carroceria->transform().localPosition.x, 0.0f) << "still before the start lights go out";
     escena.Segundos(4.0f);
@@ -40,6 +41,10 @@ TEST(EfectosCoche, ElCuerpoSoloOscilaEnCarreraYFueraDelBox) {
     float x = efecto.carroceria->transform().localPosition.x;
     escena.Segundos(0.5f);
     EXPECT_EQ(efecto.carroceria->transform().localPosition.x, x) << "no sway standing in the box";
+    escena.coche(4).en_parada = false;
+    escena.motor().SetDrawsFrames(false);
+    escena.Segundos(0.5f);
+    EXPECT_EQ(efecto.carroceria->transform().localPosition.x, x) << "no sway while no frame is drawn";
 }
 
 TEST(Ruedas, GiranConLaVelocidadYSoloSeColocanCuandoSeDibuja) {

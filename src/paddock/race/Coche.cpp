@@ -8,6 +8,7 @@
 #include "career/DatosGenerales.h"
 #include "career/DatosPilotos.h"
 #include "platform/Engine.h"
+#include "platform/Remainder.h"
 #include "platform/Time.h"
 #include "race/AjustesCoche.h"
 #include "race/ControlCocheUsuario.h"
@@ -395,7 +396,7 @@ void Coche::GirarHacia(const engine::Vec3& direccion, float factor) {
     // target's is the same fraction of the shorter turn between the two yaw angles.
     float rumbo = 2.0f * std::atan2(actual.y, actual.w);
     float objetivo = std::atan2(direccion.x, direccion.z);
-    float giro = std::remainder(objetivo - rumbo, 2.0f * 3.14159265358979f);
+    float giro = engine::Remainder(objetivo - rumbo, 2.0f * 3.14159265358979f);
     float nuevo = 0.5f * (rumbo + giro * factor);
     t.SetRotation({0.0f, std::sin(nuevo), 0.0f, std::cos(nuevo)});
 }
