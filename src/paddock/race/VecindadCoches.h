@@ -20,7 +20,7 @@ public:
     static constexpr int kNumeroCoches = 20;
     // Farthest centre distance at which two volumes (half diagonal 2.6) can touch, plus the movement
     // of both cars in a frame.
-    static constexpr float kDistanciaContactos = 10.0f;
+    static constexpr float kDistanciaContactos = 8.2f;
     // A car moves at most 80 units a second: 1.34 units in a frame.
     static constexpr float kMargenMovimiento = 1.5f;
     // Nothing farther than this can be within a probe's reach (15 units plus a volume and the margins).

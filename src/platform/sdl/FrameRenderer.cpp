@@ -23,7 +23,6 @@ bool FrameRenderer::Init(const std::string& font, std::string& error) {
 
 void FrameRenderer::Draw(Engine& engine, UiLayout& layout, UiInput& input, int width, int height, double seconds,
                          const FrameStats* overlay) {
-    engine.SetDrawsFrames(true);
     scene_.Render(width, height);
     layout.Build(engine, width, height);
     input.LayoutRebuilt();

@@ -74,6 +74,7 @@ bool WindowDriver::Open(std::string& error) {
     if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0) refresh_rate_ = mode.refresh_rate;
     renderer_ = std::make_unique<FrameRenderer>();
     if (!renderer_->Init(options_.font, error)) return false;
+    engine_.SetDrawsFrames(true);  // from now on every step leads to a drawn frame
     input_ = std::make_unique<UiInput>(engine_, layout_);
     input_->hooks.textInput = [](bool on) { on ? SDL_StartTextInput() : SDL_StopTextInput(); };
     input_->hooks.getClipboard = [] {
