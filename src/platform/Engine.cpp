@@ -129,6 +129,7 @@ GameObject* Engine::Instantiate(const Template& t, const Vec3& position, const Q
 void Engine::Destroy(GameObject* object) {
     if (!object || object->destroy_pending_) return;
     object->destroy_pending_ = true;
+    object->RefreshLive();
     for (GameObject* ch : object->children_) Destroy(ch);
     destroy_queue_.push_back(object);
     if (!in_frame_) DestroyPending();
@@ -137,6 +138,7 @@ void Engine::Destroy(GameObject* object) {
 void Engine::Destroy(Component* component) {
     if (!component || component->destroyed_) return;
     component->destroyed_ = true;
+    component->RefreshReady();
     component_destroy_queue_.push_back(component);
     if (!in_frame_) DestroyPending();
 }
@@ -271,6 +273,7 @@ void Engine::RunStarts() {
             Component* c = s->components_[i];
             if (c && !c->started_ && c->awoken_ && c->isActiveAndEnabled()) {
                 c->started_ = true;
+                c->RefreshReady();
                 s->step_lists_dirty_ = true;
                 c->Start();
             }
@@ -292,10 +295,7 @@ void Engine::RefreshUpdateLists(Scene& s) {
     }
 }
 
-bool Engine::Runnable(const Component* c) {
-    return c && c->started_ && c->enabled_ && !c->destroyed_ && c->owner_->active_in_hierarchy_ &&
-           !c->owner_->destroy_pending_;
-}
+bool Engine::Runnable(const Component* c) { return c && c->ready_ && c->owner_->live_; }
 
 bool Engine::Step() {
     in_frame_ = true;
@@ -350,9 +350,11 @@ void Engine::DestroyNow(GameObject* o) {
         DeliverDisable(*c);
         if (c->awoken_ && !c->destroyed_) {
             c->destroyed_ = true;
+            c->RefreshReady();
             c->OnDestroy();
         }
         c->destroyed_ = true;
+        c->RefreshReady();
     }
     routines_.StopAllOf(o);
     auto& reg = o->scene_->components_;

@@ -29,6 +29,7 @@ void GameObject::RefreshActiveInHierarchy() {
     bool now = active_self_ && (!parent_ || parent_->active_in_hierarchy_);
     if (now == active_in_hierarchy_) return;
     active_in_hierarchy_ = now;
+    RefreshLive();
     engine_.ObjectActivationChanged(*this, now);
     for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshActiveInHierarchy();
 }

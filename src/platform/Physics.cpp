@@ -68,10 +68,19 @@ bool Separates(const Shape& a, const Shape& b, const Vec3& d, const Vec3& axis) 
     return std::fabs(Vec3::Dot(d, axis)) > ra + rb;
 }
 
+bool Upright(const Shape& s) { return s.axis[1].x == 0 && s.axis[1].y == 1 && s.axis[1].z == 0; }
+
 bool BoxBox(const Shape& a, const Shape& b) {
+    Vec3 d = b.center - a.center;
+    if (Upright(a) && Upright(b)) {
+        // Two boxes turned about the vertical only (vehicles on the flat): every edge cross product
+        // lies along one of their own axes, so these five settle it.
+        for (int i : {2, 0})
+            if (Separates(a, b, d, a.axis[i]) || Separates(a, b, d, b.axis[i])) return false;
+        return !Separates(a, b, d, a.axis[1]);
+    }
     // Separating-axis test over the 15 candidate axes, the faces' first (forward, then sideways, then
     // up: for vehicles in a queue or side by side the first ones settle most pairs).
-    Vec3 d = b.center - a.center;
     for (int i : {2, 0, 1})
         if (Separates(a, b, d, a.axis[i]) || Separates(a, b, d, b.axis[i])) return false;
     for (int i = 0; i < 3; ++i)
