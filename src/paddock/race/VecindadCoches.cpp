@@ -35,22 +35,48 @@ bool VecindadCoches::HayOtrosVolumenesEnCapasSondas() const {
     return false;
 }
 
-void VecindadCoches::Update() {
+VecindadCoches::Pose VecindadCoches::PoseDe(const engine::Transform& t, const engine::Vec3& centro_local) {
+    if (t.parent()) return {t.TransformPoint(centro_local), t.forward(), t.right(), {}, 0.0f};
+    // At the top of the hierarchy: the axes are the columns of the rotation's matrix, worked out
+    // once for the three uses. They differ from the transform's own answers by rounding only, far
+    // below the margins every bound here carries.
+    const engine::Quaternion& q = t.localRotation;
+    engine::Vec3 derecha{1 - 2 * (q.y * q.y + q.z * q.z), 2 * (q.x * q.y + q.w * q.z), 2 * (q.x * q.z - q.w * q.y)};
+    engine::Vec3 arriba{2 * (q.x * q.y - q.w * q.z), 1 - 2 * (q.x * q.x + q.z * q.z), 2 * (q.y * q.z + q.w * q.x)};
+    engine::Vec3 adelante{2 * (q.x * q.z + q.w * q.y), 2 * (q.y * q.z - q.w * q.x), 1 - 2 * (q.x * q.x + q.y * q.y)};
+    engine::Vec3 c = engine::Vec3::Scale(centro_local, t.localScale);
+    return {t.localPosition + derecha * c.x + arriba * c.y + adelante * c.z, adelante, derecha, {}, 0.0f};
+}
+
+float VecindadCoches::ActualizarPoses() {
+    float sonda_mas_larga = 0.0f, volumen_mayor = 0.0f;
     for (std::size_t i = 0; i < kNumeroCoches; ++i) {
         Coche* c = coches_[i];
         if (!c) continue;
-        engine::Transform& t = c->transform();
         engine::Vec3 centro_local = c->colider ? c->colider->center : engine::Vec3{};
         engine::Vec3 semiejes = c->colider ? c->colider->size * 0.5f : engine::Vec3{};
-        // A little over the half diagonal, so that rounding never makes it the shorter.
+        // A little over the half diagonals, so that rounding never makes them the shorter.
         float semidiagonal = std::sqrt(semiejes.x * semiejes.x + semiejes.z * semiejes.z) + 0.01f;
-        poses_[i] = {t.TransformPoint(centro_local), t.forward(), t.right(), semiejes, semidiagonal};
+        poses_[i] = PoseDe(c->transform(), centro_local);
+        poses_[i].semiejes = semiejes;
+        poses_[i].semidiagonal = semidiagonal;
+        volumen_mayor = std::max(volumen_mayor, semiejes.Length() + 0.01f);
+        longitud_sonda_[i] = SondasTrafico::LongitudSondaFrontal(*c);
         for (std::size_t k = 0; k < 2; ++k) {
             engine::GameObject* punto = c->array_puntos_raycast_frontales[k];
             puntos_sonda_[i][k] = (punto ? punto->transform().localPosition : engine::Vec3{}) - centro_local;
+            sonda_mas_larga = std::max(sonda_mas_larga, puntos_sonda_[i][k].Length() + longitud_sonda_[i]);
         }
-        longitud_sonda_[i] = SondasTrafico::LongitudSondaFrontal(*c);
+        const auto& p = puntos_sonda_[i];
+        tramo_sondas_[i] = {std::min(p[0].z, p[1].z), std::max(p[0].z, p[1].z) + longitud_sonda_[i]};
     }
+    // A probe can only stop at a volume whose centre lies within the probe's reach from this car's
+    // centre plus the volume's half diagonal, and the other car may move first within the frame.
+    return sonda_mas_larga + volumen_mayor + 2.0f * kMargenMovimiento + 0.01f;
+}
+
+void VecindadCoches::Update() {
+    float alcance = std::max(ActualizarPoses(), kDistanciaContactos);
     std::array<float, kNumeroCoches> minima{};
     minima.fill(1e30f);
     for (auto& c : candidatos_) c = {0u, 0u};
@@ -61,11 +87,11 @@ void VecindadCoches::Update() {
         std::size_t i = orden_[a];
         for (std::size_t b = a + 1; b < presentes_; ++b) {
             std::size_t j = orden_[b];
-            if (clave_[j] - clave_[i] > kAlcance) break;
+            if (clave_[j] - clave_[i] > alcance) break;
             float d = (poses_[i].posicion - poses_[j].posicion).SqrLength();
             minima[i] = std::min(minima[i], d);
             minima[j] = std::min(minima[j], d);
-            if (d > kAlcance * kAlcance) continue;
+            if (d > alcance * alcance) continue;
             AnotarCandidatos(i, j, CocheEnSonda(i, j));
             AnotarCandidatos(j, i, CocheEnSonda(j, i));
         }
@@ -106,11 +132,9 @@ unsigned VecindadCoches::CocheEnSonda(std::size_t i, std::size_t j) const {
     float z = engine::Vec3::Dot(d, yo.adelante);
     // Seen along this car's axes the other volume reaches no farther than its half diagonal: a volume
     // wholly behind both probe points or beyond both probes' ends is not on them.
-    const auto& puntos = puntos_sonda_[i];
     float alcance = otro.semidiagonal + kMargenMovimiento;
-    if (z < std::min(puntos[0].z, puntos[1].z) - alcance ||
-        z > std::max(puntos[0].z, puntos[1].z) + longitud_sonda_[i] + alcance)
-        return 0;
+    if (z < tramo_sondas_[i][0] - alcance || z > tramo_sondas_[i][1] + alcance) return 0;
+    const auto& puntos = puntos_sonda_[i];
     float x = engine::Vec3::Dot(d, yo.derecha);
     // The other volume seen along this car's axes: its projection bounds it exactly.
     float coseno = std::fabs(engine::Vec3::Dot(otro.adelante, yo.adelante));

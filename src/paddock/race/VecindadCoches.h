@@ -23,8 +23,6 @@ public:
     static constexpr float kDistanciaContactos = 8.2f;
     // A car moves at most 80 units a second: 1.34 units in a frame.
     static constexpr float kMargenMovimiento = 1.5f;
-    // Nothing farther than this can be within a probe's reach (15 units plus a volume and the margins).
-    static constexpr float kAlcance = 30.0f;
 
     InstanciadorPlayers* script_instanciador_players = nullptr;
 
@@ -52,6 +50,9 @@ private:
     unsigned CocheEnSonda(std::size_t i, std::size_t j) const;
     void AnotarCandidatos(std::size_t i, std::size_t j, unsigned sondas);
     void OrdenarPorEje();
+    // Where every car stands now; gives the farthest centre distance at which a probe may see a car.
+    float ActualizarPoses();
+    static Pose PoseDe(const engine::Transform& t, const engine::Vec3& centro_local);
     bool HayOtrosVolumenesEnCapasSondas() const;
 
     std::array<Coche*, kNumeroCoches> coches_{};
@@ -59,6 +60,8 @@ private:
     // The two front probe points of each car, from its volume's centre, and its probe length now.
     std::array<std::array<engine::Vec3, 2>, kNumeroCoches> puntos_sonda_{};
     std::array<float, kNumeroCoches> longitud_sonda_{};
+    // Along each car's forward axis, from its volume's centre: where its probes start and end, at most.
+    std::array<std::array<float, 2>, kNumeroCoches> tramo_sondas_{};
     // For each car and front point, the cars (bit j for car j) whose volume may lie across the probe.
     std::array<std::array<std::uint32_t, 2>, kNumeroCoches> candidatos_{};
     bool sondar_siempre_ = false;
