@@ -37,29 +37,17 @@ Collider::WorldShape Collider::worldShape() const {
     return cached_;
 }
 
-void Collider::WorldBounds(Vec3& world_center, float& bound) const {
-    if (isStatic) {
-        WorldShape w = worldShape();
-        world_center = w.center;
-        bound = w.bound;
-        return;
-    }
-    const Transform& t = gameObject().transform();
-    Vec3 s = t.lossyScale();
-    float k = std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
-    world_center = t.TransformPoint(center);
-    bound = shape == Shape::Sphere ? radius * k : Vec3{size.x * s.x, size.y * s.y, size.z * s.z}.Length() / 2;
-}
-
 Collider::WorldShape Collider::Compute() const {
     const Transform& t = gameObject().transform();
-    Quaternion r = t.rotation();
     Vec3 s = t.lossyScale();
     WorldShape w{};
-    w.center = t.TransformPoint(center);
-    w.axis[0] = r * Vec3::Right();
-    w.axis[1] = r * Vec3::Up();
-    w.axis[2] = r * Vec3::Forward();
+    t.rotation().Axes(w.axis[0], w.axis[1], w.axis[2]);
+    if (t.parent()) {
+        w.center = t.TransformPoint(center);
+    } else {
+        Vec3 c = Vec3::Scale(center, s);
+        w.center = t.localPosition + w.axis[0] * c.x + w.axis[1] * c.y + w.axis[2] * c.z;
+    }
     w.half[0] = std::fabs(size.x * s.x) / 2;
     w.half[1] = std::fabs(size.y * s.y) / 2;
     w.half[2] = std::fabs(size.z * s.z) / 2;

@@ -37,8 +37,6 @@ public:
         float bound;
     };
     WorldShape worldShape() const;
-    // Just the centre and the radius of the sphere around the volume: cheaper, for rejection.
-    void WorldBounds(Vec3& world_center, float& bound) const;
 
     // Usable by queries: enabled and on an active object.
     bool live() const { return isActiveAndEnabled(); }

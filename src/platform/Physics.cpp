@@ -110,14 +110,11 @@ bool Physics::TryHit(Collider* c, const Vec3& origin, const Vec3& d, float& best
     if (!c->raycastTarget) return false;
     int layer = c->gameObject().layer;
     if (layer < 0 || layer > 31 || !(layer_mask & (1u << layer)) || !c->live()) return false;
-    // Quick rejection: the segment cannot reach the sphere around the volume.
-    Vec3 world_center;
-    float bound;
-    c->WorldBounds(world_center, bound);
-    Vec3 to_center = world_center - origin;
-    float along = std::clamp(Vec3::Dot(to_center, d), 0.0f, best);
-    if ((to_center - d * along).SqrLength() > bound * bound) return false;
     Shape w = c->worldShape();
+    // Quick rejection: the segment cannot reach the sphere around the volume.
+    Vec3 to_center = w.center - origin;
+    float along = std::clamp(Vec3::Dot(to_center, d), 0.0f, best);
+    if ((to_center - d * along).SqrLength() > w.bound * w.bound) return false;
     float dist;
     Vec3 normal;
     bool ok = c->shape == Collider::Shape::Box ? RayBox(w, origin, d, dist, normal)

@@ -29,6 +29,13 @@ struct Quaternion {
         Vec3 t = Vec3::Cross(q, v) * 2.0f;
         return v + t * w + Vec3::Cross(q, t);
     }
+    // The rotated right, up and forward axes at once (the columns of the rotation's matrix): cheaper
+    // than three products with a vector when all three are wanted.
+    void Axes(Vec3& right, Vec3& up, Vec3& forward) const {
+        right = {1 - 2 * (y * y + z * z), 2 * (x * y + w * z), 2 * (x * z - w * y)};
+        up = {2 * (x * y - w * z), 1 - 2 * (x * x + z * z), 2 * (y * z + w * x)};
+        forward = {2 * (x * z + w * y), 2 * (y * z - w * x), 1 - 2 * (x * x + y * y)};
+    }
     Quaternion Inverse() const { return {-x, -y, -z, w}; }
     Quaternion Normalized() const;
     // Euler angles in degrees, each in [0, 360).

@@ -40,10 +40,8 @@ VecindadCoches::Pose VecindadCoches::PoseDe(const engine::Transform& t, const en
     // At the top of the hierarchy: the axes are the columns of the rotation's matrix, worked out
     // once for the three uses. They differ from the transform's own answers by rounding only, far
     // below the margins every bound here carries.
-    const engine::Quaternion& q = t.localRotation;
-    engine::Vec3 derecha{1 - 2 * (q.y * q.y + q.z * q.z), 2 * (q.x * q.y + q.w * q.z), 2 * (q.x * q.z - q.w * q.y)};
-    engine::Vec3 arriba{2 * (q.x * q.y - q.w * q.z), 1 - 2 * (q.x * q.x + q.z * q.z), 2 * (q.y * q.z + q.w * q.x)};
-    engine::Vec3 adelante{2 * (q.x * q.z + q.w * q.y), 2 * (q.y * q.z - q.w * q.x), 1 - 2 * (q.x * q.x + q.y * q.y)};
+    engine::Vec3 derecha, arriba, adelante;
+    t.localRotation.Axes(derecha, arriba, adelante);
     engine::Vec3 c = engine::Vec3::Scale(centro_local, t.localScale);
     return {t.localPosition + derecha * c.x + arriba * c.y + adelante * c.z, adelante, derecha, {}, 0.0f};
 }
