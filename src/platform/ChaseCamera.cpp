@@ -41,14 +41,11 @@ void ChaseCamera::Snap() {
 }
 
 void ChaseCamera::LateUpdate() {
-    // A camera only matters to the frames that are drawn: while none is, it waits, and it is back at
-    // rest behind its target on the first one that is.
-    if (!Engine::Get().drawsFrames()) {
-        waiting_ = true;
-        return;
-    }
-    if (waiting_) {
-        waiting_ = false;
+    // Only drawn frames run this step: after a stretch without them the camera starts again at rest.
+    std::uint64_t frame = Engine::Get().clock().frameCount();
+    bool resumed = frame > last_frame_ + 1;
+    last_frame_ = frame;
+    if (resumed) {
         Snap();
         return;
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "platform/Component.h"
@@ -30,10 +31,11 @@ public:
 
     void Start() override { Snap(); }
     void LateUpdate() override;
+    bool LooksOnly() const override { return true; }
 
 private:
     void Place(float yaw, float y);
-    bool waiting_ = false;
+    std::uint64_t last_frame_ = 0;  // of the last step
 };
 
 }  // namespace engine

@@ -28,6 +28,9 @@ public:
     virtual void OnDestroy() {}
     // A contact volume of this object started overlapping `other`.
     virtual void OnTriggerEnter(Collider& /*other*/) {}
+    // True for steps that only change what is seen (spinning wheels, particles, a following camera):
+    // the frame loop leaves them out while no frame is drawn.
+    virtual bool LooksOnly() const { return false; }
 
     GameObject& gameObject() const { return *owner_; }
     Transform& transform() const;

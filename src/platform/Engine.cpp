@@ -232,6 +232,12 @@ void Engine::Activate(Component& c) {
     starts_pending_ = true;
 }
 
+void Engine::SetDrawsFrames(bool on) {
+    if (on == draws_frames_) return;
+    draws_frames_ = on;
+    for (Scene* s : scenes()) s->step_lists_dirty_ = true;  // looks-only steps come or go
+}
+
 bool Engine::MaySteps(const Component& c) { return !(c.no_update_ && c.no_late_update_); }
 
 void Engine::DeliverEnable(Component& c) {
@@ -280,7 +286,7 @@ void Engine::RunStarts() {
         }
 }
 
-void Engine::RefreshUpdateLists(Scene& s) {
+void Engine::RefreshUpdateLists(Scene& s) const {
     // Only the components that can run now: rebuilt when one comes, goes, starts, is switched on
     // or off (itself or through its object), or turns out to have an empty step. The loop still
     // checks each one, since a step may switch another off within the frame.
@@ -288,8 +294,9 @@ void Engine::RefreshUpdateLists(Scene& s) {
     s.step_lists_dirty_ = false;
     s.updaters_.clear();
     s.late_updaters_.clear();
+    bool drawing = draws_frames_;
     for (Component* c : s.components_) {
-        if (!Runnable(c)) continue;
+        if (!Runnable(c) || (!drawing && c->LooksOnly())) continue;
         if (!c->no_update_) s.updaters_.push_back(c);
         if (!c->no_late_update_) s.late_updaters_.push_back(c);
     }

@@ -45,10 +45,10 @@ public:
     // A separate stream for looks only, so cosmetic draws never change a race.
     Random& cosmeticRandom() { return cosmetic_random_; }
     void Seed(std::uint64_t seed);
-    // Whether the frames are drawn for someone to see (the window driver says so when it draws).
-    // Looks-only work that nothing else reads may skip itself when they are not.
+    // Whether the frames are drawn for someone to see (the window driver says so when it opens).
+    // While they are not, the frame loop leaves out the steps of looks-only components.
     bool drawsFrames() const { return draws_frames_; }
-    void SetDrawsFrames(bool on) { draws_frames_ = on; }
+    void SetDrawsFrames(bool on);
     Physics& physics() { return physics_; }
     AudioSystem& audio() { return *audio_; }
     RoutineScheduler& routines() { return routines_; }
@@ -109,7 +109,7 @@ private:
     void DeliverDisable(Component& c);
     void ObjectActivationChanged(GameObject& o, bool now_active);
     void RunStarts();
-    static void RefreshUpdateLists(Scene& s);
+    void RefreshUpdateLists(Scene& s) const;
     static bool MaySteps(const Component& c);
     static bool Runnable(const Component* c);
     void DestroyPending();

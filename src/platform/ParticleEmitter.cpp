@@ -7,10 +7,7 @@
 namespace engine {
 
 void ParticleEmitter::Update() {
-    // Particles are only seen: with no frame drawn there is nothing to move or spawn.
-    Engine& engine = Engine::Get();
-    if (!engine.drawsFrames()) return;
-    float dt = engine.clock().deltaTime();
+    float dt = Engine::Get().clock().deltaTime();
     if (dt <= 0) return;
     Advance(dt);
     if (!emitting) return;

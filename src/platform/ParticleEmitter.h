@@ -39,6 +39,8 @@ public:
     bool worldSpace = true;
 
     void Update() override;
+    // Particles are only seen: with no frame drawn there is nothing to move or spawn.
+    bool LooksOnly() const override { return true; }
     // Spawns `count` particles at once (within the limit).
     void Emit(int count);
     void Clear() { particles_.clear(); }

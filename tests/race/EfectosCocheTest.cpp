@@ -47,7 +47,7 @@ TEST(EfectosCoche, ElCuerpoSoloOscilaEnCarreraYFueraDelBox) {
     EXPECT_EQ(efecto.carroceria->transform().localPosition.x, x) << "no sway while no frame is drawn";
 }
 
-TEST(Ruedas, GiranConLaVelocidadYSoloSeColocanCuandoSeDibuja) {
+TEST(Ruedas, GiranConLaVelocidadSoloCuandoSeDibuja) {
     EscenaCarreraPrueba escena;
     escena.Cargar();
     Coche& coche = escena.coche(4);
@@ -57,16 +57,15 @@ TEST(Ruedas, GiranConLaVelocidadYSoloSeColocanCuandoSeDibuja) {
     engine::Quaternion reposo = delanteras.localRotation;
     escena.Segundos(12.0f);
     ASSERT_GT(coche.velocidad, 10.0f);
-    float antes = ruedas.giro();
-    escena.Paso();
-    // -500 degrees per unit of speed and second, kept within a turn.
-    float esperado = std::fmod(antes - 500.0f * coche.velocidad / 60.0f, 360.0f);
-    EXPECT_NEAR(ruedas.giro(), esperado, 0.5f);
-    EXPECT_LT(std::fabs(ruedas.giro()), 360.0f);
-    EXPECT_TRUE(delanteras.localRotation == reposo) << "no frame is drawn headless, so nothing moves";
+    EXPECT_EQ(ruedas.giro(), 0.0f) << "no frame is drawn headless, so the wheels are left alone";
+    EXPECT_TRUE(delanteras.localRotation == reposo);
 
     escena.motor().SetDrawsFrames(true);
     escena.Paso();
+    // -500 degrees per unit of speed and second, kept within a turn.
+    float esperado = std::fmod(-500.0f * coche.velocidad / 60.0f, 360.0f);
+    EXPECT_NEAR(ruedas.giro(), esperado, 1.0f);
+    EXPECT_LT(std::fabs(ruedas.giro()), 360.0f);
     engine::Quaternion girada = reposo * engine::Quaternion::AngleAxis(ruedas.giro(), engine::Vec3::Right());
     EXPECT_NEAR(engine::Quaternion::Angle(delanteras.localRotation, girada), 0.0f, 0.1f);
     EXPECT_TRUE(ruedas.ruedas_traseras->transform().localRotation == delanteras.localRotation);

@@ -4,7 +4,7 @@
 class Coche;
 class GestionadorSalida;
 
-// A slow sideways sway of the car body while racing.
+// A slow sideways sway of the car body while racing: looks only, so it runs while frames are drawn.
 class EfectosCoche : public engine::Component {
 public:
     Coche* script_coche = nullptr;
@@ -17,4 +17,5 @@ public:
 
     void Start() override;
     void Update() override;
+    bool LooksOnly() const override { return true; }
 };

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "platform/Engine.h"
 #include "platform/Time.h"
 #include "race/Coche.h"
 
@@ -15,7 +14,6 @@ void Ruedas::Update() {
     if (!script_coche || script_coche->en_parada || !ruedas_delanteras) return;
     float giro = giro_ - 500.0f * script_coche->velocidad * engine::Time::deltaTime();
     giro_ = giro - 360.0f * static_cast<float>(static_cast<int>(giro / 360.0f));  // within a turn either way
-    if (!gameObject().engine().drawsFrames()) return;
     engine::Quaternion vuelta = reposo_ * engine::Quaternion::AngleAxis(giro_, engine::Vec3::Right());
     ruedas_delanteras->transform().localRotation = vuelta;
     if (ruedas_traseras) ruedas_traseras->transform().localRotation = vuelta;

@@ -4,8 +4,7 @@
 
 class Coche;
 
-// Spins the wheel groups with the car's speed. The wheels are only looked at, so while no frame is
-// drawn just their angle is kept, and they are turned to it on the frames that are.
+// Spins the wheel groups with the car's speed: looks only, so it runs while frames are drawn.
 class Ruedas : public engine::Component {
 public:
     Coche* script_coche = nullptr;
@@ -14,6 +13,7 @@ public:
 
     void Start() override;
     void Update() override;
+    bool LooksOnly() const override { return true; }
     // Degrees the wheels have turned about their axle, within a turn either way.
     float giro() const { return giro_; }
 
