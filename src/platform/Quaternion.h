@@ -29,12 +29,15 @@ struct Quaternion {
         Vec3 t = Vec3::Cross(q, v) * 2.0f;
         return v + t * w + Vec3::Cross(q, t);
     }
-    // The rotated right, up and forward axes at once (the columns of the rotation's matrix): cheaper
-    // than three products with a vector when all three are wanted.
+    // The rotated right, up and forward axes (the columns of the rotation's matrix): cheaper than a
+    // product with the unit vector.
+    Vec3 Right() const { return {1 - 2 * (y * y + z * z), 2 * (x * y + w * z), 2 * (x * z - w * y)}; }
+    Vec3 Up() const { return {2 * (x * y - w * z), 1 - 2 * (x * x + z * z), 2 * (y * z + w * x)}; }
+    Vec3 Forward() const { return {2 * (x * z + w * y), 2 * (y * z - w * x), 1 - 2 * (x * x + y * y)}; }
     void Axes(Vec3& right, Vec3& up, Vec3& forward) const {
-        right = {1 - 2 * (y * y + z * z), 2 * (x * y + w * z), 2 * (x * z - w * y)};
-        up = {2 * (x * y - w * z), 1 - 2 * (x * x + z * z), 2 * (y * z + w * x)};
-        forward = {2 * (x * z + w * y), 2 * (y * z - w * x), 1 - 2 * (x * x + y * y)};
+        right = Right();
+        up = Up();
+        forward = Forward();
     }
     Quaternion Inverse() const { return {-x, -y, -z, w}; }
     Quaternion Normalized() const;

@@ -40,9 +40,9 @@ public:
     Vec3 localEulerAngles() const { return localRotation.EulerAngles(); }
     void SetLocalEulerAngles(const Vec3& e) { localRotation = Quaternion::Euler(e); }
 
-    Vec3 forward() const { return rotation() * Vec3::Forward(); }
-    Vec3 right() const { return rotation() * Vec3::Right(); }
-    Vec3 up() const { return rotation() * Vec3::Up(); }
+    Vec3 forward() const { return rotation().Forward(); }
+    Vec3 right() const { return rotation().Right(); }
+    Vec3 up() const { return rotation().Up(); }
 
     // Turns the object so that its forward axis points at `target`, with its up axis towards `up`.
     void LookAt(const Vec3& target, const Vec3& up = Vec3::Up());
