@@ -51,6 +51,12 @@ bool EsCarrera() {
     return DatosGenerales::modo == TipoModo::carrera;
 }
 
+// The car keeps its pit-lane speed through the stop (it is what it leaves the box with), but it
+// stands still there, and so does the readout.
+float VelocidadMostrada(const Coche* coche) {
+    return coche && !coche->en_parada ? coche->velocidad : 0.0f;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- scene start
@@ -195,7 +201,7 @@ void GUICarrera::ActualizarBarras() {
 }
 
 void GUICarrera::ActualizarVelocidad() {
-    float velocidad = array_script_coches[0] ? array_script_coches[0]->velocidad : 0.0f;
+    float velocidad = VelocidadMostrada(array_script_coches[0]);
     velocidad_actual_player =
         static_cast<int>(std::floor(1.55f * EfectoCuentakilometros(2.23694f * velocidad)));
     if (velocidad_actual_player > DatosEstadisticos::velocidad_record_player)
