@@ -93,4 +93,21 @@ TEST(DisposicionGUICarreraTest, SideListRowsHoldTheirPiecesSideBySide) {
     }
 }
 
+// Nothing on a menu panel or central panel hangs over the panel's edges.
+TEST(DisposicionGUICarreraTest, MenuPanelsHoldEverythingOnThem) {
+    CarreraGUIPrueba c;
+    c.Cargar();
+    const std::string menus = "CanvasCarrera/Menus/";
+    for (engine::GameObject* o : c.motor().AllObjects()) {
+        std::string ruta = o->path();
+        if (ruta.rfind(menus, 0) != 0) continue;
+        std::size_t fin_panel = ruta.find('/', menus.size());
+        if (fin_panel == std::string::npos) continue;
+        std::string panel = ruta.substr(menus.size(), fin_panel - menus.size());
+        auto* r = o->GetComponent<engine::RectTransform>();
+        if (!r) continue;
+        EXPECT_TRUE(Dentro(r->WorldRect(), Marco(c, "Menus/" + panel), 0.0f)) << ruta;
+    }
+}
+
 }  // namespace
