@@ -51,12 +51,6 @@ bool EsCarrera() {
     return DatosGenerales::modo == TipoModo::carrera;
 }
 
-// The car keeps its pit-lane speed through the stop (it is what it leaves the box with), but it
-// stands still there, and so does the readout.
-float VelocidadMostrada(const Coche* coche) {
-    return coche && !coche->en_parada ? coche->velocidad : 0.0f;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- scene start
@@ -201,9 +195,14 @@ void GUICarrera::ActualizarBarras() {
 }
 
 void GUICarrera::ActualizarVelocidad() {
-    float velocidad = VelocidadMostrada(array_script_coches[0]);
-    velocidad_actual_player =
-        static_cast<int>(std::floor(1.55f * EfectoCuentakilometros(2.23694f * velocidad)));
+    Coche* coche = array_script_coches[0];
+    float velocidad = coche ? coche->velocidad : 0.0f;
+    // The needle's wobble runs on as before (it draws from the race's random stream), but through
+    // the stop the car keeps the pit-lane speed it will leave with while it stands still, and so
+    // does the readout.
+    float mostrada = EfectoCuentakilometros(2.23694f * velocidad);
+    if (coche && coche->en_parada) mostrada = 0.0f;
+    velocidad_actual_player = static_cast<int>(std::floor(1.55f * mostrada));
     if (velocidad_actual_player > DatosEstadisticos::velocidad_record_player)
         DatosEstadisticos::velocidad_record_player = velocidad_actual_player;
 }
