@@ -239,6 +239,16 @@ TEST_F(GUICarreraTest, TheSpeedReadsZeroWhileTheCarStandsInItsBox) {
     g.tiempo_1 = 0.0f;
     c.Frames(1);
     EXPECT_EQ(c.Texto("HUD/Velocidad"), "0");
+    // A stop that begins with the race paused (the tyre menu) shows 0 before any refresh is due.
+    c.coche(0).en_parada = false;
+    g.tiempo_1 = 0.0f;
+    c.Frames(1);
+    ASSERT_NE(c.Texto("HUD/Velocidad"), "0");
+    engine::Time::SetTimeScale(0.0f);
+    c.coche(0).en_parada = true;
+    c.Frames(1);
+    EXPECT_EQ(c.Texto("HUD/Velocidad"), "0");
+    engine::Time::SetTimeScale(1.0f);
     c.coche(0).en_parada = false;
     g.tiempo_1 = 0.0f;
     c.Frames(1);

@@ -142,6 +142,16 @@ void GUICarrera::Update() {
         RefrescoRapido();
         tiempo_1 = ahora + retardo_1;
     }
+    MostrarCocheParado();
+}
+
+// The stop's tyre menu pauses the race as the car halts, before the next refresh could run; the
+// readout must not hold the arrival speed behind it.
+void GUICarrera::MostrarCocheParado() {
+    Coche* coche = array_script_coches[0];
+    if (!coche || !coche->en_parada || velocidad_actual_player == 0) return;
+    velocidad_actual_player = 0;
+    if (hud_velocidad_player) hud_velocidad_player->text = array_enteros_string[0];
 }
 
 void GUICarrera::RefrescoSegundo() {
