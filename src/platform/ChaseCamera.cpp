@@ -41,6 +41,17 @@ void ChaseCamera::Snap() {
 }
 
 void ChaseCamera::LateUpdate() {
+    // A camera only matters to the frames that are drawn: while none is, it waits, and it is back at
+    // rest behind its target on the first one that is.
+    if (!Engine::Get().drawsFrames()) {
+        waiting_ = true;
+        return;
+    }
+    if (waiting_) {
+        waiting_ = false;
+        Snap();
+        return;
+    }
     GameObject* t = target();
     if (!t) return;
     float dt = Engine::Get().clock().deltaTime();

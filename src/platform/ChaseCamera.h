@@ -7,8 +7,8 @@ namespace engine {
 
 // A damped follow camera: stays `distance` behind and `height` above the chosen target, turning and
 // climbing smoothly after it (each step closes the gap by clamp(damping x frame time, 0, 1)), and
-// looks at a point `lookHeight` above the target. It runs in the frame loop, so headless runs move
-// it too.
+// looks at a point `lookHeight` above the target. It follows only while frames are drawn (headless
+// runs leave it where it started) and snaps behind the target when drawing starts.
 class ChaseCamera : public Component {
 public:
     std::vector<GameObject*> targets;
@@ -33,6 +33,7 @@ public:
 
 private:
     void Place(float yaw, float y);
+    bool waiting_ = false;
 };
 
 }  // namespace engine

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "platform/Component.h"
 #include "platform/Vec3.h"
 
@@ -41,7 +43,12 @@ public:
     // Usable by queries: enabled and on an active object.
     bool live() const { return isActiveAndEnabled(); }
 
+    // Volumes that were registered earlier come first in every query.
+    std::uint64_t registration() const { return registration_; }
+
 private:
+    friend class Physics;
+    std::uint64_t registration_ = 0;
     WorldShape Compute() const;
     mutable WorldShape cached_{};
     mutable bool cache_valid_ = false;

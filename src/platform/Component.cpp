@@ -15,6 +15,7 @@ void Component::MarkNoStep(bool& flag) {
 void Component::SetEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
+    RefreshReady();
     Engine& e = owner_->engine();
     if (on) {
         if (owner_->activeInHierarchy()) e.Activate(*this);

@@ -60,6 +60,9 @@ private:
     bool destroyed_ = false;
     bool no_update_ = false;
     bool no_late_update_ = false;
+    // Started, enabled and not destroyed, in one flag for the frame loop; kept by RefreshReady.
+    bool ready_ = false;
+    void RefreshReady() { ready_ = started_ && enabled_ && !destroyed_; }
 };
 
 }  // namespace engine

@@ -129,6 +129,7 @@ GameObject* Engine::Instantiate(const Template& t, const Vec3& position, const Q
 void Engine::Destroy(GameObject* object) {
     if (!object || object->destroy_pending_) return;
     object->destroy_pending_ = true;
+    object->RefreshLive();
     for (GameObject* ch : object->children_) Destroy(ch);
     destroy_queue_.push_back(object);
     if (!in_frame_) DestroyPending();
@@ -137,6 +138,7 @@ void Engine::Destroy(GameObject* object) {
 void Engine::Destroy(Component* component) {
     if (!component || component->destroyed_) return;
     component->destroyed_ = true;
+    component->RefreshReady();
     component_destroy_queue_.push_back(component);
     if (!in_frame_) DestroyPending();
 }
@@ -230,8 +232,11 @@ void Engine::Activate(Component& c) {
     starts_pending_ = true;
 }
 
+bool Engine::MaySteps(const Component& c) { return !(c.no_update_ && c.no_late_update_); }
+
 void Engine::DeliverEnable(Component& c) {
-    c.owner_->scene_->step_lists_dirty_ = true;
+    // A component whose steps are both empty is in neither list, whatever its state.
+    if (MaySteps(c)) c.owner_->scene_->step_lists_dirty_ = true;
     if (c.enabled_ && !c.enable_notified_ && c.owner_->activeInHierarchy()) {
         c.enable_notified_ = true;
         c.OnEnable();
@@ -239,7 +244,7 @@ void Engine::DeliverEnable(Component& c) {
 }
 
 void Engine::DeliverDisable(Component& c) {
-    c.owner_->scene_->step_lists_dirty_ = true;
+    if (MaySteps(c)) c.owner_->scene_->step_lists_dirty_ = true;
     if (c.enable_notified_) {
         c.enable_notified_ = false;
         c.OnDisable();
@@ -247,7 +252,8 @@ void Engine::DeliverDisable(Component& c) {
 }
 
 void Engine::ObjectActivationChanged(GameObject& o, bool now_active) {
-    o.scene_->step_lists_dirty_ = true;
+    if (std::any_of(o.components_.begin(), o.components_.end(), [](const auto& c) { return MaySteps(*c); }))
+        o.scene_->step_lists_dirty_ = true;
     if (building_) return;
     for (std::size_t i = 0; i < o.components_.size(); ++i) {
         Component& c = *o.components_[i];
@@ -267,6 +273,7 @@ void Engine::RunStarts() {
             Component* c = s->components_[i];
             if (c && !c->started_ && c->awoken_ && c->isActiveAndEnabled()) {
                 c->started_ = true;
+                c->RefreshReady();
                 s->step_lists_dirty_ = true;
                 c->Start();
             }
@@ -288,10 +295,7 @@ void Engine::RefreshUpdateLists(Scene& s) {
     }
 }
 
-bool Engine::Runnable(const Component* c) {
-    return c && c->started_ && c->enabled_ && !c->destroyed_ && c->owner_->active_in_hierarchy_ &&
-           !c->owner_->destroy_pending_;
-}
+bool Engine::Runnable(const Component* c) { return c && c->ready_ && c->owner_->live_; }
 
 bool Engine::Step() {
     in_frame_ = true;
@@ -346,9 +350,11 @@ void Engine::DestroyNow(GameObject* o) {
         DeliverDisable(*c);
         if (c->awoken_ && !c->destroyed_) {
             c->destroyed_ = true;
+            c->RefreshReady();
             c->OnDestroy();
         }
         c->destroyed_ = true;
+        c->RefreshReady();
     }
     routines_.StopAllOf(o);
     auto& reg = o->scene_->components_;

@@ -45,6 +45,10 @@ public:
     // A separate stream for looks only, so cosmetic draws never change a race.
     Random& cosmeticRandom() { return cosmetic_random_; }
     void Seed(std::uint64_t seed);
+    // Whether the frames are drawn for someone to see (the window driver says so when it draws).
+    // Looks-only work that nothing else reads may skip itself when they are not.
+    bool drawsFrames() const { return draws_frames_; }
+    void SetDrawsFrames(bool on) { draws_frames_ = on; }
     Physics& physics() { return physics_; }
     AudioSystem& audio() { return *audio_; }
     RoutineScheduler& routines() { return routines_; }
@@ -106,6 +110,7 @@ private:
     void ObjectActivationChanged(GameObject& o, bool now_active);
     void RunStarts();
     static void RefreshUpdateLists(Scene& s);
+    static bool MaySteps(const Component& c);
     static bool Runnable(const Component* c);
     void DestroyPending();
     void DestroyNow(GameObject* o);
@@ -117,6 +122,7 @@ private:
     Clock clock_;
     Random random_;
     Random cosmetic_random_;
+    bool draws_frames_ = false;
     Physics physics_;
     std::unique_ptr<AudioSystem> audio_;
     RoutineScheduler routines_;

@@ -29,6 +29,7 @@ void GameObject::RefreshActiveInHierarchy() {
     bool now = active_self_ && (!parent_ || parent_->active_in_hierarchy_);
     if (now == active_in_hierarchy_) return;
     active_in_hierarchy_ = now;
+    RefreshLive();
     engine_.ObjectActivationChanged(*this, now);
     for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshActiveInHierarchy();
 }
@@ -42,6 +43,7 @@ void GameObject::SetParent(GameObject* new_parent, bool keep_world) {
     Vec3 world_scale = transform_.lossyScale();
     if (parent_) std::erase(parent_->children_, this);
     parent_ = new_parent;
+    transform_.parent_ = parent_ ? &parent_->transform_ : nullptr;
     if (parent_) parent_->children_.push_back(this);
     if (keep_world) {
         transform_.SetPosition(world_pos);

@@ -108,6 +108,9 @@ private:
     bool active_self_ = true;
     bool active_in_hierarchy_ = true;
     bool destroy_pending_ = false;
+    // Active in the hierarchy and not waiting to be destroyed, in one flag for the frame loop.
+    bool live_ = true;
+    void RefreshLive() { live_ = active_in_hierarchy_ && !destroy_pending_; }
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;

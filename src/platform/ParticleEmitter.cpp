@@ -7,7 +7,10 @@
 namespace engine {
 
 void ParticleEmitter::Update() {
-    float dt = Engine::Get().clock().deltaTime();
+    // Particles are only seen: with no frame drawn there is nothing to move or spawn.
+    Engine& engine = Engine::Get();
+    if (!engine.drawsFrames()) return;
+    float dt = engine.clock().deltaTime();
     if (dt <= 0) return;
     Advance(dt);
     if (!emitting) return;

@@ -1,19 +1,6 @@
 #include "platform/Transform.h"
 
-#include "platform/GameObject.h"
-
 namespace engine {
-
-Transform* Transform::parent() const {
-    GameObject* p = owner_.parent();
-    return p ? &p->transform() : nullptr;
-}
-
-Vec3 Transform::TransformPoint(const Vec3& local) const {
-    Vec3 p = localRotation * Vec3::Scale(local, localScale) + localPosition;
-    const Transform* up = parent();
-    return up ? up->TransformPoint(p) : p;
-}
 
 Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
     const Transform* up = parent();
@@ -23,29 +10,10 @@ Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
     return {safe(p.x, localScale.x), safe(p.y, localScale.y), safe(p.z, localScale.z)};
 }
 
-Vec3 Transform::position() const {
-    const Transform* up = parent();
-    return up ? up->TransformPoint(localPosition) : localPosition;
-}
+void Transform::SetPositionUnderParent(const Vec3& world) { localPosition = parent_->InverseTransformPoint(world); }
 
-void Transform::SetPosition(const Vec3& world) {
-    const Transform* up = parent();
-    localPosition = up ? up->InverseTransformPoint(world) : world;
-}
-
-Quaternion Transform::rotation() const {
-    const Transform* up = parent();
-    return up ? up->rotation() * localRotation : localRotation;
-}
-
-void Transform::SetRotation(const Quaternion& world) {
-    const Transform* up = parent();
-    localRotation = up ? (up->rotation().Inverse() * world).Normalized() : world;
-}
-
-Vec3 Transform::lossyScale() const {
-    const Transform* up = parent();
-    return up ? Vec3::Scale(up->lossyScale(), localScale) : localScale;
+void Transform::SetRotationUnderParent(const Quaternion& world) {
+    localRotation = (parent_->rotation().Inverse() * world).Normalized();
 }
 
 void Transform::LookAt(const Vec3& target, const Vec3& up) {

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+
 #include "platform/Collider.h"
 #include "platform/Engine.h"
+#include "platform/Random.h"
 
 using namespace engine;
 
@@ -49,6 +53,41 @@ TEST(Raycast, RotatedBoxesAreHitOnTheirOwnFaces) {
     EXPECT_NEAR(hit.point.x, -1.41421f, 1e-3) << "a corner of the turned box faces the ray";
 }
 
+TEST(Raycast, AmongCandidatesKeepsTheFullCastsRules) {
+    // Two spheres at the same distance (the later one wins, as in the full cast), a nearer box that
+    // is not a candidate, and a candidate on another layer.
+    Engine e;
+    GameObject* first = e.CreateObject("first");
+    Collider* a = Collider::AddSphere(*first, 1);
+    first->transform().localPosition = {0, 0, 5};
+    GameObject* second = e.CreateObject("second");
+    Collider* b = Collider::AddSphere(*second, 1);
+    second->transform().localPosition = {0, 0, 5};
+    GameObject* near = e.CreateObject("near");
+    Collider::AddBox(*near, {1, 1, 1});
+    near->transform().localPosition = {0, 0, 2};
+    GameObject* other = e.CreateObject("other");
+    other->layer = 3;
+    Collider* c = Collider::AddSphere(*other, 1);
+    other->transform().localPosition = {0, 0, 3};
+
+    RaycastHit full, among;
+    near->SetActive(false);
+    ASSERT_TRUE(e.physics().Raycast({0, 0, 0}, {0, 0, 1}, 20, full, 1u << 0));
+    Collider* backwards[] = {b, c, a};
+    ASSERT_TRUE(e.physics().RaycastAmong(backwards, {0, 0, 0}, {0, 0, 1}, 20, among, 1u << 0));
+    EXPECT_EQ(among.gameObject, full.gameObject) << "candidates are tried in the order the full cast uses";
+    EXPECT_FLOAT_EQ(among.distance, 4.0f);
+
+    near->SetActive(true);
+    ASSERT_TRUE(e.physics().RaycastAmong(backwards, {0, 0, 0}, {0, 0, 1}, 20, among));
+    EXPECT_EQ(among.gameObject, other) << "a volume that is not a candidate is not seen";
+    first->SetActive(false);
+    second->SetActive(false);
+    EXPECT_FALSE(e.physics().RaycastAmong(backwards, {0, 0, 0}, {0, 0, 1}, 20, among, 1u << 0));
+    EXPECT_FALSE(e.physics().RaycastAmong({}, {0, 0, 0}, {0, 0, 1}, 20, among));
+}
+
 TEST(Contacts, OneEntryPerOverlapAndNoneWhenSwitchedOff) {
     Engine e;
     GameObject* a = e.CreateObject("a");
@@ -79,4 +118,65 @@ TEST(Contacts, OneEntryPerOverlapAndNoneWhenSwitchedOff) {
     b->transform().localPosition = {1.5f, 0, 0};
     e.Step();
     EXPECT_EQ(count_a->entries, 2) << "a switched-off volume reports nothing";
+}
+
+namespace {
+// Ground-plane corners of a box turned about the vertical, in order round it.
+std::array<std::array<float, 2>, 4> Corners(const GameObject& o, const Vec3& size) {
+    std::array<std::array<float, 2>, 4> out{};
+    const float sx[] = {-1, 1, 1, -1}, sz[] = {-1, -1, 1, 1};
+    for (int k = 0; k < 4; ++k) {
+        Vec3 p = o.transform().TransformPoint({sx[k] * size.x / 2, 0, sz[k] * size.z / 2});
+        out[static_cast<std::size_t>(k)] = {p.x, p.z};
+    }
+    return out;
+}
+float Side(const std::array<float, 2>& a, const std::array<float, 2>& b, const std::array<float, 2>& p) {
+    return (b[0] - a[0]) * (p[1] - a[1]) - (b[1] - a[1]) * (p[0] - a[0]);
+}
+bool Inside(const std::array<std::array<float, 2>, 4>& poly, const std::array<float, 2>& p) {
+    for (std::size_t k = 0; k < 4; ++k)
+        if (Side(poly[k], poly[(k + 1) % 4], p) < 0) return false;
+    return true;
+}
+bool Crossing(const std::array<float, 2>& a, const std::array<float, 2>& b, const std::array<float, 2>& c,
+              const std::array<float, 2>& d) {
+    return Side(a, b, c) * Side(a, b, d) < 0 && Side(c, d, a) * Side(c, d, b) < 0;
+}
+// Rectangles meet when a corner of one lies in the other or two edges cross.
+bool RectanglesMeet(const std::array<std::array<float, 2>, 4>& p, const std::array<std::array<float, 2>, 4>& q) {
+    for (std::size_t k = 0; k < 4; ++k)
+        if (Inside(p, q[k]) || Inside(q, p[k])) return true;
+    for (std::size_t i = 0; i < 4; ++i)
+        for (std::size_t j = 0; j < 4; ++j)
+            if (Crossing(p[i], p[(i + 1) % 4], q[j], q[(j + 1) % 4])) return true;
+    return false;
+}
+}  // namespace
+
+TEST(Contacts, BoxesTurnedAboutTheVerticalOverlapExactlyWhenTheirFootprintsAndHeightsDo) {
+    Engine e;
+    GameObject* a = e.CreateObject("a");
+    GameObject* b = e.CreateObject("b");
+    Random random(5);
+    int met = 0, apart = 0;
+    for (int k = 0; k < 20000; ++k) {
+        Vec3 size_a{random.Real(0.5f, 3), random.Real(0.5f, 2), random.Real(0.5f, 6)};
+        Vec3 size_b{random.Real(0.5f, 3), random.Real(0.5f, 2), random.Real(0.5f, 6)};
+        Collider* ca = Collider::AddBox(*a, size_a);
+        Collider* cb = Collider::AddBox(*b, size_b);
+        a->transform().localPosition = {0, 0, 0};
+        a->transform().localRotation = Quaternion::Euler(0, random.Real(0, 360), 0);
+        float dy = random.Real(-2, 2);
+        b->transform().localPosition = {random.Real(-6, 6), dy, random.Real(-6, 6)};
+        b->transform().localRotation = Quaternion::Euler(0, random.Real(0, 360), 0);
+        bool expected = RectanglesMeet(Corners(*a, size_a), Corners(*b, size_b)) &&
+                        std::fabs(dy) <= (size_a.y + size_b.y) / 2;
+        EXPECT_EQ(Physics::Overlap(*ca, *cb), expected) << "case " << k;
+        (expected ? met : apart)++;
+        e.Destroy(ca);
+        e.Destroy(cb);
+    }
+    EXPECT_GT(met, 2000);
+    EXPECT_GT(apart, 2000);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "EscenaCarreraPrueba.h"
@@ -235,9 +236,14 @@ TEST_F(TraficoPrueba, LosAtajosDeLaVecindadNuncaEsconden) {
                                                 SondasTrafico::LongitudSondaFrontal(a), hit, a.layerMask) &&
                         hit.gameObject == &b.gameObject();
             a.colider->raycastTarget = true;
+            golpes += toca;
+            VecindadCoches::Volumenes volumenes;
+            std::size_t cuantos = 0;
+            ASSERT_TRUE(vecindad_->CandidatosSonda(a, p, volumenes, cuantos));
+            bool visto = std::find(volumenes.begin(), volumenes.begin() + static_cast<long>(cuantos), b.colider) !=
+                         volumenes.begin() + static_cast<long>(cuantos);
             if (toca) {
-                ++golpes;
-                EXPECT_TRUE(vecindad_->PuedeHaberCocheDelante(a, p)) << "placement " << k << " probe " << p;
+                EXPECT_TRUE(visto) << "placement " << k << " probe " << p;
             }
         }
         if (engine::Physics::Overlap(*a.colider, *b.colider)) {

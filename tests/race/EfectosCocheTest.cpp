@@ -14,12 +14,14 @@
 #include "race/Coche.h"
 #include "race/EnderezarCoche.h"
 #include "race/GestionadorSalida.h"
+#include "race/Ruedas.h"
 
 TEST(EfectosCoche, ElCuerpoSoloOscilaEnCarreraYFueraDelBox) {
     EscenaCarreraPrueba escena;
     escena.Cargar();
     EfectosCoche& efecto = *escena.coche(4).gameObject().GetComponent<EfectosCoche>();
     ASSERT_NE(efecto.carroceria, nullptr);
+    escena.motor().SetDrawsFrames(true);
     escena.Segundos(5.0f);
     EXPECT_EQ(efecto.carroceria->transform().localPosition.x, 0.0f) << "still before the start lights go out";
     escena.Segundos(4.0f);
@@ -39,6 +41,39 @@ TEST(EfectosCoche, ElCuerpoSoloOscilaEnCarreraYFueraDelBox) {
     float x = efecto.carroceria->transform().localPosition.x;
     escena.Segundos(0.5f);
     EXPECT_EQ(efecto.carroceria->transform().localPosition.x, x) << "no sway standing in the box";
+    escena.coche(4).en_parada = false;
+    escena.motor().SetDrawsFrames(false);
+    escena.Segundos(0.5f);
+    EXPECT_EQ(efecto.carroceria->transform().localPosition.x, x) << "no sway while no frame is drawn";
+}
+
+TEST(Ruedas, GiranConLaVelocidadYSoloSeColocanCuandoSeDibuja) {
+    EscenaCarreraPrueba escena;
+    escena.Cargar();
+    Coche& coche = escena.coche(4);
+    Ruedas& ruedas = *coche.gameObject().GetComponent<Ruedas>();
+    ASSERT_NE(ruedas.ruedas_delanteras, nullptr);
+    engine::Transform& delanteras = ruedas.ruedas_delanteras->transform();
+    engine::Quaternion reposo = delanteras.localRotation;
+    escena.Segundos(12.0f);
+    ASSERT_GT(coche.velocidad, 10.0f);
+    float antes = ruedas.giro();
+    escena.Paso();
+    // -500 degrees per unit of speed and second, kept within a turn.
+    float esperado = std::fmod(antes - 500.0f * coche.velocidad / 60.0f, 360.0f);
+    EXPECT_NEAR(ruedas.giro(), esperado, 0.5f);
+    EXPECT_LT(std::fabs(ruedas.giro()), 360.0f);
+    EXPECT_TRUE(delanteras.localRotation == reposo) << "no frame is drawn headless, so nothing moves";
+
+    escena.motor().SetDrawsFrames(true);
+    escena.Paso();
+    engine::Quaternion girada = reposo * engine::Quaternion::AngleAxis(ruedas.giro(), engine::Vec3::Right());
+    EXPECT_NEAR(engine::Quaternion::Angle(delanteras.localRotation, girada), 0.0f, 0.1f);
+    EXPECT_TRUE(ruedas.ruedas_traseras->transform().localRotation == delanteras.localRotation);
+    coche.en_parada = true;
+    float parado = ruedas.giro();
+    escena.Segundos(0.5f);
+    EXPECT_EQ(ruedas.giro(), parado) << "no spin standing in the box";
 }
 
 TEST(EnderezarCoche, VuelveACeroPorElValorDelAnguloYSeApaga) {

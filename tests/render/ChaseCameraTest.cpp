@@ -13,6 +13,7 @@ struct Rig {
     GameObject* front = e.CreateObject("ObjetivoCamara", car);
     ChaseCamera* chase = nullptr;
     Rig() {
+        e.SetDrawsFrames(true);
         front->transform().localRotation = Quaternion::Euler(0, 180, 0);
         chase = e.CreateObject("CamaraExterior")->AddComponent<ChaseCamera>();
         chase->targets = {front, rear};
@@ -63,4 +64,19 @@ TEST(ChaseCamera, StandsStillWhileTheGameIsPaused) {
     Vec3 before = r.chase->transform().position();
     for (int i = 0; i < 10; ++i) r.e.Step();
     EXPECT_NEAR(Vec3::Distance(before, r.chase->transform().position()), 0, 1e-4);
+}
+
+TEST(ChaseCamera, WaitsWhileNoFrameIsDrawnAndSnapsBehindWhenDrawingStarts) {
+    Rig r;
+    r.e.SetDrawsFrames(false);
+    r.e.Step();
+    Vec3 rest = r.chase->transform().position();
+    r.car->transform().SetEulerAngles({0, 90, 0});
+    for (int i = 0; i < 30; ++i) r.e.Step();
+    EXPECT_NEAR(Vec3::Distance(rest, r.chase->transform().position()), 0, 1e-4) << "nobody sees it move";
+    r.e.SetDrawsFrames(true);
+    r.e.Step();
+    Vec3 cam = r.chase->transform().position();
+    EXPECT_NEAR(cam.x, -10, 1e-3) << "at once behind the turned car, not swinging round";
+    EXPECT_NEAR(cam.z, 0, 1e-3);
 }

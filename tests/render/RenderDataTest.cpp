@@ -82,6 +82,9 @@ TEST(RenderData, ParticlesLiveOnGameTimeAndRespectTheLimit) {
     p->lifetime = 0.5f;
     p->lifetimeJitter = 0;
     for (int i = 0; i < 10; ++i) e.Step();
+    EXPECT_TRUE(p->particles().empty()) << "nothing is spawned while no frame is drawn";
+    e.SetDrawsFrames(true);
+    for (int i = 0; i < 10; ++i) e.Step();
     EXPECT_GT(p->particles().size(), 5u);
     for (int i = 0; i < 120; ++i) e.Step();
     EXPECT_LE(p->particles().size(), 20u);

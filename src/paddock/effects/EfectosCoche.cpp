@@ -20,6 +20,8 @@ void EfectosCoche::Start() {
 }
 
 void EfectosCoche::Update() {
+    // Looks only: nobody sees the sway of a frame that is not drawn.
+    if (!gameObject().engine().drawsFrames()) return;
     if (!carroceria || !script_gestionador_salida || !script_gestionador_salida->salida_permitida) return;
     if (script_coche && script_coche->en_parada) return;
     engine::Vec3 p = carroceria->transform().localPosition;

@@ -8,6 +8,7 @@
 #include "career/DatosGenerales.h"
 #include "career/DatosPilotos.h"
 #include "platform/Engine.h"
+#include "platform/Remainder.h"
 #include "platform/Time.h"
 #include "race/AjustesCoche.h"
 #include "race/ControlCocheUsuario.h"
@@ -393,11 +394,14 @@ void Coche::GirarHacia(const engine::Vec3& direccion, float factor) {
     }
     // A car turns about the vertical only, so the spherical interpolation between its heading and the
     // target's is the same fraction of the shorter turn between the two yaw angles.
-    float rumbo = 2.0f * std::atan2(actual.y, actual.w);
+    constexpr float kVuelta = 2.0f * 3.14159265358979f;
+    float rumbo = actual == rotacion_fijada_ ? rumbo_fijado_ : 2.0f * std::atan2(actual.y, actual.w);
     float objetivo = std::atan2(direccion.x, direccion.z);
-    float giro = std::remainder(objetivo - rumbo, 2.0f * 3.14159265358979f);
+    float giro = engine::Remainder(objetivo - rumbo, kVuelta);
     float nuevo = 0.5f * (rumbo + giro * factor);
-    t.SetRotation({0.0f, std::sin(nuevo), 0.0f, std::cos(nuevo)});
+    rotacion_fijada_ = {0.0f, std::sin(nuevo), 0.0f, std::cos(nuevo)};
+    rumbo_fijado_ = engine::Remainder(2.0f * nuevo, kVuelta);
+    t.SetRotation(rotacion_fijada_);
 }
 
 void Coche::CalcularDistanciaRecorrida() {

@@ -156,6 +156,7 @@ public:
     ControlCocheUsuario* script_control_coche_usuario = nullptr;
     IndicadorProgresoCambioRuedas* script_indicador_progreso_cambio_ruedas = nullptr;
     VecindadCoches* script_vecindad_coches = nullptr;
+    int indice_vecindad = -1;  // this car's slot in the neighbourhood, set by it
     // The steps of the stop routine.
     ParadaBoxes parada_boxes;
 
@@ -224,6 +225,10 @@ private:
     mutable const Waypoint* nodo_punto_objetivo_ = nullptr;
     mutable float desplazamiento_punto_objetivo_ = 0.0f;
     mutable engine::Vec3 punto_objetivo_{};
+    // The heading (radians about the vertical) the car was last turned to, and the rotation that
+    // gave it: while nothing else has turned the car, its heading is known without working it out.
+    float rumbo_fijado_ = 0.0f;
+    engine::Quaternion rotacion_fijada_{0.0f, 0.0f, 0.0f, 0.0f};
     void AlcanzarWaypoint();
     void GirarHacia(const engine::Vec3& direccion, float factor);
     void ActualizarVelocidad();

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <map>
+#include <array>
 
 #include "career/DatosCoches.h"
 #include "career/DatosEstadisticos.h"
@@ -40,9 +40,10 @@ public:
         if (abriendo && !abriendo_antes_ && mensajes_->guitext_texto_mensaje)
             informe.events.push_back({ahora, "message", mensajes_->guitext_texto_mensaje->text});
         abriendo_antes_ = abriendo;
-        for (Coche* c : game_logic.array_scripts_coches_carrera) {
+        for (std::size_t i = 0; i < paradas_.size(); ++i) {
+            Coche* c = game_logic.array_scripts_coches_carrera[i];
             if (!c) continue;
-            int& vistas = paradas_[c];
+            int& vistas = paradas_[i];
             if (c->parada_boxes.numero_paradas > vistas) {
                 vistas = c->parada_boxes.numero_paradas;
                 informe.events.push_back({c->parada_boxes.tiempo_inicio_ultima_parada, "pit", c->nombre_coche});
@@ -57,7 +58,7 @@ public:
 private:
     MensajesCarrera* mensajes_ = nullptr;
     bool abriendo_antes_ = false;
-    std::map<const Coche*, int> paradas_;
+    std::array<int, GameLogic::kNumeroCoches> paradas_{};  // stops already told, by car
     int vuelta_ = 0;
 };
 

@@ -29,12 +29,20 @@ float SondasTrafico::LongitudSondaFrontal(const Coche& coche) {
 bool SondasTrafico::SondaFrontal(const Coche& coche, engine::RaycastHit& hit) {
     engine::Vec3 direccion = coche.transform().forward();
     float longitud = LongitudSondaFrontal(coche);
-    // A probe that no volume can lie across would see nothing: it is not cast.
-    auto puede = [&](int punto) {
-        return !coche.script_vecindad_coches || coche.script_vecindad_coches->PuedeHaberCocheDelante(coche, punto);
+    auto sonda = [&](int punto) {
+        engine::GameObject* origen = coche.array_puntos_raycast_frontales[static_cast<std::size_t>(punto)];
+        if (!origen) return false;
+        // The neighbourhood knows which cars can lie across the probe; without it, a full cast.
+        VecindadCoches::Volumenes volumenes;
+        std::size_t cuantos = 0;
+        if (!coche.script_vecindad_coches ||
+            !coche.script_vecindad_coches->CandidatosSonda(coche, punto, volumenes, cuantos))
+            return Rayo(coche, origen, direccion, longitud, hit);
+        return cuantos > 0 && engine::Engine::Get().physics().RaycastAmong({volumenes.data(), cuantos},
+                                                                           origen->transform().position(), direccion,
+                                                                           longitud, hit, coche.layerMask);
     };
-    return (puede(0) && Rayo(coche, coche.array_puntos_raycast_frontales[0], direccion, longitud, hit)) ||
-           (puede(1) && Rayo(coche, coche.array_puntos_raycast_frontales[1], direccion, longitud, hit));
+    return sonda(0) || sonda(1);
 }
 
 bool SondasTrafico::LadoDespejado(const Coche& coche, bool derecha) {

@@ -1,6 +1,7 @@
 #include "race/VecindadCoches.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "platform/Collider.h"
@@ -12,6 +13,12 @@
 void VecindadCoches::Start() {
     if (!script_instanciador_players) script_instanciador_players = GetComponent<InstanciadorPlayers>();
     if (script_instanciador_players) coches_ = script_instanciador_players->array_scripts_coches;
+    presentes_ = 0;
+    for (std::size_t i = 0; i < kNumeroCoches; ++i)
+        if (coches_[i]) {
+            coches_[i]->indice_vecindad = static_cast<int>(i);
+            orden_[presentes_++] = static_cast<std::uint8_t>(i);
+        }
     sondar_siempre_ = HayOtrosVolumenesEnCapasSondas();
 }
 
@@ -35,7 +42,9 @@ void VecindadCoches::Update() {
         engine::Transform& t = c->transform();
         engine::Vec3 centro_local = c->colider ? c->colider->center : engine::Vec3{};
         engine::Vec3 semiejes = c->colider ? c->colider->size * 0.5f : engine::Vec3{};
-        poses_[i] = {t.TransformPoint(centro_local), t.forward(), t.right(), semiejes};
+        // A little over the half diagonal, so that rounding never makes it the shorter.
+        float semidiagonal = std::sqrt(semiejes.x * semiejes.x + semiejes.z * semiejes.z) + 0.01f;
+        poses_[i] = {t.TransformPoint(centro_local), t.forward(), t.right(), semiejes, semidiagonal};
         for (std::size_t k = 0; k < 2; ++k) {
             engine::GameObject* punto = c->array_puntos_raycast_frontales[k];
             puntos_sonda_[i][k] = (punto ? punto->transform().localPosition : engine::Vec3{}) - centro_local;
@@ -44,18 +53,21 @@ void VecindadCoches::Update() {
     }
     std::array<float, kNumeroCoches> minima{};
     minima.fill(1e30f);
-    coche_delante_posible_.fill(0u);
-    for (std::size_t i = 0; i < kNumeroCoches; ++i) {
-        if (!coches_[i]) continue;
-        for (std::size_t j = i + 1; j < kNumeroCoches; ++j) {
-            if (!coches_[j]) continue;
+    for (auto& c : candidatos_) c = {0u, 0u};
+    // Pairs are met along one ground axis (the cars sorted on it, an order that changes little from
+    // one frame to the next): a pair farther apart on it than any reach ends the scan of its first car.
+    OrdenarPorEje();
+    for (std::size_t a = 0; a < presentes_; ++a) {
+        std::size_t i = orden_[a];
+        for (std::size_t b = a + 1; b < presentes_; ++b) {
+            std::size_t j = orden_[b];
+            if (clave_[j] - clave_[i] > kAlcance) break;
             float d = (poses_[i].posicion - poses_[j].posicion).SqrLength();
             minima[i] = std::min(minima[i], d);
             minima[j] = std::min(minima[j], d);
-            // Nothing this far can be within a probe's reach (15 units plus a volume and the margins).
-            if (d > 30.0f * 30.0f) continue;
-            coche_delante_posible_[i] |= CocheEnSonda(i, j);
-            coche_delante_posible_[j] |= CocheEnSonda(j, i);
+            if (d > kAlcance * kAlcance) continue;
+            AnotarCandidatos(i, j, CocheEnSonda(i, j));
+            AnotarCandidatos(j, i, CocheEnSonda(j, i));
         }
     }
     for (std::size_t i = 0; i < kNumeroCoches; ++i)
@@ -63,11 +75,43 @@ void VecindadCoches::Update() {
             c->colider->contacts = minima[i] < kDistanciaContactos * kDistanciaContactos;
 }
 
+void VecindadCoches::OrdenarPorEje() {
+    // The axis along which the field is most spread out separates the most pairs.
+    float x_min = 1e30f, x_max = -1e30f, z_min = 1e30f, z_max = -1e30f;
+    for (std::size_t a = 0; a < presentes_; ++a) {
+        const engine::Vec3& p = poses_[orden_[a]].posicion;
+        x_min = std::min(x_min, p.x);
+        x_max = std::max(x_max, p.x);
+        z_min = std::min(z_min, p.z);
+        z_max = std::max(z_max, p.z);
+    }
+    bool por_x = x_max - x_min >= z_max - z_min;
+    for (std::size_t a = 0; a < presentes_; ++a) {
+        std::size_t i = orden_[a];
+        clave_[i] = por_x ? poses_[i].posicion.x : poses_[i].posicion.z;
+    }
+    // An insertion sort: last frame's order is nearly right.
+    for (std::size_t a = 1; a < presentes_; ++a) {
+        std::uint8_t i = orden_[a];
+        std::size_t b = a;
+        for (; b > 0 && clave_[orden_[b - 1]] > clave_[i]; --b) orden_[b] = orden_[b - 1];
+        orden_[b] = i;
+    }
+}
+
 unsigned VecindadCoches::CocheEnSonda(std::size_t i, std::size_t j) const {
     const Pose& yo = poses_[i];
     const Pose& otro = poses_[j];
     engine::Vec3 d = otro.posicion - yo.posicion;
-    float x = engine::Vec3::Dot(d, yo.derecha), z = engine::Vec3::Dot(d, yo.adelante);
+    float z = engine::Vec3::Dot(d, yo.adelante);
+    // Seen along this car's axes the other volume reaches no farther than its half diagonal: a volume
+    // wholly behind both probe points or beyond both probes' ends is not on them.
+    const auto& puntos = puntos_sonda_[i];
+    float alcance = otro.semidiagonal + kMargenMovimiento;
+    if (z < std::min(puntos[0].z, puntos[1].z) - alcance ||
+        z > std::max(puntos[0].z, puntos[1].z) + longitud_sonda_[i] + alcance)
+        return 0;
+    float x = engine::Vec3::Dot(d, yo.derecha);
     // The other volume seen along this car's axes: its projection bounds it exactly.
     float coseno = std::fabs(engine::Vec3::Dot(otro.adelante, yo.adelante));
     float seno = std::fabs(engine::Vec3::Dot(otro.adelante, yo.derecha));
@@ -76,19 +120,29 @@ unsigned VecindadCoches::CocheEnSonda(std::size_t i, std::size_t j) const {
     // Each probe runs along the forward axis from one front point.
     unsigned sondas = 0;
     for (std::size_t k = 0; k < 2; ++k) {
-        const engine::Vec3& p = puntos_sonda_[i][k];
+        const engine::Vec3& p = puntos[k];
         if (std::fabs(x - p.x) <= ancho && z >= p.z - largo && z <= p.z + longitud_sonda_[i] + largo) sondas |= 1u << k;
     }
     return sondas;
 }
 
-int VecindadCoches::Indice(const Coche& coche) const {
-    for (int i = 0; i < kNumeroCoches; ++i)
-        if (coches_[static_cast<std::size_t>(i)] == &coche) return i;
-    return -1;
+void VecindadCoches::AnotarCandidatos(std::size_t i, std::size_t j, unsigned sondas) {
+    for (std::size_t k = 0; k < 2; ++k)
+        if (sondas & (1u << k)) candidatos_[i][k] |= 1u << j;
 }
 
-bool VecindadCoches::PuedeHaberCocheDelante(const Coche& coche, int punto) const {
+int VecindadCoches::Indice(const Coche& coche) const {
+    int i = coche.indice_vecindad;
+    return i >= 0 && i < kNumeroCoches && coches_[static_cast<std::size_t>(i)] == &coche ? i : -1;
+}
+
+bool VecindadCoches::CandidatosSonda(const Coche& coche, int punto, Volumenes& volumenes, std::size_t& cuantos) const {
     int i = Indice(coche);
-    return sondar_siempre_ || i < 0 || (coche_delante_posible_[static_cast<std::size_t>(i)] & (1u << punto)) != 0;
+    if (sondar_siempre_ || i < 0) return false;
+    cuantos = 0;
+    for (std::uint32_t cuales = candidatos_[static_cast<std::size_t>(i)][static_cast<std::size_t>(punto)]; cuales;
+         cuales &= cuales - 1)
+        if (engine::Collider* v = coches_[static_cast<std::size_t>(std::countr_zero(cuales))]->colider)
+            volumenes[cuantos++] = v;
+    return true;
 }

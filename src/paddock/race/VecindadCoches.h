@@ -1,9 +1,13 @@
 #pragma once
 #include <array>
+#include <cstdint>
 
 #include "platform/Component.h"
 #include "platform/Vec3.h"
 
+namespace engine {
+class Collider;
+}
 class Coche;
 class InstanciadorPlayers;
 
@@ -16,20 +20,24 @@ public:
     static constexpr int kNumeroCoches = 20;
     // Farthest centre distance at which two volumes (half diagonal 2.6) can touch, plus the movement
     // of both cars in a frame.
-    static constexpr float kDistanciaContactos = 10.0f;
+    static constexpr float kDistanciaContactos = 8.2f;
     // A car moves at most 80 units a second: 1.34 units in a frame.
     static constexpr float kMargenMovimiento = 1.5f;
+    // Nothing farther than this can be within a probe's reach (15 units plus a volume and the margins).
+    static constexpr float kAlcance = 30.0f;
 
     InstanciadorPlayers* script_instanciador_players = nullptr;
 
     void Start() override;
     void Update() override;
 
-    // Some car's volume may lie across the forward probe of `coche` from its front point `punto` (0 or
-    // 1), worked out at the start of the frame with the probe length of the car's speed then, which
-    // the car keeps until it has probed. When volumes other than the cars' sit on the probe layers,
-    // every probe is cast, as those could stop it too.
-    bool PuedeHaberCocheDelante(const Coche& coche, int punto) const;
+    using Volumenes = std::array<engine::Collider*, kNumeroCoches>;
+    // The volumes of the cars that may lie across the forward probe of `coche` from its front point
+    // `punto` (0 or 1): only those can stop it. They are worked out at the start of the frame with the
+    // probe length of the car's speed then, which the car keeps until it has probed. False when the
+    // probe must try every volume: volumes other than the cars' sit on the probe layers, or the car is
+    // not one of the race's.
+    bool CandidatosSonda(const Coche& coche, int punto, Volumenes& volumenes, std::size_t& cuantos) const;
 
 private:
     struct Pose {
@@ -37,10 +45,13 @@ private:
         engine::Vec3 adelante;
         engine::Vec3 derecha;
         engine::Vec3 semiejes;  // half size of the volume
+        float semidiagonal;     // bounds its reach along any ground direction
     };
     int Indice(const Coche& coche) const;
     // Which of car i's two probes may reach car j's volume (bit k for front point k).
     unsigned CocheEnSonda(std::size_t i, std::size_t j) const;
+    void AnotarCandidatos(std::size_t i, std::size_t j, unsigned sondas);
+    void OrdenarPorEje();
     bool HayOtrosVolumenesEnCapasSondas() const;
 
     std::array<Coche*, kNumeroCoches> coches_{};
@@ -48,6 +59,11 @@ private:
     // The two front probe points of each car, from its volume's centre, and its probe length now.
     std::array<std::array<engine::Vec3, 2>, kNumeroCoches> puntos_sonda_{};
     std::array<float, kNumeroCoches> longitud_sonda_{};
-    std::array<unsigned, kNumeroCoches> coche_delante_posible_{};
+    // For each car and front point, the cars (bit j for car j) whose volume may lie across the probe.
+    std::array<std::array<std::uint32_t, 2>, kNumeroCoches> candidatos_{};
     bool sondar_siempre_ = false;
+    // The race's cars, sorted at the start of the frame by their place on the axis of the sweep.
+    std::array<std::uint8_t, kNumeroCoches> orden_{};
+    std::array<float, kNumeroCoches> clave_{};
+    std::size_t presentes_ = 0;
 };

@@ -78,6 +78,7 @@ bool WindowDriver::Open(std::string& error) {
     swap_waits_for_nothing_ = video && std::string(video) == "offscreen";
     renderer_ = std::make_unique<FrameRenderer>();
     if (!renderer_->Init(options_.font, error)) return false;
+    engine_.SetDrawsFrames(true);  // from now on every step leads to a drawn frame
     input_ = std::make_unique<UiInput>(engine_, layout_);
     input_->hooks.textInput = [](bool on) { on ? SDL_StartTextInput() : SDL_StopTextInput(); };
     input_->hooks.getClipboard = [] {
