@@ -68,4 +68,46 @@ TEST(DisposicionGUICarreraTest, TheRaceViewFitsTheScreenWithoutOverlaps) {
     for (std::size_t i = 0; i < marcos.size(); ++i) EXPECT_FALSE(Solapan(marcos[i], minimapa)) << grupos[i];
 }
 
+bool Dentro(const Rect& pieza, const Rect& marco, float margen) {
+    return pieza.x >= marco.x + margen && pieza.y >= marco.y && pieza.x + pieza.width <= marco.x + marco.width - margen &&
+           pieza.y + pieza.height <= marco.y + marco.height;
+}
+
+// Each row of the side list holds its pieces (the pit-stop mark too) inside it, clear of its ends,
+// side by side.
+TEST(DisposicionGUICarreraTest, SideListRowsHoldTheirPiecesSideBySide) {
+    CarreraGUIPrueba c;
+    c.Cargar();
+    const char* piezas[] = {"Piloto", "Diferencia", "Neumatico", "Desgaste", "IndicadorPit"};
+    for (int i = 0; i < 20; ++i) {
+        std::string fila = "ListadoLateral/Fila_" + std::to_string(i);
+        Rect marco = Marco(c, fila);
+        std::vector<Rect> marcos;
+        for (const char* p : piezas) {
+            marcos.push_back(Marco(c, fila + "/" + p));
+            EXPECT_TRUE(Dentro(marcos.back(), marco, 4.0f)) << fila << "/" << p;
+        }
+        for (std::size_t a = 0; a < marcos.size(); ++a)
+            for (std::size_t b = a + 1; b < marcos.size(); ++b)
+                EXPECT_FALSE(Solapan(marcos[a], marcos[b])) << fila << ": " << piezas[a] << " / " << piezas[b];
+    }
+}
+
+// Nothing on a menu panel or central panel hangs over the panel's edges.
+TEST(DisposicionGUICarreraTest, MenuPanelsHoldEverythingOnThem) {
+    CarreraGUIPrueba c;
+    c.Cargar();
+    const std::string menus = "CanvasCarrera/Menus/";
+    for (engine::GameObject* o : c.motor().AllObjects()) {
+        std::string ruta = o->path();
+        if (ruta.rfind(menus, 0) != 0) continue;
+        std::size_t fin_panel = ruta.find('/', menus.size());
+        if (fin_panel == std::string::npos) continue;
+        std::string panel = ruta.substr(menus.size(), fin_panel - menus.size());
+        auto* r = o->GetComponent<engine::RectTransform>();
+        if (!r) continue;
+        EXPECT_TRUE(Dentro(r->WorldRect(), Marco(c, "Menus/" + panel), 0.0f)) << ruta;
+    }
+}
+
 }  // namespace

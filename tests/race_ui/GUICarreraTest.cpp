@@ -230,6 +230,32 @@ TEST_F(GUICarreraTest, DisplayedSpeedAndTheSpeedRecord) {
     EXPECT_EQ(c.Texto("HUD/Velocidad"), "299") << "beyond the table the label holds its last entry";
 }
 
+// Through the stop the car keeps the pit-lane speed it will leave the box with, standing still.
+TEST_F(GUICarreraTest, TheSpeedReadsZeroWhileTheCarStandsInItsBox) {
+    c.Cargar();
+    GUICarrera& g = c.gui();
+    c.coche(0).velocidad = 40.0f;
+    c.coche(0).en_parada = true;
+    g.tiempo_1 = 0.0f;
+    c.Frames(1);
+    EXPECT_EQ(c.Texto("HUD/Velocidad"), "0");
+    // A stop that begins with the race paused (the tyre menu) shows 0 before any refresh is due.
+    c.coche(0).en_parada = false;
+    g.tiempo_1 = 0.0f;
+    c.Frames(1);
+    ASSERT_NE(c.Texto("HUD/Velocidad"), "0");
+    engine::Time::SetTimeScale(0.0f);
+    c.coche(0).en_parada = true;
+    c.Frames(1);
+    EXPECT_EQ(c.Texto("HUD/Velocidad"), "0");
+    engine::Time::SetTimeScale(1.0f);
+    c.coche(0).en_parada = false;
+    g.tiempo_1 = 0.0f;
+    c.Frames(1);
+    EXPECT_EQ(c.Texto("HUD/Velocidad"), std::to_string(g.velocidad_actual_player));
+    EXPECT_GT(g.velocidad_actual_player, 100) << "pulling out of the box";
+}
+
 TEST_F(GUICarreraTest, RefreshesFollowTheScaledClock) {
     c.Cargar();
     c.SinRecordatorioInicio();

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "CarreraGUIPrueba.h"
 #include "career/DatosGenerales.h"
 #include "common/IluminacionPeriodicaGUITexture.h"
 #include "platform/GameObject.h"
+#include "platform/Image.h"
 #include "platform/Time.h"
 #include "race/ClimaCarrera.h"
 #include "race/Coche.h"
@@ -147,6 +150,28 @@ TEST_F(GestionadorHUDPlayerTest, LowFuelBlinksAndPointsToThePitsUnlessAStopIsAsk
     c.Frames(1);
     EXPECT_FALSE(avisos().script_parpadeo_icono_falta_gasolina->enabled());
     EXPECT_FALSE(Mano());
+}
+
+// An idle warning icon is faint; a lit one blinks but never fades as low as an idle one.
+TEST_F(GestionadorHUDPlayerTest, IdleWarningIconsAreFaintAndLitOnesPlain) {
+    GestionadorHUDPlayer& a = avisos();
+    auto alfa = [](IluminacionPeriodicaGUITexture* efecto) { return efecto->array_iconos.at(0)->color.a; };
+    const float apagado = GestionadorHUDPlayer::kOpacidadAvisoApagado;
+    for (auto* efecto : {a.script_parpadeo_icono_neumatico_gastado, a.script_parpadeo_icono_falta_gasolina,
+                         a.script_parpadeo_icono_fallo_motor})
+        EXPECT_FLOAT_EQ(alfa(efecto), apagado);
+    auto* deposito = c.coche(0).gameObject().GetComponent<DepositoGasolina>();
+    float minimo = 1.0f;
+    for (int i = 0; i < 60; ++i) {
+        deposito->estado_deposito_gasolina = 15.0f;
+        c.Frames(1);
+        minimo = std::min(minimo, alfa(a.script_parpadeo_icono_falta_gasolina));
+    }
+    EXPECT_GE(minimo, 0.45f) << "a second of blinking stays plainly visible";
+    EXPECT_FLOAT_EQ(alfa(a.script_parpadeo_icono_fallo_motor), apagado) << "the others stay idle";
+    deposito->estado_deposito_gasolina = 60.0f;
+    c.Frames(1);
+    EXPECT_FLOAT_EQ(alfa(a.script_parpadeo_icono_falta_gasolina), apagado) << "idle again once refuelled";
 }
 
 TEST_F(GestionadorHUDPlayerTest, TheHandGoesWhenTheCarLosesItsContactVolume) {

@@ -30,7 +30,9 @@ std::vector<std::pair<std::string, TextureLibrary::Painter>> Entradas() {
         alias(Ruta("Iconos/CocheControles_", i), Ruta("Iconos/Coche_", i));
         e.emplace_back(Ruta("TexturasIconosCoches/IconoMenuCoche_", i), [i] { return D::CocheLateral(i); });
     }
-    for (int i = 0; i <= 101; ++i) alias(Ruta("Iconos/Progreso_", i), Ruta("Iconos/AnilloParada_", i));
+    // Painted straight under the race's own paths: an alias would keep each of the 102 steps twice.
+    for (int i = 0; i <= 101; ++i)
+        e.emplace_back(Ruta("Iconos/Progreso_", i), [i] { return IconosJuego::AnilloParada(i); });
     alias("Iconos/SemaforoRojo", "Iconos/LuzSalida_1");
     alias("Iconos/SemaforoVerde", "Iconos/LuzSalida_2");
     alias("Iconos/AvisoNeumatico", "Iconos/AvisoNeumaticos");

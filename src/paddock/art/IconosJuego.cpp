@@ -181,6 +181,10 @@ Color IconosJuego::ColorNeumatico(int tipo) {
     return k[tipo < 0 ? 0 : tipo > 5 ? 5 : tipo];
 }
 
+Texture IconosJuego::AnilloParada(int paso) {
+    return Anillo(paso);
+}
+
 void IconosJuego::Registrar() {
     for (int i = 0; i < 6; ++i) TextureLibrary::Register("Iconos/Neumatico_" + std::to_string(i), [i] { return Neumatico(i); });
     for (int i = 0; i < 3; ++i) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/Color.h"
+#include "platform/Texture.h"
 
 // The game's icons, painted by code (128 x 128, flat colours with a light outline so they read on
 // any background) and registered by resource path:
@@ -14,5 +15,7 @@
 class IconosJuego {
 public:
     static engine::Color ColorNeumatico(int tipo);
+    // One step of the pit-stop ring, for screens that name the steps by paths of their own.
+    static engine::Texture AnilloParada(int paso);
     static void Registrar();
 };

@@ -260,13 +260,14 @@ void ConstruirListado(GameObject* raiz, GUICarrera& gui) {
         gui.array_guitext_pilotos[k] =
             E::Texto(f, "Piloto", E::kIzquierda, {70, 0}, {130, 30}, "", 18, Text::Align::MiddleLeft);
         gui.array_guitext_diferencia_tiempos[k] =
-            E::Texto(f, "Diferencia", E::kIzquierda, {185, 0}, {80, 30}, "--.--", 18);
+            E::Texto(f, "Diferencia", E::kIzquierda, {172, 0}, {70, 30}, "--.--", 18);
         gui.array_guitextures_neumaticos[k] =
-            E::Imagen(f, "Neumatico", E::kIzquierda, {245, 0}, {26, 26}, "Iconos/Neumatico_2");
+            E::Imagen(f, "Neumatico", E::kIzquierda, {222, 0}, {26, 26}, "Iconos/Neumatico_2");
         gui.array_guitext_desgaste_neumaticos[k] =
-            E::Texto(f, "Desgaste", E::kIzquierda, {290, 0}, {60, 30}, "100%", 18);
+            E::Texto(f, "Desgaste", E::kIzquierda, {267, 0}, {58, 30}, "100%", 18);
+        // The pit-stop mark closes the row, inside its right edge.
         gui.array_indicadores_pit[k] =
-            &E::Imagen(f, "IndicadorPit", E::kIzquierda, {-8, 0}, {24, 24}, "Iconos/Pitstop")->gameObject();
+            &E::Imagen(f, "IndicadorPit", E::kIzquierda, {312, 0}, {24, 24}, "Iconos/Pitstop")->gameObject();
         gui.array_indicadores_pit[k]->SetActive(false);
     }
     GameObject* tiempos = E::Contenedor(raiz, "ListadoLateralTiemposEntrenamiento");

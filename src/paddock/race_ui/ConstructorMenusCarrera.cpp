@@ -209,7 +209,7 @@ void ConstruirEstado(GameObject* menus, GUICarrera& gui, MenuEstadoCoche& menu) 
                                   &TextoJuego::boton_ajustes_aerodinamica};
     for (int i = 0; i < 4; ++i)
         menu.array_texto_ajustes_coche[static_cast<std::size_t>(i)] =
-            Fila(panel, Ruta("Ajuste_", i), *areas[i], -420, -70.0f - 50.0f * static_cast<float>(i));
+            Fila(panel, Ruta("Ajuste_", i), *areas[i], -330, -70.0f - 50.0f * static_cast<float>(i));
     E::Texto(panel, "TituloRendimiento", E::kCentro, {250, 220}, {500, 40}, TextoJuego::titulo_rendimiento,
              28);
     menu.guitext_valor_resultante_velocidad =

@@ -142,6 +142,16 @@ void GUICarrera::Update() {
         RefrescoRapido();
         tiempo_1 = ahora + retardo_1;
     }
+    MostrarCocheParado();
+}
+
+// The stop's tyre menu pauses the race as the car halts, before the next refresh could run; the
+// readout must not hold the arrival speed behind it.
+void GUICarrera::MostrarCocheParado() {
+    Coche* coche = array_script_coches[0];
+    if (!coche || !coche->en_parada || velocidad_actual_player == 0) return;
+    velocidad_actual_player = 0;
+    if (hud_velocidad_player) hud_velocidad_player->text = array_enteros_string[0];
 }
 
 void GUICarrera::RefrescoSegundo() {
@@ -195,9 +205,14 @@ void GUICarrera::ActualizarBarras() {
 }
 
 void GUICarrera::ActualizarVelocidad() {
-    float velocidad = array_script_coches[0] ? array_script_coches[0]->velocidad : 0.0f;
-    velocidad_actual_player =
-        static_cast<int>(std::floor(1.55f * EfectoCuentakilometros(2.23694f * velocidad)));
+    Coche* coche = array_script_coches[0];
+    float velocidad = coche ? coche->velocidad : 0.0f;
+    // The needle's wobble runs on as before (it draws from the race's random stream), but through
+    // the stop the car keeps the pit-lane speed it will leave with while it stands still, and so
+    // does the readout.
+    float mostrada = EfectoCuentakilometros(2.23694f * velocidad);
+    if (coche && coche->en_parada) mostrada = 0.0f;
+    velocidad_actual_player = static_cast<int>(std::floor(1.55f * mostrada));
     if (velocidad_actual_player > DatosEstadisticos::velocidad_record_player)
         DatosEstadisticos::velocidad_record_player = velocidad_actual_player;
 }

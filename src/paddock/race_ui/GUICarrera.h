@@ -154,6 +154,7 @@ private:
     void RefrescoRapido();
     void ActualizarBarras();
     void ActualizarVelocidad();
+    void MostrarCocheParado();
     void ActualizarListadoLateral();
     void ActualizarTextoNeumaticosPlayer();
     void ActualizarMensajePosicion(int p);

@@ -23,9 +23,14 @@ constexpr int kPanelMotor = 1;
 constexpr int kPanelNeumaticosGastados = 2;
 constexpr int kPanelNecesitaSecos = 3;
 constexpr int kPanelNecesitaLluvia = 4;
+constexpr float kOpacidadAvisoEncendido = 1.0f;
 }  // namespace
 
 void GestionadorHUDPlayer::Start() {
+    for (IluminacionPeriodicaGUITexture* efecto : {script_parpadeo_icono_neumatico_gastado,
+                                                   script_parpadeo_icono_falta_gasolina,
+                                                   script_parpadeo_icono_fallo_motor})
+        if (efecto && !efecto->enabled()) Opacidad(efecto, kOpacidadAvisoApagado);
     if (engine::GameObject* gl = engine::Engine::Get().Find("GameLogic")) {
         if (!script_gamelogic) script_gamelogic = gl->GetComponent<GameLogic>();
         if (!script_clima_carrera) script_clima_carrera = gl->GetComponent<ClimaCarrera>();
@@ -135,8 +140,18 @@ void GestionadorHUDPlayer::AbrirPanel(int indice) {
         script_mensaje_central_informacion->ActivarMensajeCentralAviso(indice);
 }
 
+// A lit warning blinks round full opacity; an idle one stays faint, so the three icons tell at a
+// glance which warnings are on. The blink's own reset on disabling is undone here.
 void GestionadorHUDPlayer::Parpadear(IluminacionPeriodicaGUITexture* efecto, bool activo) {
-    if (efecto && efecto->enabled() != activo) efecto->SetEnabled(activo);
+    if (!efecto || efecto->enabled() == activo) return;
+    if (activo) Opacidad(efecto, kOpacidadAvisoEncendido);
+    efecto->SetEnabled(activo);
+    if (!activo) Opacidad(efecto, kOpacidadAvisoApagado);
+}
+
+void GestionadorHUDPlayer::Opacidad(IluminacionPeriodicaGUITexture* efecto, float alfa) {
+    for (engine::Image* icono : efecto->array_iconos)
+        if (icono) icono->color.a = alfa;
 }
 
 engine::Routine GestionadorHUDPlayer::ReestablecerMensajesAvisoNeumaticos() {

@@ -41,6 +41,8 @@ public:
     bool mensaje_central_neumatico_incorrecto_1_ya_mostrado = false;
     bool mensaje_central_fallo_motor_ya_mostrado = false;
     float tiempo_aparicion_mensajes = 40.0f;
+    // Opacity of a warning icon while its warning is off.
+    static constexpr float kOpacidadAvisoApagado = 0.25f;
 
     void Start() override;
     void Update() override;
@@ -59,4 +61,5 @@ private:
     void ComprobarGasolina(float gasolina);
     void ComprobarMotor(float motor);
     static void Parpadear(IluminacionPeriodicaGUITexture* efecto, bool activo);
+    static void Opacidad(IluminacionPeriodicaGUITexture* efecto, float alfa);
 };

@@ -63,7 +63,10 @@ namespace engine::sdl {
     X(PFNGLGENERATEMIPMAPPROC, GenerateMipmap)                           \
     X(PFNGLPIXELSTOREIPROC, PixelStorei)                                 \
     X(PFNGLREADPIXELSPROC, ReadPixels)                                   \
-    X(PFNGLFINISHPROC, Finish)
+    X(PFNGLFINISHPROC, Finish)                                           \
+    X(PFNGLFENCESYNCPROC, FenceSync)                                     \
+    X(PFNGLCLIENTWAITSYNCPROC, ClientWaitSync)                           \
+    X(PFNGLDELETESYNCPROC, DeleteSync)
 
 struct GlApi {
 #define PADDOCK_GL_DECLARE(type, name) type name = nullptr;

@@ -23,6 +23,7 @@ namespace {
 using Seconds = std::chrono::duration<double>;
 double Now() { return Seconds(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 constexpr int kMaxStepsPerFrame = 5;  // past this the game slows down instead of stalling
+constexpr GLuint64 kFrameWaitNanoseconds = 1000000000;  // a stuck driver costs a second, not the run
 
 enum PointerKind { kMove, kDown, kUp };
 
@@ -46,6 +47,7 @@ WindowDriver::WindowDriver(Engine& engine, WindowOptions options) : engine_(engi
 
 WindowDriver::~WindowDriver() {
     LeakCheckPause system_allocations;
+    if (previous_frame_) gl.DeleteSync(previous_frame_);
     renderer_.reset();  // GL objects go before the context
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
@@ -72,6 +74,8 @@ bool WindowDriver::Open(std::string& error) {
     if (!options_.vsync) SDL_GL_SetSwapInterval(0);
     SDL_DisplayMode mode;
     if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0) refresh_rate_ = mode.refresh_rate;
+    const char* video = SDL_GetCurrentVideoDriver();
+    swap_waits_for_nothing_ = video && std::string(video) == "offscreen";
     renderer_ = std::make_unique<FrameRenderer>();
     if (!renderer_->Init(options_.font, error)) return false;
     engine_.SetDrawsFrames(true);  // from now on every step leads to a drawn frame
@@ -196,7 +200,18 @@ void WindowDriver::Draw() {
     last_draw_ = Now() - t0;
 }
 
-void WindowDriver::Present() { SDL_GL_SwapWindow(window_); }
+void WindowDriver::Present() {
+    SDL_GL_SwapWindow(window_);
+    if (!swap_waits_for_nothing_) return;
+    // An offscreen swap neither shows the frame nor waits for it: a loop running ahead of the GL
+    // driver would queue frames without end (hundreds of MB). Wait for the frame before this one,
+    // as a display would, so drawing still overlaps the next step.
+    if (previous_frame_) {
+        gl.ClientWaitSync(previous_frame_, GL_SYNC_FLUSH_COMMANDS_BIT, kFrameWaitNanoseconds);
+        gl.DeleteSync(previous_frame_);
+    }
+    previous_frame_ = gl.FenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+}
 
 void WindowDriver::Finish() { gl.Finish(); }
 

@@ -8,6 +8,7 @@
 #include "platform/sdl/AudioDevice.h"
 #include "platform/sdl/FrameRenderer.h"
 #include "platform/sdl/FrameStats.h"
+#include "platform/sdl/GlApi.h"
 #include "platform/sdl/UiInput.h"
 #include "platform/sdl/UiLayout.h"
 #include "platform/sdl/WindowOptions.h"
@@ -84,6 +85,8 @@ private:
     bool screenshot_requested_ = false;
     bool screen_kept_on_ = false;
     bool drawn_once_ = false;
+    bool swap_waits_for_nothing_ = false;
+    GLsync previous_frame_ = nullptr;  // the last offscreen frame, waited for after the next one
     int refresh_rate_ = 60;
     double last_sim_ = 0, last_draw_ = 0;
     std::string data_dir_;
