@@ -139,6 +139,16 @@ TEST_F(TraficoPrueba, AdelantamientoAlCarrilLibreConCerrojoUnico) {
     EXPECT_EQ(escena_.coche(3).carril_actual, 1) << "from the outer lane to the centre";
 }
 
+TEST_F(TraficoPrueba, UnaCarreraQueAcabaAdelantandoNoDejaElCerrojoALaSiguiente) {
+    EnRecta(1, 0.0f, 1);
+    EnRecta(2, 10.0f, 1);
+    Sondear(1);
+    ASSERT_TRUE(DatosCoches::coche_adelantando);
+    // The race scene goes while car 1 is still overtaking: nobody is left to free the lock.
+    escena_.motor().LoadScene(escena_.motor().activeSceneName());
+    EXPECT_FALSE(DatosCoches::coche_adelantando) << "the next race would have no overtaking at all";
+}
+
 TEST_F(TraficoPrueba, SinHuecoAlLadoNoHayCambioDeCarril) {
     EnRecta(1, 0.0f, 1);
     EnRecta(2, 10.0f, 1);

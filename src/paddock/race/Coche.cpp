@@ -514,6 +514,10 @@ void Coche::SeparacionMinimaVehiculos(float distancia) {
 
 void Coche::LiberarVariableAdelantamiento() { DatosCoches::coche_adelantando = false; }
 
+void Coche::OnDestroy() {
+    if (adelantando) LiberarVariableAdelantamiento();
+}
+
 // ------------------------------------------------------------------ incidents
 
 void Coche::SetColisionando(bool b) {

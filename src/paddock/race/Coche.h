@@ -163,6 +163,8 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    // A car that goes (the race ends, the scene changes) while it overtakes lets the others overtake again.
+    void OnDestroy() override;
 
     // --- speed model
     float EstablecerParametroHabilidadesPiloto();
