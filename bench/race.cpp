@@ -1,6 +1,7 @@
 // One championship race through the real race scene: car 0, race 0 (10 laps), 20 cars, headless.
 // Reports how many times faster than real time the race runs and the process's peak memory.
 #include <benchmark/benchmark.h>
+#include <sched.h>
 #include <sys/resource.h>
 
 #include <chrono>
@@ -11,8 +12,20 @@
 #include "race/SimuladorCarrera.h"
 
 namespace {
+// On one core, as the target is stated: the process stays on the core it started on, so moving to a
+// cold core halfway does not count against the race.
+void FijarNucleo() {
+    int nucleo = sched_getcpu();
+    if (nucleo < 0) return;
+    cpu_set_t conjunto;
+    CPU_ZERO(&conjunto);
+    CPU_SET(nucleo, &conjunto);
+    sched_setaffinity(0, sizeof conjunto, &conjunto);
+}
+
 void CarreraCampeonato(benchmark::State& state) {
     engine::Log::SetQuiet(true);
+    FijarNucleo();
     OpcionesSimulacion opciones;
     opciones.coche = 0;
     opciones.carrera = 0;
@@ -37,7 +50,7 @@ void CarreraCampeonato(benchmark::State& state) {
     state.counters["game_s"] = segundos_juego / static_cast<double>(state.iterations());
     state.counters["peak_MB"] = static_cast<double>(uso.ru_maxrss) / 1024.0;
 }
-BENCHMARK(CarreraCampeonato)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(CarreraCampeonato)->Unit(benchmark::kMillisecond)->Iterations(5);
 }  // namespace
 
 BENCHMARK_MAIN();

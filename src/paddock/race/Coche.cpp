@@ -399,9 +399,10 @@ void Coche::GirarHacia(const engine::Vec3& direccion, float factor) {
     float objetivo = std::atan2(direccion.x, direccion.z);
     float giro = engine::Remainder(objetivo - rumbo, kVuelta);
     float nuevo = 0.5f * (rumbo + giro * factor);
-    rotacion_fijada_ = {0.0f, std::sin(nuevo), 0.0f, std::cos(nuevo)};
+    const engine::Quaternion rotacion{0.0f, std::sin(nuevo), 0.0f, std::cos(nuevo)};
+    rotacion_fijada_ = rotacion;
     rumbo_fijado_ = engine::Remainder(2.0f * nuevo, kVuelta);
-    t.SetRotation(rotacion_fijada_);
+    t.SetRotation(rotacion);
 }
 
 void Coche::CalcularDistanciaRecorrida() {
