@@ -1,8 +1,8 @@
 #include "race/SimuladorCarrera.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <array>
+#include <cstdio>
 
 #include "career/DatosCoches.h"
 #include "career/DatosEstadisticos.h"
