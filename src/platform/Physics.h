@@ -20,8 +20,9 @@ struct RaycastHit {
     float distance = 0;
 };
 
-// Ray casts and contact volumes over every live collider. A race has a few dozen volumes, so every
-// query simply tests them all.
+// Ray casts and contact volumes over every live collider. A full cast tests every volume (a bounding
+// sphere first); a caller that knows which few can be hit casts among those only. Contacts are found
+// by a sweep along x over the switched-on contact volumes.
 class Physics {
 public:
     static constexpr std::uint32_t kAllLayers = 0xFFFFFFFFu;
