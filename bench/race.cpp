@@ -7,9 +7,9 @@
 #include <chrono>
 
 #include "platform/Log.h"
-#include "race/InformeCarrera.h"
-#include "race/OpcionesSimulacion.h"
-#include "race/SimuladorCarrera.h"
+#include "sim/InformeCarrera.h"
+#include "sim/OpcionesSimulacion.h"
+#include "sim/SimuladorCarrera.h"
 
 namespace {
 // On one core, as the target is stated: the process stays on the core it started on, so moving to a

@@ -18,7 +18,7 @@
 #include "platform/PreferenceStore.h"
 #include "platform/SoundLibrary.h"
 #include "platform/sdl/WindowDriver.h"
-#include "race/EscenaJuego.h"
+#include "scenes/EscenaJuego.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "platform/Log.h"
-#include "race/InformeCarrera.h"
-#include "race/OpcionesSimulacion.h"
-#include "race/SimuladorCarrera.h"
+#include "sim/InformeCarrera.h"
+#include "sim/OpcionesSimulacion.h"
+#include "sim/SimuladorCarrera.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);

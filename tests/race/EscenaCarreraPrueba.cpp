@@ -6,10 +6,10 @@
 #include "career/DatosGenerales.h"
 #include "platform/Time.h"
 #include "race/Coche.h"
-#include "race/EscenaJuego.h"
+#include "scenes/EscenaJuego.h"
 #include "race/GameLogic.h"
 #include "race/InstanciadorPlayers.h"
-#include "race/SimuladorCarrera.h"
+#include "sim/SimuladorCarrera.h"
 #include "race_ui/Utilidades.h"
 #include "track/CargadorCircuito.h"
 

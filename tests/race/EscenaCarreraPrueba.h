@@ -4,7 +4,7 @@
 
 #include "platform/Engine.h"
 #include "platform/PreferenceStore.h"
-#include "race/PoliticaPiloto.h"
+#include "sim/PoliticaPiloto.h"
 
 class Coche;
 class GameLogic;

@@ -18,7 +18,7 @@
 #include "platform/TextureLibrary.h"
 #include "platform/Time.h"
 #include "platform/sdl/WindowDriver.h"
-#include "race/EscenaJuego.h"
+#include "scenes/EscenaJuego.h"
 #include "race/GestionadorSalida.h"
 #include "race/InstanciadorPlayers.h"
 #include "race_ui/GUICarrera.h"

@@ -12,10 +12,10 @@
 #include "platform/Random.h"
 #include "platform/sdl/WindowDriver.h"
 #include "race/Coche.h"
-#include "race/EscenaJuego.h"
+#include "scenes/EscenaJuego.h"
 #include "race/InstanciadorPlayers.h"
-#include "race/PoliticaPiloto.h"
-#include "race/SimuladorCarrera.h"
+#include "sim/PoliticaPiloto.h"
+#include "sim/SimuladorCarrera.h"
 #include "race_ui/Utilidades.h"
 
 namespace {

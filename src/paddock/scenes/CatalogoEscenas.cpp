@@ -1,7 +1,7 @@
 #include "scenes/CatalogoEscenas.h"
 
 #include "platform/Engine.h"
-#include "race/EscenaJuego.h"
+#include "scenes/EscenaJuego.h"
 #include "scenes/LanzadorCarrera.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "race/VestidoEscenaCarrera.h"
+#include "scenes/VestidoEscenaCarrera.h"
 
 #include <string>
 
@@ -17,7 +17,7 @@
 #include "platform/ParticleEmitter.h"
 #include "race/AsfaltoMojado.h"
 #include "race/ClimaCarrera.h"
-#include "race/EscenaJuego.h"
+#include "scenes/EscenaJuego.h"
 #include "race/InstanciadorPlayers.h"
 #include "race_ui/IndicadoresMinimapa.h"
 #include "track/CargadorCircuito.h"

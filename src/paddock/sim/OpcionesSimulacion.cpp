@@ -1,4 +1,4 @@
-#include "race/OpcionesSimulacion.h"
+#include "sim/OpcionesSimulacion.h"
 
 #include <charconv>
 #include <map>

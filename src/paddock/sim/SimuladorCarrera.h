@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "race/InformeCarrera.h"
-#include "race/OpcionesSimulacion.h"
+#include "sim/InformeCarrera.h"
+#include "sim/OpcionesSimulacion.h"
 
 namespace engine {
 class Engine;

@@ -7,9 +7,9 @@
 #include <sstream>
 
 #include "platform/PreferenceStore.h"
-#include "race/InformeCarrera.h"
-#include "race/OpcionesSimulacion.h"
-#include "race/SimuladorCarrera.h"
+#include "sim/InformeCarrera.h"
+#include "sim/OpcionesSimulacion.h"
+#include "sim/SimuladorCarrera.h"
 
 namespace {
 const std::string kGolden = std::string(PADDOCK_SOURCE_DIR) + "/tests/race/golden/";

@@ -1,4 +1,4 @@
-#include "race/InformeCarrera.h"
+#include "sim/InformeCarrera.h"
 
 #include <algorithm>
 #include <cstdio>

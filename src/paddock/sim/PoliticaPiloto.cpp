@@ -1,4 +1,4 @@
-#include "race/PoliticaPiloto.h"
+#include "sim/PoliticaPiloto.h"
 
 #include "career/DatosGenerales.h"
 #include "platform/Engine.h"

@@ -1,4 +1,4 @@
-#include "race/SimuladorCarrera.h"
+#include "sim/SimuladorCarrera.h"
 
 #include <algorithm>
 #include <array>
@@ -15,11 +15,11 @@
 #include "race/ClimaCarreraPrevia.h"
 #include "race/Coche.h"
 #include "race/Cronometro.h"
-#include "race/EscenaJuego.h"
+#include "scenes/EscenaJuego.h"
 #include "race/GameLogic.h"
 #include "race/Neumaticos.h"
 #include "race/Piloto.h"
-#include "race/PoliticaPiloto.h"
+#include "sim/PoliticaPiloto.h"
 #include "race_ui/EfectoMensajesCarrera.h"
 #include "race_ui/MensajesCarrera.h"
 #include "race_ui/Utilidades.h"

@@ -1,4 +1,4 @@
-#include "race/EscenaJuego.h"
+#include "scenes/EscenaJuego.h"
 
 #include "effects/ColoresCarroceriaCoches.h"
 #include "platform/AudioSource.h"
@@ -16,7 +16,7 @@
 #include "race/ModificadorVelocidadVehiculos.h"
 #include "race/PlantillasCoches.h"
 #include "race/VecindadCoches.h"
-#include "race/VestidoEscenaCarrera.h"
+#include "scenes/VestidoEscenaCarrera.h"
 #include "race_ui/ConstructorGUICarrera.h"
 #include "track/CargadorCircuito.h"
 
