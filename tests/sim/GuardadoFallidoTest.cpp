@@ -1,13 +1,10 @@
 #include <gtest/gtest.h>
-#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "career/TemporaryDirectory.h"
@@ -26,9 +23,9 @@ TEST(PaddockSimGuardadoFallido, UnLimiteDeTamanoDeArchivoTerminaConEstado1) {
         ASSERT_TRUE(abierta.store) << abierta.error;
         ASSERT_TRUE(abierta.store->SetInt("Money", 50000));
     }  // closed: the file holds the career and there is no log yet
-    const std::filesystem::path salida = dir.path() / "salida.txt";
-    const std::filesystem::path errores = dir.path() / "errores.txt";
-
+    // One pipe for both streams: a pipe is not a file, so the limit does not cut the output short.
+    int tubo[2];
+    ASSERT_EQ(pipe(tubo), 0);
     pid_t hijo = fork();
     ASSERT_GE(hijo, 0);
     if (hijo == 0) {
@@ -36,24 +33,26 @@ TEST(PaddockSimGuardadoFallido, UnLimiteDeTamanoDeArchivoTerminaConEstado1) {
         rlimit limite{4096, 4096};
         setrlimit(RLIMIT_FSIZE, &limite);
         signal(SIGXFSZ, SIG_IGN);
-        int out = open(salida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        int err = open(errores.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (out < 0 || err < 0) _exit(125);
-        dup2(out, 1);
-        dup2(err, 2);
+        close(tubo[0]);
+        dup2(tubo[1], 1);
+        dup2(tubo[1], 2);
         execl(herramienta.c_str(), "paddock-sim", "race", "--car", "0", "--race", "7", "--seed", "3", "--data-dir",
               datos.c_str(), static_cast<char*>(nullptr));
         _exit(126);
     }
+    close(tubo[1]);
+    std::string salida;
+    char bloque[4096];
+    for (ssize_t n; (n = read(tubo[0], bloque, sizeof bloque)) > 0;) salida.append(bloque, static_cast<std::size_t>(n));
+    close(tubo[0]);
     int estado = 0;
     ASSERT_EQ(waitpid(hijo, &estado, 0), hijo);
-    std::ostringstream texto_errores;
-    texto_errores << std::ifstream(errores).rdbuf();
-    ASSERT_TRUE(WIFEXITED(estado)) << "status " << estado << "\n" << texto_errores.str();
-    EXPECT_EQ(WEXITSTATUS(estado), 1) << texto_errores.str();
-    EXPECT_NE(texto_errores.str().find("paddock-sim: the career could not be saved"), std::string::npos)
-        << texto_errores.str();
-    std::ostringstream informe;
-    informe << std::ifstream(salida).rdbuf();
-    EXPECT_NE(informe.str().find("Singapur"), std::string::npos) << "the report of the race is still printed";
+    ASSERT_TRUE(WIFEXITED(estado)) << "status " << estado << "\n" << salida;
+    EXPECT_EQ(WEXITSTATUS(estado), 1) << salida;
+    EXPECT_NE(salida.find("paddock-sim: the career could not be saved"), std::string::npos) << salida;
+    EXPECT_NE(salida.find("Singapur"), std::string::npos) << "the report of the race is still printed";
+    auto despues = engine::PreferenceStore::Open(datos / "career.db");
+    ASSERT_TRUE(despues.store) << despues.error;
+    EXPECT_EQ(despues.notice, "") << "the career file is whole";
+    EXPECT_EQ(despues.store->GetInt("Money"), 50000);
 }
