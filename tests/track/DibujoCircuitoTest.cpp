@@ -46,18 +46,23 @@ TEST(DibujoCircuito, DrawsDrsBrakingPointsPitStopsAndGridWhereTheyAre) {
     auto Y = [&](const engine::Vec3& p) { return (max_z - p.z) * escala + 80; };
     int drs = 0, frenada = 0;
     for (const auto& n : c.vuelta) {
-        if (n.waypoint_zona_DRS && HayColor(img, X(n.posicion), Y(n.posicion), Color::FromRgb(60, 230, 90))) ++drs;
-        if (n.waypoint_punto_frenada && HayColor(img, X(n.posicion), Y(n.posicion), Color::FromRgb(235, 50, 40)))
+        if (n.waypoint_zona_DRS && HayColor(img, X(n.posicion), Y(n.posicion), Color::FromRgb(60, 230, 90)))
+            ++drs;
+        if (n.waypoint_punto_frenada &&
+            HayColor(img, X(n.posicion), Y(n.posicion), Color::FromRgb(235, 50, 40)))
             ++frenada;
     }
     EXPECT_GT(drs, 40);
     EXPECT_GT(frenada, 4);
     for (const auto& p : c.pitlane)
         if (p.es_punto_parada_pitlane) {
-            EXPECT_TRUE(HayColor(img, X(p.posicion), Y(p.posicion), Color::FromRgb(250, 210, 40))) << p.nombre;
+            EXPECT_TRUE(HayColor(img, X(p.posicion), Y(p.posicion), Color::FromRgb(250, 210, 40)))
+                << p.nombre;
         }
-    EXPECT_TRUE(HayColor(img, X(c.parrilla[5].posicion), Y(c.parrilla[5].posicion), Color::FromRgb(250, 250, 250)));
-    EXPECT_TRUE(HayColor(img, 20, 20, Color::FromRgb(250, 250, 250), 6)) << "the title in the top left corner";
+    EXPECT_TRUE(
+        HayColor(img, X(c.parrilla[5].posicion), Y(c.parrilla[5].posicion), Color::FromRgb(250, 250, 250)));
+    EXPECT_TRUE(HayColor(img, 20, 20, Color::FromRgb(250, 250, 250), 6))
+        << "the title in the top left corner";
 }
 
 TEST(DibujoCircuito, WritesAPngThatReadsBack) {
@@ -84,10 +89,16 @@ TEST(DibujoCircuito, RefusesInvalidCircuitsAndSizesItCannotHold) {
         int lado;
     };
     const Caso casos[] = {
-        {"a kerb before the first node", [](CircuitoArchivo& c) { c.superficie.pianos.push_back({-3, 4, true}); },
+        {"a kerb before the first node",
+         [](CircuitoArchivo& c) {
+             c.superficie.pianos.push_back({-3, 4, true});
+         },
          800},
         {"a kerb past the last node",
-         [](CircuitoArchivo& c) { c.superficie.pianos.push_back({7, 1 << 30, false}); }, 800},
+         [](CircuitoArchivo& c) {
+             c.superficie.pianos.push_back({7, 1 << 30, false});
+         },
+         800},
         {"a node far above the road", [](CircuitoArchivo& c) { c.vuelta[9].posicion.y = 1e38f; }, 800},
         {"too large", [](CircuitoArchivo&) {}, 9999},
         {"too small", [](CircuitoArchivo&) {}, 12},

@@ -23,14 +23,16 @@ std::optional<engine::PreferenceKind> CatalogoClaves::TipoClave(std::string_view
 
 std::string CatalogoClaves::Rechazo(std::string_view clave, const engine::PreferenceValue& valor) {
     if (const auto* texto = std::get_if<std::string>(&valor);
-        texto && engine::InputField::Utf8Length(*texto) > static_cast<std::size_t>(ClaveGuardada::kLongitudMaximaTexto))
-        return std::string(clave) + ": a stored string holds at most " + std::to_string(ClaveGuardada::kLongitudMaximaTexto) +
-               " characters";
+        texto && engine::InputField::Utf8Length(*texto) >
+                     static_cast<std::size_t>(ClaveGuardada::kLongitudMaximaTexto))
+        return std::string(clave) + ": a stored string holds at most " +
+               std::to_string(ClaveGuardada::kLongitudMaximaTexto) + " characters";
     const ClaveGuardada* guardada = Buscar(clave);
     if (!guardada) return {};
     if (guardada->tipo != engine::KindOf(valor))
-        return "the game keeps " + std::string(clave) + " as " + std::string(engine::KindName(guardada->tipo)) +
-               ", not " + std::string(engine::KindName(engine::KindOf(valor)));
+        return "the game keeps " + std::string(clave) + " as " +
+               std::string(engine::KindName(guardada->tipo)) + ", not " +
+               std::string(engine::KindName(engine::KindOf(valor)));
     if (const auto* real = std::get_if<float>(&valor); real && !guardada->RealAdmisible(*real))
         return std::string(clave) + ": the game reads this value as damaged";
     return {};

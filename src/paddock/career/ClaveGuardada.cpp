@@ -48,7 +48,8 @@ float ClaveGuardada::LeerReal(std::initializer_list<int> indices) const {
     return RealAdmisible(valor) ? valor : por_defecto;
 }
 
-std::string ClaveGuardada::LeerTexto(std::string_view defecto_texto, std::initializer_list<int> indices) const {
+std::string ClaveGuardada::LeerTexto(std::string_view defecto_texto,
+                                     std::initializer_list<int> indices) const {
     assert(tipo == engine::PreferenceKind::String);
     return Acotar(Store().GetString(Nombre(indices), defecto_texto));
 }

@@ -18,8 +18,8 @@ struct ClaveGuardada {
 
     std::string_view patron;  // fixed text with '#' where each decimal index goes
     engine::PreferenceKind tipo = engine::PreferenceKind::Int;
-    double defecto = 0;                       // ints and floats (exact for both)
-    std::optional<double> defecto_indice_0;   // the default when the first index is 0
+    double defecto = 0;                      // ints and floats (exact for both)
+    std::optional<double> defecto_indice_0;  // the default when the first index is 0
     double minimo = -std::numeric_limits<double>::infinity();
     double maximo = std::numeric_limits<double>::infinity();
 

@@ -10,7 +10,8 @@ public:
     ClavesCarrera() = delete;
 
 #define CLAVE(id, patron_clave, kind, ...) \
-    static constexpr ClaveGuardada id{.patron = patron_clave, .tipo = engine::PreferenceKind::kind, __VA_ARGS__};
+    static constexpr ClaveGuardada id{     \
+        .patron = patron_clave, .tipo = engine::PreferenceKind::kind, __VA_ARGS__};
 #include "career/ClavesCarrera.def"
 #undef CLAVE
 

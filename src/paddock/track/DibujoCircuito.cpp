@@ -44,7 +44,7 @@ DibujoCircuito::Vista DibujoCircuito::Encuadre(const CircuitoArchivo& c, int lad
 }
 
 std::optional<engine::Texture> DibujoCircuito::Dibujar(const CircuitoArchivo& c, int lado_maximo,
-                                                      std::string& error) {
+                                                       std::string& error) {
     if (lado_maximo < kLadoMinimo || lado_maximo > kLadoMaximo) {
         error = "a drawing is " + std::to_string(kLadoMinimo) + " to " + std::to_string(kLadoMaximo) +
                 " pixels on its longer side";
@@ -80,7 +80,8 @@ std::optional<engine::Texture> DibujoCircuito::Hoja(const std::vector<engine::Te
     engine::Texture hoja(columnas * lado, filas * lado, kFondoHoja);
     Pintor pintor(hoja);
     for (std::size_t k = 0; k < dibujos.size(); ++k)
-        pintor.Paste(dibujos[k], static_cast<int>(k) % columnas * lado, static_cast<int>(k) / columnas * lado);
+        pintor.Paste(dibujos[k], static_cast<int>(k) % columnas * lado,
+                     static_cast<int>(k) / columnas * lado);
     return hoja;
 }
 
@@ -91,13 +92,13 @@ void DibujoCircuito::Carretera(Pintor& img, const Vista& v, const CircuitoArchiv
         for (std::size_t i = 0; i < n; ++i) {
             const engine::Vec3 &a = c.vuelta[i].posicion, &b = c.vuelta[(i + 1) % n].posicion;
             img.Line(v.X(a), v.Y(a), v.X(b), v.Y(b), pasada == 0 ? ancho + 2 : ancho,
-                      pasada == 0 ? kBordeAsfalto : kAsfalto);
+                     pasada == 0 ? kBordeAsfalto : kAsfalto);
         }
     for (std::size_t i = 0; i < n; ++i) {
         const engine::Vec3 &a = c.vuelta[i].posicion, &b = c.vuelta[(i + 1) % n].posicion;
         bool drs = c.vuelta[i].waypoint_zona_DRS && c.vuelta[(i + 1) % n].waypoint_zona_DRS;
         img.Line(v.X(a), v.Y(a), v.X(b), v.Y(b), drs ? std::max(2.5f, ancho * 0.3f) : 1.0f,
-                  drs ? kDrs : kLinea);
+                 drs ? kDrs : kLinea);
     }
 }
 
