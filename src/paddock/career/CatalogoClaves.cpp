@@ -29,10 +29,6 @@ std::string CatalogoClaves::Rechazo(std::string_view clave, const engine::Prefer
                std::to_string(ClaveGuardada::kLongitudMaximaTexto) + " characters";
     const ClaveGuardada* guardada = Buscar(clave);
     if (!guardada) return {};
-    if (guardada->tipo != engine::KindOf(valor))
-        return "the game keeps " + std::string(clave) + " as " +
-               std::string(engine::KindName(guardada->tipo)) + ", not " +
-               std::string(engine::KindName(engine::KindOf(valor)));
     if (const auto* real = std::get_if<float>(&valor); real && !guardada->RealAdmisible(*real))
         return std::string(clave) + ": the game reads this value as damaged";
     return {};

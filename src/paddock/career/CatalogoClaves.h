@@ -16,8 +16,8 @@ public:
     static const ClaveGuardada* Buscar(std::string_view clave);
     // The kind of a saved key, or nothing for a key the game does not use.
     static std::optional<engine::PreferenceKind> TipoClave(std::string_view clave);
-    // Why `valor` may not be stored under `clave` (another kind than the game reads, a string too
-    // long, a number the game would read as damaged); empty when it may.
+    // Why `valor`, of the kind TipoClave gives, may not be stored under `clave` (a string too long,
+    // a number the game would read as damaged); empty when it may.
     static std::string Rechazo(std::string_view clave, const engine::PreferenceValue& valor);
 
 private:
