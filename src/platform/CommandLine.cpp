@@ -28,6 +28,10 @@ std::string UnknownCommand(CLI::App& app, const std::vector<std::string>& args) 
 }  // namespace
 
 CommandLine::Outcome CommandLine::Parse(CLI::App& app, const std::vector<std::string>& args) {
+    // CLI11 would take the next argument as the value of "--name=".
+    for (const std::string& a : args)
+        if (a.starts_with("--") && a.find('=') == a.size() - 1)
+            return {Outcome::Kind::Error, a.substr(0, a.size() - 1) + ": no value after '='"};
     if (std::string unknown = UnknownCommand(app, args); !unknown.empty())
         return {Outcome::Kind::Error, "unknown command '" + unknown + "'"};
     std::vector<std::string> reversed(args.rbegin(), args.rend());  // CLI11 takes them last first

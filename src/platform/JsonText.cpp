@@ -84,7 +84,9 @@ private:
             std::snprintf(text, sizeof text, "%.*f", decimals, d);
             out += text;
         } else {
-            out += JsonText::FloatText(static_cast<float>(d));
+            // "-0" would read back as the integer 0: a float keeps a point.
+            std::string text = JsonText::FloatText(static_cast<float>(d));
+            out += text.find_first_of(".e") == std::string::npos ? text + ".0" : text;
         }
     }
 
