@@ -65,6 +65,10 @@ int main(int argc, char** argv) {
     app.require_subcommand(1);
     ArgumentosTrack a;
     std::map<std::string, Ejecutor> comandos = Declarar(app, a);
+    // "paddock-track help" has always printed the usage too.
+    app.add_subcommand("help", "print this help");
+    CommandLine::Outcome uso{CommandLine::Outcome::Kind::Help, app.help()};
+    comandos["help"] = [&uso](const ArgumentosTrack&) { return CommandLine::Report(uso, "paddock-track"); };
     auto leido = CommandLine::Parse(app, std::vector<std::string>(argv + 1, argv + argc));
     if (leido.kind != CommandLine::Outcome::Kind::Run) return CommandLine::Report(leido, "paddock-track");
     return comandos.at(app.get_subcommands().front()->get_name())(a);

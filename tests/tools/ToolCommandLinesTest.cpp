@@ -92,6 +92,7 @@ TEST_F(Tools, EveryToolAndSubcommandAnswersHelp) {
         {"paddock-sim", "training", "--help"},
         {"paddock-career", "--help"},
         {"paddock-track", "--help"},
+        {"paddock-track", "help"},
     };
     for (const char* c : {"show", "get", "set", "list", "export", "import", "new"})
         lines.push_back({"paddock-career", c, "--help"});
