@@ -58,20 +58,22 @@ int CareerTool::Run(const std::vector<std::string>& args) {
     as_int->excludes(as_float)->excludes(as_string);
     as_float->excludes(as_string);
     app.add_subcommand("list", "every stored key with its kind and value");
-    CLI::App* exported = app.add_subcommand("export", "every stored key as JSON (standard output without FILE)");
+    CLI::App* exported =
+        app.add_subcommand("export", "every stored key as JSON (standard output without FILE)");
     exported->add_option("FILE", call.file, "the file to write");
     CLI::App* imported = app.add_subcommand("import", "replace the career with the keys of an export");
     imported->add_option("FILE", call.file, "an export")->required();
     app.add_subcommand("new", "keep the career as a dated backup and start a new one");
 
     CommandLine::Outcome outcome = CommandLine::Parse(app, args);
-    if (outcome.kind != CommandLine::Outcome::Kind::Run) return CommandLine::Report(outcome, "paddock-career");
+    if (outcome.kind != CommandLine::Outcome::Kind::Run)
+        return CommandLine::Report(outcome, "paddock-career");
     for (const auto& [name, given] : kinds)
         if (given) call.kind = engine::KindFromName(name);
 
     const std::map<std::string, std::function<int(const Invocation&)>> commands = {
-        {"show", Show}, {"get", Get}, {"set", Set}, {"list", List}, {"export", Export}, {"import", Import},
-        {"new", New}};
+        {"show", Show},     {"get", Get},       {"set", Set}, {"list", List},
+        {"export", Export}, {"import", Import}, {"new", New}};
     return commands.at(app.get_subcommands().front()->get_name())(call);
 }
 
@@ -100,7 +102,8 @@ bool CareerTool::OpenStoreToRead(const Invocation& call) {
 int CareerTool::Show(const Invocation& call) {
     if (!OpenStoreToRead(call)) return kBadInput;
     nlohmann::ordered_json report = CareerReport::Build(StoreFile(call));
-    std::fputs(call.json ? engine::JsonText::Write(report).c_str() : CareerReport::Text(report).c_str(), stdout);
+    std::fputs(call.json ? engine::JsonText::Write(report).c_str() : CareerReport::Text(report).c_str(),
+               stdout);
     return kOk;
 }
 
@@ -134,7 +137,8 @@ int CareerTool::List(const Invocation& call) {
 
 int CareerTool::Export(const Invocation& call) {
     if (!call.file.empty())
-        if (std::string why = ExportTarget::Problem(call.file, StoreFile(call)); !why.empty()) return BadInput(why);
+        if (std::string why = ExportTarget::Problem(call.file, StoreFile(call)); !why.empty())
+            return BadInput(why);
     if (!OpenStoreToRead(call)) return kBadInput;
     std::string json = CareerFile::Export(PreferenceStore::Current().Entries());
     if (call.file.empty()) {

@@ -19,10 +19,10 @@ public:
 private:
     struct Invocation {
         std::string data_dir;
-        bool json = false;                          // show
-        std::string key, value;                     // get, set
+        bool json = false;                           // show
+        std::string key, value;                      // get, set
         std::optional<engine::PreferenceKind> kind;  // set
-        std::string file;                           // export, import
+        std::string file;                            // export, import
     };
 
     static int BadInput(const std::string& message);

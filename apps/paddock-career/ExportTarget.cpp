@@ -23,12 +23,14 @@ std::string ExportTarget::Problem(const fs::path& target, const fs::path& store_
     for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
         fs::path part = store_file;
         part += suffix;
-        if (SameFile(target, part)) return "cannot export onto the career store itself (" + part.string() + ")";
+        if (SameFile(target, part))
+            return "cannot export onto the career store itself (" + part.string() + ")";
     }
     std::error_code ec;
     if (fs::is_directory(target, ec)) return target.string() + " is a directory";
     fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-    if (!fs::is_directory(folder, ec)) return "cannot write " + target.string() + ": no folder " + folder.string();
+    if (!fs::is_directory(folder, ec))
+        return "cannot write " + target.string() + ": no folder " + folder.string();
     return {};
 }
 

@@ -12,7 +12,8 @@
 int main(int argc, char** argv) {
     OpcionesSimulacion opciones;
     auto leido = OpcionesSimulacion::Leer(std::vector<std::string>(argv + 1, argv + argc), opciones);
-    if (leido.kind != engine::CommandLine::Outcome::Kind::Run) return engine::CommandLine::Report(leido, "paddock-sim");
+    if (leido.kind != engine::CommandLine::Outcome::Kind::Run)
+        return engine::CommandLine::Report(leido, "paddock-sim");
     // The report is the output; the game's own messages would only get in its way.
     engine::Log::SetQuiet(true);
     InformeCarrera informe;

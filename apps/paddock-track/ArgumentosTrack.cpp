@@ -5,11 +5,14 @@ CLI::Option* ArgumentosTrack::ConValor(CLI::App& sub, const std::string& opcion,
         opcion, [this, opcion](const std::string& v) { valores_[opcion] = v; }, ayuda);
 }
 
-CLI::Option* ArgumentosTrack::Interruptor(CLI::App& sub, const std::string& opcion, const std::string& ayuda) {
-    return sub.add_flag_callback(opcion, [this, opcion] { activos_.insert(opcion); }, ayuda);
+CLI::Option* ArgumentosTrack::Interruptor(CLI::App& sub, const std::string& opcion,
+                                          const std::string& ayuda) {
+    return sub.add_flag_callback(
+        opcion, [this, opcion] { activos_.insert(opcion); }, ayuda);
 }
 
-CLI::Option* ArgumentosTrack::Posicionales(CLI::App& sub, const std::string& nombre, const std::string& ayuda) {
+CLI::Option* ArgumentosTrack::Posicionales(CLI::App& sub, const std::string& nombre,
+                                           const std::string& ayuda) {
     return sub.add_option(nombre, posicionales_, ayuda);
 }
 

@@ -20,7 +20,8 @@ using Ejecutor = std::function<int(const ArgumentosTrack&)>;
 
 CLI::App* Subcomando(CLI::App& app, ArgumentosTrack& a, const std::string& nombre, const std::string& ayuda) {
     CLI::App* sub = app.add_subcommand(nombre, ayuda);
-    a.ConValor(*sub, "--data-dir", "accepted by every tool; circuits do not use it")->check(CommandLine::NotEmpty());
+    a.ConValor(*sub, "--data-dir", "accepted by every tool; circuits do not use it")
+        ->check(CommandLine::NotEmpty());
     return sub;
 }
 
@@ -32,7 +33,8 @@ std::map<std::string, Ejecutor> Declarar(CLI::App& app, ArgumentosTrack& a) {
     a.ConValor(*generar, "--out", "the folder to write to");
     a.Interruptor(*generar, "--allow-invalid", "write circuits that fail the checks too");
 
-    CLI::App* tender = Subcomando(app, a, "lay", "lay a node chain on a circuit's road from a list of points");
+    CLI::App* tender =
+        Subcomando(app, a, "lay", "lay a node chain on a circuit's road from a list of points");
     a.ConValor(*tender, "--road", "the circuit whose road the points lie on")->required();
     a.ConValor(*tender, "--points", "a file of 'x z' (or 'x y z') lines")->required();
     a.ConValor(*tender, "--name", "the circuit name");
@@ -56,7 +58,7 @@ std::map<std::string, Ejecutor> Declarar(CLI::App& app, ArgumentosTrack& a) {
 
     return {{"generate", ComandoGenerar::Ejecutar}, {"lay", ComandoTender::Ejecutar},
             {"reverse", ComandoInvertir::Ejecutar}, {"validate", ComandoValidar::Ejecutar},
-            {"info", ComandoInfo::Ejecutar},         {"preview", ComandoPreview::Ejecutar}};
+            {"info", ComandoInfo::Ejecutar},        {"preview", ComandoPreview::Ejecutar}};
 }
 }  // namespace
 

@@ -16,11 +16,13 @@ std::string UnknownCommand(CLI::App& app, const std::vector<std::string>& args) 
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a.starts_with("-")) {
-            const CLI::Option* option = a.find('=') == std::string::npos ? app.get_option_no_throw(a) : nullptr;
+            const CLI::Option* option =
+                a.find('=') == std::string::npos ? app.get_option_no_throw(a) : nullptr;
             if (option && option->get_items_expected_min() > 0) ++i;  // its value
             continue;
         }
-        bool known = std::any_of(commands.begin(), commands.end(), [&](CLI::App* c) { return c->check_name(a); });
+        bool known =
+            std::any_of(commands.begin(), commands.end(), [&](CLI::App* c) { return c->check_name(a); });
         return known ? std::string() : a;
     }
     return {};
@@ -52,7 +54,8 @@ int CommandLine::Report(const Outcome& outcome, const std::string& program) {
         std::fputs(outcome.text.c_str(), stdout);
         return 0;
     }
-    std::fprintf(stderr, "%s: %s\nRun with --help for more information.\n", program.c_str(), outcome.text.c_str());
+    std::fprintf(stderr, "%s: %s\nRun with --help for more information.\n", program.c_str(),
+                 outcome.text.c_str());
     return 2;
 }
 
@@ -120,8 +123,8 @@ CLI::Validator CommandLine::Finite(double min, double max) {
 }
 
 CLI::Validator CommandLine::NotEmpty() {
-    return CLI::Validator([](std::string& text) -> std::string { return text.empty() ? "must not be empty" : ""; },
-                          "");
+    return CLI::Validator(
+        [](std::string& text) -> std::string { return text.empty() ? "must not be empty" : ""; }, "");
 }
 
 CLI::Validator CommandLine::ReadableFile() {

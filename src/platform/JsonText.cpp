@@ -17,12 +17,15 @@ using Json = nlohmann::ordered_json;
 // Deep enough for any file the tools read, shallow enough that printing cannot exhaust the stack.
 constexpr int kMaxDepth = 64;
 
-bool IsScalar(const Json& v) { return !v.is_object() && !v.is_array(); }
+bool IsScalar(const Json& v) {
+    return !v.is_object() && !v.is_array();
+}
 
 bool IsFlat(const Json& v) {
     for (const Json& item : v) {
         if (item.is_object()) return false;
-        if (item.is_array() && (v.is_array() || !std::all_of(item.begin(), item.end(), IsScalar))) return false;
+        if (item.is_array() && (v.is_array() || !std::all_of(item.begin(), item.end(), IsScalar)))
+            return false;
     }
     return true;
 }
@@ -66,7 +69,8 @@ private:
             int decimals = style_.decimals;
             if (object) {
                 out += JsonText::Quote(it.key()) + ": ";
-                if (auto d = style_.decimals_of.find(it.key()); d != style_.decimals_of.end()) decimals = d->second;
+                if (auto d = style_.decimals_of.find(it.key()); d != style_.decimals_of.end())
+                    decimals = d->second;
             }
             Value(out, it.value(), depth + 1, decimals);
         }
@@ -117,7 +121,9 @@ private:
 };
 }  // namespace
 
-std::string JsonText::Write(const Json& value) { return Write(value, Style{}); }
+std::string JsonText::Write(const Json& value) {
+    return Write(value, Style{});
+}
 
 std::string JsonText::Write(const Json& value, const Style& style) {
     std::string out;
@@ -132,9 +138,8 @@ std::optional<Json> JsonText::Read(std::string_view text, std::string& error) {
     }
     auto watch = std::make_shared<DuplicateWatch>();
     try {
-        Json parsed = Json::parse(text, [watch](int d, nlohmann::detail::parse_event_t e, Json& p) {
-            return (*watch)(d, e, p);
-        });
+        Json parsed = Json::parse(
+            text, [watch](int d, nlohmann::detail::parse_event_t e, Json& p) { return (*watch)(d, e, p); });
         if (!watch->problem().empty()) {
             error = watch->problem();
             return std::nullopt;

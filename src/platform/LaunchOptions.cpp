@@ -20,12 +20,14 @@ void Declare(CLI::App& app, LaunchOptions& o, const std::vector<std::string>& kn
     app.add_flag("--dump-ui", o.dumpUi, "print what is shown at the end");
     app.add_flag("--quiet", o.quiet, "no log messages");
     for (const std::string& name : known_extra)
-        app.add_option_function<std::string>("--" + name, [&o, name](const std::string& v) { o.extra[name] = v; });
+        app.add_option_function<std::string>("--" + name,
+                                             [&o, name](const std::string& v) { o.extra[name] = v; });
 }
 }  // namespace
 
 std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>& args,
-                                                  const std::vector<std::string>& known_extra, std::string& error) {
+                                                  const std::vector<std::string>& known_extra,
+                                                  std::string& error) {
     LaunchOptions o;
     CLI::App app;
     Declare(app, o, known_extra);

@@ -15,20 +15,22 @@ TEST(JsonText, FlatContainersGoOnOneLineAndMembersKeepTheirOrder) {
     j["a"] = {{"x", 1.5f}, {"list", {1, 2}}};
     j["rows"] = Json::array({Json{{"k", "v"}}, Json{{"k", "w"}}});
     j["none"] = Json::array();
-    EXPECT_EQ(JsonText::Write(j), "{\n"
-                                  "  \"z\": 1,\n"
-                                  "  \"a\": {\"x\": 1.5, \"list\": [1, 2]},\n"
-                                  "  \"rows\": [\n"
-                                  "    {\"k\": \"v\"},\n"
-                                  "    {\"k\": \"w\"}\n"
-                                  "  ],\n"
-                                  "  \"none\": []\n"
-                                  "}\n");
+    EXPECT_EQ(JsonText::Write(j),
+              "{\n"
+              "  \"z\": 1,\n"
+              "  \"a\": {\"x\": 1.5, \"list\": [1, 2]},\n"
+              "  \"rows\": [\n"
+              "    {\"k\": \"v\"},\n"
+              "    {\"k\": \"w\"}\n"
+              "  ],\n"
+              "  \"none\": []\n"
+              "}\n");
 }
 
 TEST(JsonText, NumbersAreExactAndNeverBareInfinities) {
     Json j = {{"f", 0.1f}, {"zero", -0.0f}, {"i", INFINITY}, {"m", -INFINITY}, {"n", NAN}, {"t", 2.0f}};
-    EXPECT_EQ(JsonText::Write(j), "{\"f\": 0.1, \"zero\": -0.0, \"i\": \"inf\", \"m\": \"-inf\", \"n\": \"nan\", \"t\": 2.0}\n");
+    EXPECT_EQ(JsonText::Write(j),
+              "{\"f\": 0.1, \"zero\": -0.0, \"i\": \"inf\", \"m\": \"-inf\", \"n\": \"nan\", \"t\": 2.0}\n");
     JsonText::Style fixed;
     fixed.decimals = 3;
     fixed.decimals_of = {{"t", 1}};

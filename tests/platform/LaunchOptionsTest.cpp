@@ -6,8 +6,8 @@ using engine::LaunchOptions;
 
 TEST(LaunchOptions, TakesBothFormsAndPlainDecimalNumbers) {
     std::string error;
-    auto o = LaunchOptions::Parse({"--frames=010", "--seconds", "2.5", "--seed=18446744073709551615", "--coche=2",
-                                   "--data-dir", "d", "--help"},
+    auto o = LaunchOptions::Parse({"--frames=010", "--seconds", "2.5", "--seed=18446744073709551615",
+                                   "--coche=2", "--data-dir", "d", "--help"},
                                   {"coche"}, error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(*o->frames, 10) << "decimal, not octal";
@@ -20,18 +20,18 @@ TEST(LaunchOptions, TakesBothFormsAndPlainDecimalNumbers) {
 
 TEST(LaunchOptions, RefusesValuesThatWouldRunForEverOrElsewhere) {
     for (auto args : std::vector<std::vector<std::string>>{{"--seconds", "nan"},
-                                                            {"--seconds", "inf"},
-                                                            {"--seconds", "-1"},
-                                                            {"--seconds", "1e400"},
-                                                            {"--frames", "0x10"},
-                                                            {"--frames", " 5"},
-                                                            {"--seed", "-1"},
-                                                            {"--data-dir", ""},
-                                                            {"--data-dir="},
-                                                            {"--data-dir=", "--headless"},
-                                                            {"--script", "/"},
-                                                            {"--script", "/no/such/script.txt"},
-                                                            {"stray"}}) {
+                                                           {"--seconds", "inf"},
+                                                           {"--seconds", "-1"},
+                                                           {"--seconds", "1e400"},
+                                                           {"--frames", "0x10"},
+                                                           {"--frames", " 5"},
+                                                           {"--seed", "-1"},
+                                                           {"--data-dir", ""},
+                                                           {"--data-dir="},
+                                                           {"--data-dir=", "--headless"},
+                                                           {"--script", "/"},
+                                                           {"--script", "/no/such/script.txt"},
+                                                           {"stray"}}) {
         std::string error;
         EXPECT_FALSE(LaunchOptions::Parse(args, {}, error)) << args[0];
         EXPECT_FALSE(error.empty()) << args[0];

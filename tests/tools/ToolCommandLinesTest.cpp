@@ -105,7 +105,8 @@ TEST_F(Tools, EveryToolAndSubcommandAnswersHelp) {
         std::vector<std::string> args(line.begin() + 1, line.end());
         Result r = Run(line[0], args);
         EXPECT_EQ(r.status, 0) << Shown(line[0], args) << "\n" << r.err;
-        EXPECT_NE(r.out.find("Usage: " + line[0]), std::string::npos) << Shown(line[0], args) << "\n" << r.out;
+        EXPECT_NE(r.out.find("Usage: " + line[0]), std::string::npos) << Shown(line[0], args) << "\n"
+                                                                      << r.out;
     }
     EXPECT_TRUE(Written().empty());
 }

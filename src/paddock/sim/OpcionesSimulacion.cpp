@@ -8,16 +8,20 @@ using engine::CommandLine;
 
 namespace {
 // Tyre compounds and driving styles by number or by name.
-const std::map<std::string, int> kNeumaticos = {{"super_blandos", 0}, {"blandos", 1},           {"medios", 2},
-                                                {"duros", 3},         {"lluvia_intermedios", 4}, {"lluvia_extrema", 5}};
+const std::map<std::string, int> kNeumaticos = {
+    {"super_blandos", 0},      {"blandos", 1},       {"medios", 2}, {"duros", 3},
+    {"lluvia_intermedios", 4}, {"lluvia_extrema", 5}};
 const std::map<std::string, int> kConducciones = {{"conservador", 0}, {"equilibrado", 1}, {"apretar", 2}};
 
 // What every run takes, whatever its subcommand.
 void OpcionesComunes(CLI::App& sub, OpcionesSimulacion& o, std::string& politica) {
-    sub.add_option("--car", o.coche, "the championship car 0-2")->required()->transform(CommandLine::Whole(0, 2));
+    sub.add_option("--car", o.coche, "the championship car 0-2")
+        ->required()
+        ->transform(CommandLine::Whole(0, 2));
     sub.add_option("--difficulty", o.dificultad, "difficulty 0-2")->transform(CommandLine::Whole(0, 2));
-    sub.add_option("--tyres", o.neumaticos, "starting tyres 0-5 or super_blandos|blandos|medios|duros|"
-                                            "lluvia_intermedios|lluvia_extrema")
+    sub.add_option("--tyres", o.neumaticos,
+                   "starting tyres 0-5 or super_blandos|blandos|medios|duros|"
+                   "lluvia_intermedios|lluvia_extrema")
         ->transform(CommandLine::Named(kNeumaticos, 5));
     sub.add_option("--style", o.conduccion, "driving style 0-2 or conservador|equilibrado|apretar")
         ->transform(CommandLine::Named(kConducciones, 2));
@@ -44,7 +48,9 @@ void Subcomandos(CLI::App& app, OpcionesSimulacion& o, std::string& politica) {
     entrenamiento->add_option("--circuit", o.circuito, "the circuit 0-23")
         ->required()
         ->transform(CommandLine::Whole(0, 23));
-    entrenamiento->add_option("--laps", o.vueltas, "laps 1-20")->required()->transform(CommandLine::Whole(1, 20));
+    entrenamiento->add_option("--laps", o.vueltas, "laps 1-20")
+        ->required()
+        ->transform(CommandLine::Whole(1, 20));
     entrenamiento->final_callback([&o] { o.modo = OpcionesSimulacion::Modo::entrenamiento; });
 }
 }  // namespace
