@@ -4,96 +4,101 @@
 #include <cmath>
 #include <set>
 
-#include "JsonParser.h"
-#include "JsonValue.h"
+#include <nlohmann/json.hpp>
+
 #include "career/CatalogoClaves.h"
+#include "platform/JsonText.h"
 
 using engine::PreferenceEntry;
 using engine::PreferenceKind;
 using engine::PreferenceValue;
 
 namespace {
+using Json = nlohmann::ordered_json;
+
 constexpr std::string_view kFormat = "paddock-career";
 constexpr int kVersion = 1;
 
-JsonValue ValueToJson(const PreferenceValue& value) {
-    if (const auto* i = std::get_if<std::int32_t>(&value)) return JsonValue::Int(*i);
-    if (const auto* f = std::get_if<float>(&value)) {
-        // JSON has no infinities: they travel as strings.
-        if (std::isinf(*f)) return JsonValue::String(*f > 0 ? "inf" : "-inf");
-        return JsonValue::Float(*f);
-    }
-    return JsonValue::String(std::get<std::string>(value));
+Json ValueToJson(const PreferenceValue& value) {
+    if (const auto* i = std::get_if<std::int32_t>(&value)) return *i;
+    // Infinities come out as "inf" and "-inf", which ValueFromJson reads back.
+    if (const auto* f = std::get_if<float>(&value)) return *f;
+    return std::get<std::string>(value);
 }
 
-std::optional<PreferenceValue> ValueFromJson(const JsonValue& json, PreferenceKind kind, std::string& error) {
+std::optional<PreferenceValue> ValueFromJson(const Json& json, PreferenceKind kind, std::string& error) {
     if (kind == PreferenceKind::String) {
-        if (!json.is(JsonValue::Type::String)) return error = "value must be a string", std::nullopt;
-        return json.text();
+        if (!json.is_string()) return error = "value must be a string", std::nullopt;
+        return json.get<std::string>();
     }
-    if (kind == PreferenceKind::Float && json.is(JsonValue::Type::String) &&
-        (json.text() == "inf" || json.text() == "-inf"))
-        return PreferenceValue(json.text() == "inf" ? INFINITY : -INFINITY);
-    if (!json.is(JsonValue::Type::Number)) return error = "value must be a number", std::nullopt;
-    return CareerFile::ParseValue(json.text(), kind, error);
+    if (kind == PreferenceKind::Float && json.is_string() && (json == "inf" || json == "-inf"))
+        return PreferenceValue(json == "inf" ? INFINITY : -INFINITY);
+    if (kind == PreferenceKind::Int) {
+        if (!json.is_number_integer()) return error = "value must be a whole number", std::nullopt;
+        if (json.is_number_unsigned() ? json.get<std::uint64_t>() > INT32_MAX
+                                      : json.get<std::int64_t>() < INT32_MIN || json.get<std::int64_t>() > INT32_MAX)
+            return error = json.dump() + " is not a whole number from -2147483648 to 2147483647", std::nullopt;
+        return static_cast<std::int32_t>(json.get<std::int64_t>());
+    }
+    if (!json.is_number()) return error = "value must be a number", std::nullopt;
+    auto f = static_cast<float>(json.get<double>());
+    if (!std::isfinite(f)) return error = "value is not a finite float", std::nullopt;
+    return f;
 }
 
-std::optional<PreferenceEntry> EntryFromJson(const JsonValue& item, std::string& error) {
-    if (!item.is(JsonValue::Type::Object)) return error = "must be an object", std::nullopt;
-    for (const auto& [name, value] : item.members())
-        if (name != "key" && name != "kind" && name != "value")
-            return error = "unknown member '" + name + "'", std::nullopt;
-    const JsonValue* key = item.Find("key");
-    const JsonValue* kind_name = item.Find("kind");
-    const JsonValue* value = item.Find("value");
-    if (!key || !key->is(JsonValue::Type::String) || key->text().empty())
+std::optional<PreferenceEntry> EntryFromJson(const Json& item, std::string& error) {
+    if (!item.is_object()) return error = "must be an object", std::nullopt;
+    for (auto it = item.begin(); it != item.end(); ++it)
+        if (it.key() != "key" && it.key() != "kind" && it.key() != "value")
+            return error = "unknown member '" + it.key() + "'", std::nullopt;
+    auto key = item.find("key");
+    auto kind_name = item.find("kind");
+    auto value = item.find("value");
+    if (key == item.end() || !key->is_string() || key->get_ref<const std::string&>().empty())
         return error = "needs a non-empty string \"key\"", std::nullopt;
-    if (!kind_name || !kind_name->is(JsonValue::Type::String))
-        return error = key->text() + ": needs a string \"kind\"", std::nullopt;
-    std::optional<PreferenceKind> kind = engine::KindFromName(kind_name->text());
+    const std::string& name = key->get_ref<const std::string&>();
+    if (kind_name == item.end() || !kind_name->is_string())
+        return error = name + ": needs a string \"kind\"", std::nullopt;
+    std::optional<PreferenceKind> kind = engine::KindFromName(kind_name->get<std::string>());
     if (!kind)
-        return error = key->text() + ": kind '" + kind_name->text() + "' is not int, float or string",
+        return error = name + ": kind '" + kind_name->get<std::string>() + "' is not int, float or string",
                std::nullopt;
-    if (!value) return error = key->text() + ": needs a \"value\"", std::nullopt;
+    if (value == item.end()) return error = name + ": needs a \"value\"", std::nullopt;
     std::optional<PreferenceValue> parsed = ValueFromJson(*value, *kind, error);
-    if (!parsed) return error = key->text() + ": " + error, std::nullopt;
-    return PreferenceEntry{key->text(), std::move(*parsed)};
+    if (!parsed) return error = name + ": " + error, std::nullopt;
+    return PreferenceEntry{name, std::move(*parsed)};
 }
 }  // namespace
 
 std::string CareerFile::Export(const std::vector<PreferenceEntry>& entries) {
-    JsonValue root = JsonValue::Object();
-    root.Add("format", JsonValue::String(std::string(kFormat)));
-    root.Add("version", JsonValue::Int(kVersion));
-    JsonValue& keys = root.Add("keys", JsonValue::Array());
-    for (const auto& e : entries) {
-        JsonValue item = JsonValue::Object();
-        item.Add("key", JsonValue::String(e.key));
-        item.Add("kind", JsonValue::String(std::string(engine::KindName(e.kind()))));
-        item.Add("value", ValueToJson(e.value));
-        keys.Push(std::move(item));
-    }
-    return root.Dump();
+    Json root;
+    root["format"] = std::string(kFormat);
+    root["version"] = kVersion;
+    Json& keys = root["keys"] = Json::array();
+    for (const auto& e : entries)
+        keys.push_back({{"key", e.key}, {"kind", engine::KindName(e.kind())}, {"value", ValueToJson(e.value)}});
+    return engine::JsonText::Write(root);
 }
 
 std::optional<std::vector<PreferenceEntry>> CareerFile::Import(std::string_view text, std::string& error) {
-    std::optional<JsonValue> root = JsonParser::Parse(text, error);
+    std::optional<Json> root = engine::JsonText::Read(text, error);
     if (!root) return std::nullopt;
-    if (!root->is(JsonValue::Type::Object)) return error = "the file must hold a JSON object", std::nullopt;
-    const JsonValue* format = root->Find("format");
-    const JsonValue* version = root->Find("version");
-    if (!format || !format->is(JsonValue::Type::String) || format->text() != kFormat)
+    if (!root->is_object()) return error = "the file must hold a JSON object", std::nullopt;
+    auto format = root->find("format");
+    auto version = root->find("version");
+    if (format == root->end() || *format != std::string(kFormat))
         return error = "not a career export: \"format\" must be \"paddock-career\"", std::nullopt;
-    if (!version || !version->is(JsonValue::Type::Number) || version->text() != std::to_string(kVersion))
+    // 1.0 is the same number as 1.
+    if (version == root->end() || !version->is_number() || *version != kVersion)
         return error = "unsupported \"version\" (this tool reads version 1)", std::nullopt;
-    const JsonValue* keys = root->Find("keys");
-    if (!keys || !keys->is(JsonValue::Type::Array)) return error = "\"keys\" must be an array", std::nullopt;
+    auto keys = root->find("keys");
+    if (keys == root->end() || !keys->is_array()) return error = "\"keys\" must be an array", std::nullopt;
 
     std::vector<PreferenceEntry> entries;
     std::set<std::string> seen;
-    for (std::size_t i = 0; i < keys->items().size(); ++i) {
+    for (std::size_t i = 0; i < keys->size(); ++i) {
         std::string why;
-        std::optional<PreferenceEntry> entry = EntryFromJson(keys->items()[i], why);
+        std::optional<PreferenceEntry> entry = EntryFromJson((*keys)[i], why);
         if (!entry) return error = "keys[" + std::to_string(i) + "]: " + why, std::nullopt;
         if (why = KindMismatch(entry->key, entry->kind()); !why.empty())
             return error = "keys[" + std::to_string(i) + "]: " + why, std::nullopt;
@@ -111,7 +116,12 @@ std::optional<PreferenceValue> CareerFile::ParseValue(std::string_view text, Pre
                                                       std::string& error) {
     const char* begin = text.data();
     const char* end = text.data() + text.size();
-    if (kind == PreferenceKind::String) return std::string(text);
+    if (kind == PreferenceKind::String) {
+        // Every JSON output of the career would break on it.
+        if (std::string bad = engine::JsonText::Utf8Problem(text); !bad.empty())
+            return error = "the string is not UTF-8 text: " + bad, std::nullopt;
+        return std::string(text);
+    }
     if (kind == PreferenceKind::Int) {
         std::int32_t i = 0;
         auto [ptr, ec] = std::from_chars(begin, end, i);
@@ -136,6 +146,6 @@ std::string CareerFile::KindMismatch(std::string_view key, PreferenceKind kind) 
 
 std::string CareerFile::FormatValue(const PreferenceValue& value) {
     if (const auto* i = std::get_if<std::int32_t>(&value)) return std::to_string(*i);
-    if (const auto* f = std::get_if<float>(&value)) return JsonValue::Float(*f).text();
+    if (const auto* f = std::get_if<float>(&value)) return engine::JsonText::FloatText(*f);
     return std::get<std::string>(value);
 }

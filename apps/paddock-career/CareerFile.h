@@ -16,7 +16,7 @@ public:
     static std::optional<std::vector<engine::PreferenceEntry>> Import(std::string_view text,
                                                                       std::string& error);
 
-    // A value of `kind` from its text: a whole 32-bit number, a finite float, or any string.
+    // A value of `kind` from its text: a whole 32-bit number, a finite float, or UTF-8 text.
     static std::optional<engine::PreferenceValue> ParseValue(std::string_view text,
                                                              engine::PreferenceKind kind, std::string& error);
     // Why `key` may not be stored as `kind` (a key of the save format that the game keeps in

@@ -1,11 +1,16 @@
 #include "CareerReport.h"
 
+#include <nlohmann/json.hpp>
+
+#include "platform/JsonText.h"
+
 #include "career/DatosCoches.h"
 #include "career/DatosEstadisticos.h"
 #include "career/DatosGenerales.h"
 #include "career/DatosPatrocinadores.h"
 #include "career/DatosPilotos.h"
-#include "platform/PreferenceStore.h"
+
+using Json = nlohmann::ordered_json;
 
 namespace {
 const char* const kCategorias[DatosCoches::numero_categorias_mejora] = {
@@ -16,35 +21,35 @@ const char* const kHabilidades[DatosPilotos::numero_habilidades] = {"engine_perf
                                                                     "tyre_wear", "vehicle_integrity"};
 const char* const kEstadosSlot[3] = {"empty", "offers", "contract"};
 
-JsonValue EstadoSlot(int estado) {
-    if (estado >= 0 && estado < 3) return JsonValue::String(kEstadosSlot[estado]);
-    return JsonValue::Int(estado);
+Json EstadoSlot(int estado) {
+    if (estado >= 0 && estado < 3) return kEstadosSlot[estado];
+    return estado;
 }
 }  // namespace
 
-JsonValue CareerReport::Build() {
-    JsonValue r = JsonValue::Object();
-    r.Add("file", JsonValue::String(engine::PreferenceStore::Current().file().string()));
-    r.Add("money", JsonValue::Int(DatosGenerales::GetDinero()));
-    r.Add("selected_car", JsonValue::Int(DatosCoches::GetCocheSeleccionado()));
-    JsonValue& owned = r.Add("owned_cars", JsonValue::Array());
+Json CareerReport::Build(const std::filesystem::path& file) {
+    Json r = Json::object();
+    r.emplace("file", Json(file.string()));
+    r.emplace("money", Json(DatosGenerales::GetDinero()));
+    r.emplace("selected_car", Json(DatosCoches::GetCocheSeleccionado()));
+    Json& owned = r["owned_cars"] = Json::array();
     for (int c = 0; c < DatosCoches::numero_coches; ++c)
-        if (DatosCoches::GetCocheComprado(c)) owned.Push(JsonValue::Int(c));
-    r.Add("difficulty", JsonValue::Int(DatosGenerales::GetDificultad()));
-    r.Add("language",
-          JsonValue::String(DatosGenerales::GetIdiomaSeleccionadoGuardado() == 1 ? "English" : "Spanish"));
-    r.Add("team_level", JsonValue::Int(DatosGenerales::GetNivelDesarrolloEquipo()));
-    r.Add("pit_stop_time", JsonValue::Float(DatosGenerales::GetTiempoParadaBoxes()));
-    r.Add("headquarters", Headquarters());
-    JsonValue& cars = r.Add("cars", JsonValue::Array());
-    for (int c = 0; c < DatosCoches::numero_coches; ++c) cars.Push(Car(c));
-    r.Add("driver", Driver());
-    r.Add("sponsors", Sponsors());
+        if (DatosCoches::GetCocheComprado(c)) owned.push_back(Json(c));
+    r.emplace("difficulty", Json(DatosGenerales::GetDificultad()));
+    r.emplace("language",
+          Json(DatosGenerales::GetIdiomaSeleccionadoGuardado() == 1 ? "English" : "Spanish"));
+    r.emplace("team_level", Json(DatosGenerales::GetNivelDesarrolloEquipo()));
+    r.emplace("pit_stop_time", Json(DatosGenerales::GetTiempoParadaBoxes()));
+    r.emplace("headquarters", Headquarters());
+    Json& cars = r["cars"] = Json::array();
+    for (int c = 0; c < DatosCoches::numero_coches; ++c) cars.push_back(Car(c));
+    r.emplace("driver", Driver());
+    r.emplace("sponsors", Sponsors());
     return r;
 }
 
-JsonValue CareerReport::Headquarters() {
-    JsonValue h = JsonValue::Object();
+Json CareerReport::Headquarters() {
+    Json h = Json::object();
     bool (*lines[4])(int) = {DatosGenerales::GetMejorasSedeIngenieriaDesbloqueadas,
                              DatosGenerales::GetMejorasSedeAerodinamicaDesbloqueadas,
                              DatosGenerales::GetMejorasSedeFormacionIngenierosDesbloqueadas,
@@ -53,112 +58,118 @@ JsonValue CareerReport::Headquarters() {
     for (int l = 0; l < 4; ++l) {
         int bought = 0;
         for (int k = 0; k < 16; ++k) bought += lines[l](k) ? 1 : 0;
-        h.Add(names[l], JsonValue::Int(bought));
+        h.emplace(names[l], Json(bought));
     }
     return h;
 }
 
-JsonValue CareerReport::Car(int c) {
-    JsonValue car = JsonValue::Object();
-    car.Add("car", JsonValue::Int(c));
+Json CareerReport::Car(int c) {
+    Json car = Json::object();
+    car.emplace("car", Json(c));
     int carrera = DatosGenerales::GetCarreraActual(c);
-    car.Add("race_counter", JsonValue::Int(carrera));
+    car.emplace("race_counter", Json(carrera));
     if (carrera >= 0 && carrera < DatosGenerales::numero_circuitos) {
-        car.Add("next_circuit", JsonValue::String(DatosGenerales::NombreCircuito(c, carrera)));
-        car.Add("next_scene", JsonValue::String(DatosGenerales::EscenaCarrera(c, carrera)));
-        car.Add("laps", JsonValue::Int(DatosGenerales::VueltasCircuito(c, carrera)));
+        car.emplace("next_circuit", Json(DatosGenerales::NombreCircuito(c, carrera)));
+        car.emplace("next_scene", Json(DatosGenerales::EscenaCarrera(c, carrera)));
+        car.emplace("laps", Json(DatosGenerales::VueltasCircuito(c, carrera)));
     } else {
-        car.Add("next_circuit", JsonValue());  // championship over: the next visit restarts it
+        car.emplace("next_circuit", nullptr);  // championship over: the next visit restarts it
     }
-    JsonValue& upgrades = car.Add("upgrades", JsonValue::Object());
+    Json& upgrades = car["upgrades"] = Json::object();
     for (int m = 0; m < DatosCoches::numero_categorias_mejora; ++m) {
-        JsonValue u = JsonValue::Object();
-        u.Add("level", JsonValue::Int(DatosCoches::GetNivelMejoraCoche(c, m)));
-        u.Add("unlocked", JsonValue::Int(DatosCoches::GetMejorasDesbloqueadas(c, m)));
-        upgrades.Add(kCategorias[m], std::move(u));
+        Json u = Json::object();
+        u.emplace("level", Json(DatosCoches::GetNivelMejoraCoche(c, m)));
+        u.emplace("unlocked", Json(DatosCoches::GetMejorasDesbloqueadas(c, m)));
+        upgrades.emplace(kCategorias[m], std::move(u));
     }
-    car.Add("unlocked_total", JsonValue::Int(DatosCoches::CalcularMejorasTotalesDesbloqueadas(c)));
-    JsonValue& setups = car.Add("setups", JsonValue::Object());
-    setups.Add("engine", JsonValue::Int(DatosCoches::GetAjustesMotorGuardado(c)));
-    setups.Add("transmission", JsonValue::Int(DatosCoches::GetAjustesTransmisionGuardado(c)));
-    setups.Add("suspension", JsonValue::Int(DatosCoches::GetAjustesSuspensionGuardado(c)));
-    setups.Add("aerodynamics", JsonValue::Int(DatosCoches::GetAjustesAerodinamicaGuardado(c)));
-    JsonValue& maintenance = car.Add("maintenance", JsonValue::Object());
+    car.emplace("unlocked_total", Json(DatosCoches::CalcularMejorasTotalesDesbloqueadas(c)));
+    Json& setups = car["setups"] = Json::object();
+    setups.emplace("engine", Json(DatosCoches::GetAjustesMotorGuardado(c)));
+    setups.emplace("transmission", Json(DatosCoches::GetAjustesTransmisionGuardado(c)));
+    setups.emplace("suspension", Json(DatosCoches::GetAjustesSuspensionGuardado(c)));
+    setups.emplace("aerodynamics", Json(DatosCoches::GetAjustesAerodinamicaGuardado(c)));
+    Json& maintenance = car["maintenance"] = Json::object();
     for (int i = 0; i < DatosCoches::numero_elementos_mantenimiento; ++i)
-        maintenance.Add(kMantenimiento[i], JsonValue::Int(DatosCoches::GetEstadoMantenimiento(i, c)));
-    car.Add("repair_cost", JsonValue::Int(DatosCoches::GetCosteReparacionCoche(c)));
-    car.Add("livery", JsonValue::Int(DatosCoches::GetTexturaCarroceriaSeleccionado(c)));
-    JsonValue& stats = car.Add("statistics", JsonValue::Object());
-    stats.Add("championships_won", JsonValue::Int(DatosEstadisticos::GetCampeonatosGanados(c)));
-    stats.Add("races_won", JsonValue::Int(DatosEstadisticos::GetCarrerasGanadasTotales(c)));
-    stats.Add("races_won_this_championship",
-              JsonValue::Int(DatosEstadisticos::GetCarrerasGanadasCampeonato(c)));
-    stats.Add("races_completed", JsonValue::Int(DatosEstadisticos::GetCarrerasTotalesJuego(c)));
-    stats.Add("miles", JsonValue::Float(DatosEstadisticos::GetMillasRealizadas(c)));
-    stats.Add("speed_reached", JsonValue::Int(DatosEstadisticos::GetVelocidadMaximaconseguida(c)));
-    JsonValue& achievements = car.Add("achievements", JsonValue::Array());
+        maintenance.emplace(kMantenimiento[i], Json(DatosCoches::GetEstadoMantenimiento(i, c)));
+    car.emplace("repair_cost", Json(DatosCoches::GetCosteReparacionCoche(c)));
+    car.emplace("livery", Json(DatosCoches::GetTexturaCarroceriaSeleccionado(c)));
+    Json& stats = car["statistics"] = Json::object();
+    stats.emplace("championships_won", Json(DatosEstadisticos::GetCampeonatosGanados(c)));
+    stats.emplace("races_won", Json(DatosEstadisticos::GetCarrerasGanadasTotales(c)));
+    stats.emplace("races_won_this_championship",
+              Json(DatosEstadisticos::GetCarrerasGanadasCampeonato(c)));
+    stats.emplace("races_completed", Json(DatosEstadisticos::GetCarrerasTotalesJuego(c)));
+    stats.emplace("miles", Json(DatosEstadisticos::GetMillasRealizadas(c)));
+    stats.emplace("speed_reached", Json(DatosEstadisticos::GetVelocidadMaximaconseguida(c)));
+    Json& achievements = car["achievements"] = Json::array();
     for (int a = 0; a < DatosEstadisticos::numero_logros; ++a)
-        if (DatosEstadisticos::GetLogrosDesbloqueados(a, c)) achievements.Push(JsonValue::Int(a));
+        if (DatosEstadisticos::GetLogrosDesbloqueados(a, c)) achievements.push_back(Json(a));
     return car;
 }
 
-JsonValue CareerReport::Driver() {
+Json CareerReport::Driver() {
     int p = DatosPilotos::GetPilotoContratado();
-    JsonValue d = JsonValue::Object();
-    d.Add("hired", JsonValue::Int(p));
-    d.Add("name", JsonValue::String(DatosPilotos::GetNombrePilotoPlayer()));
-    JsonValue& skills = d.Add("skills", JsonValue::Object());
+    Json d = Json::object();
+    d.emplace("hired", Json(p));
+    d.emplace("name", Json(DatosPilotos::GetNombrePilotoPlayer()));
+    Json& skills = d["skills"] = Json::object();
     for (int h = 0; h < DatosPilotos::numero_habilidades; ++h)
-        skills.Add(kHabilidades[h], JsonValue::Int(DatosPilotos::GetValorHabilidadPilotos(h, p)));
-    d.Add("experience", JsonValue::Int(DatosPilotos::GetExperienciaDisponiblePiloto(p)));
-    d.Add("salary", JsonValue::Int(DatosPilotos::GetSueldoPiloto(p)));
+        skills.emplace(kHabilidades[h], Json(DatosPilotos::GetValorHabilidadPilotos(h, p)));
+    d.emplace("experience", Json(DatosPilotos::GetExperienciaDisponiblePiloto(p)));
+    d.emplace("salary", Json(DatosPilotos::GetSueldoPiloto(p)));
     return d;
 }
 
-JsonValue CareerReport::Sponsors() {
-    JsonValue s = JsonValue::Object();
-    s.Add("cycle", JsonValue::Int(DatosPatrocinadores::GetReseteoCicloPatrocinadores()));
-    s.Add("offers_available", JsonValue::Int(DatosPatrocinadores::ComprobarOfertasDisponibles()));
-    JsonValue& slots = s.Add("slots", JsonValue::Array());
+Json CareerReport::Sponsors() {
+    Json s = Json::object();
+    s.emplace("cycle", Json(DatosPatrocinadores::GetReseteoCicloPatrocinadores()));
+    s.emplace("offers_available", Json(DatosPatrocinadores::ComprobarOfertasDisponibles()));
+    Json& slots = s["slots"] = Json::array();
     for (int i = 0; i < DatosPatrocinadores::numero_slots; ++i) {
-        JsonValue slot = JsonValue::Object();
-        slot.Add("slot", JsonValue::Int(i));
-        slot.Add("state", EstadoSlot(DatosPatrocinadores::GetEstadoSlot(i)));
-        slot.Add("sponsor", JsonValue::Int(DatosPatrocinadores::GetPatrocinadorActualSlot(i)));
-        slot.Add("races_left", JsonValue::Int(DatosPatrocinadores::GetExpiracionContratoSlot(i)));
-        slot.Add("offer_counter", JsonValue::Int(DatosPatrocinadores::GetContadorAparicionOfertasSlot(i)));
-        slots.Push(std::move(slot));
+        Json slot = Json::object();
+        slot.emplace("slot", Json(i));
+        slot.emplace("state", EstadoSlot(DatosPatrocinadores::GetEstadoSlot(i)));
+        slot.emplace("sponsor", Json(DatosPatrocinadores::GetPatrocinadorActualSlot(i)));
+        slot.emplace("races_left", Json(DatosPatrocinadores::GetExpiracionContratoSlot(i)));
+        slot.emplace("offer_counter", Json(DatosPatrocinadores::GetContadorAparicionOfertasSlot(i)));
+        slots.push_back(std::move(slot));
     }
     return s;
 }
 
-std::string CareerReport::Text(const JsonValue& report) {
+std::string CareerReport::Text(const Json& report) {
     std::string out;
     TextTo(out, report, 0);
     return out;
 }
 
-void CareerReport::TextTo(std::string& out, const JsonValue& value, int depth) {
+void CareerReport::TextTo(std::string& out, const Json& value, int depth) {
     std::string indent(2 * depth, ' ');
-    auto scalar = [](const JsonValue& v) {
-        if (v.is(JsonValue::Type::Null)) return std::string("-");
-        if (v.is(JsonValue::Type::Bool)) return std::string(v.boolean() ? "yes" : "no");
-        return v.text();
+    auto scalar = [](const Json& v) {
+        if (v.is_null()) return std::string("-");
+        if (v.is_boolean()) return std::string(v.get<bool>() ? "yes" : "no");
+        if (v.is_string()) return v.get<std::string>();
+        // Numbers as the JSON form prints them (floats exact, infinities named).
+        std::string text = engine::JsonText::Write(v);
+        text.pop_back();
+        if (text.front() == '"') text = text.substr(1, text.size() - 2);
+        return text;
     };
-    for (const auto& [name, v] : value.members()) {
-        if (v.is(JsonValue::Type::Object)) {
+    for (auto it = value.begin(); it != value.end(); ++it) {
+        const std::string& name = it.key();
+        const Json& v = it.value();
+        if (v.is_object()) {
             out += indent + name + ":\n";
             TextTo(out, v, depth + 1);
-        } else if (v.is(JsonValue::Type::Array) && !v.items().empty() &&
-                   v.items()[0].is(JsonValue::Type::Object)) {
+        } else if (v.is_array() && !v.empty() && v.front().is_object()) {
             out += indent + name + ":\n";
-            for (const auto& item : v.items()) {
+            for (const auto& item : v) {
                 out += indent + "  -\n";
                 TextTo(out, item, depth + 2);
             }
-        } else if (v.is(JsonValue::Type::Array)) {
+        } else if (v.is_array()) {
             std::string list;
-            for (const auto& item : v.items()) list += (list.empty() ? "" : ", ") + scalar(item);
+            for (const auto& item : v) list += (list.empty() ? "" : ", ") + scalar(item);
             out += indent + name + ": " + (list.empty() ? "none" : list) + "\n";
         } else {
             out += indent + name + ": " + scalar(v) + "\n";

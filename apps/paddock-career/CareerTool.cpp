@@ -2,17 +2,24 @@
 
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <iostream>
+#include <map>
 #include <sstream>
+
+#include <nlohmann/json.hpp>
 
 #include "CareerFile.h"
 #include "CareerReport.h"
-#include "JsonValue.h"
+#include "ExportTarget.h"
 #include "career/CatalogoClaves.h"
+#include "platform/CommandLine.h"
 #include "platform/DataDirectory.h"
+#include "platform/JsonText.h"
 #include "platform/PreferenceStore.h"
 #include "platform/StoreBackup.h"
 
+using engine::CommandLine;
 using engine::PreferenceStore;
 
 namespace {
@@ -26,46 +33,53 @@ bool ReadFile(const std::string& path, std::string& text) {
 }
 }  // namespace
 
-std::string CareerTool::Usage() {
-    return "usage: paddock-career [--data-dir DIR] COMMAND\n"
-           "  show [--json]                         the career as the game reads it\n"
-           "  get KEY                               the stored value of KEY (exit 1 when not stored)\n"
-           "  set KEY VALUE --int|--float|--string  store VALUE under KEY\n"
-           "  list                                  every stored key with its kind and value\n"
-           "  export [FILE]                         every stored key as JSON (standard output without FILE)\n"
-           "  import FILE                           replace the career with the keys of an export\n"
-           "  new                                   keep the career as a dated backup and start a new one\n";
-}
-
 int CareerTool::BadInput(const std::string& message) {
-    std::fprintf(stderr, "paddock-career: %s\n%s", message.c_str(), Usage().c_str());
+    std::fprintf(stderr, "paddock-career: %s\nRun with --help for more information.\n", message.c_str());
     return kBadInput;
 }
 
 int CareerTool::Run(const std::vector<std::string>& args) {
     Invocation call;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--data-dir") {
-            if (i + 1 >= args.size() || args[i + 1].empty()) return BadInput("--data-dir needs a directory");
-            call.data_dir = args[++i];
-        } else if (args[i] == "--help" || args[i] == "-h") {
-            std::fputs(Usage().c_str(), stdout);
-            return kOk;
-        } else if (call.command.empty()) {
-            call.command = args[i];
-        } else {
-            call.args.push_back(args[i]);
-        }
-    }
-    if (call.command.empty()) return BadInput("no command given");
-    if (call.command == "show") return Show(call);
-    if (call.command == "get") return Get(call);
-    if (call.command == "set") return Set(call);
-    if (call.command == "list") return List(call);
-    if (call.command == "export") return Export(call);
-    if (call.command == "import") return Import(call);
-    if (call.command == "new") return New(call);
-    return BadInput("unknown command '" + call.command + "'");
+    CLI::App app("Inspects and edits a career store.", "paddock-career");
+    app.require_subcommand(1);
+    app.fallthrough();  // --data-dir after the command too
+    app.add_option("--data-dir", call.data_dir, "the folder of the career")->check(CommandLine::NotEmpty());
+
+    CLI::App* show = app.add_subcommand("show", "the career as the game reads it");
+    show->add_flag("--json", call.json, "as JSON");
+    CLI::App* get = app.add_subcommand("get", "the stored value of KEY (exit 1 when not stored)");
+    get->add_option("KEY", call.key, "the key")->required();
+    CLI::App* set = app.add_subcommand("set", "store VALUE under KEY");
+    set->add_option("KEY", call.key, "the key")->required()->check(CommandLine::NotEmpty());
+    set->add_option("VALUE", call.value, "the value")->required();
+    std::map<std::string, bool> kinds = {{"int", false}, {"float", false}, {"string", false}};
+    CLI::Option* as_int = set->add_flag("--int", kinds["int"], "VALUE is a whole number");
+    CLI::Option* as_float = set->add_flag("--float", kinds["float"], "VALUE is a finite float");
+    CLI::Option* as_string = set->add_flag("--string", kinds["string"], "VALUE is UTF-8 text");
+    as_int->excludes(as_float)->excludes(as_string);
+    as_float->excludes(as_string);
+    app.add_subcommand("list", "every stored key with its kind and value");
+    CLI::App* exported =
+        app.add_subcommand("export", "every stored key as JSON (standard output without FILE)");
+    exported->add_option("FILE", call.file, "the file to write");
+    CLI::App* imported = app.add_subcommand("import", "replace the career with the keys of an export");
+    imported->add_option("FILE", call.file, "an export")->required();
+    app.add_subcommand("new", "keep the career as a dated backup and start a new one");
+
+    CommandLine::Outcome outcome = CommandLine::Parse(app, args);
+    if (outcome.kind != CommandLine::Outcome::Kind::Run)
+        return CommandLine::Report(outcome, "paddock-career");
+    for (const auto& [name, given] : kinds)
+        if (given) call.kind = engine::KindFromName(name);
+
+    const std::map<std::string, std::function<int(const Invocation&)>> commands = {
+        {"show", Show},     {"get", Get},       {"set", Set}, {"list", List},
+        {"export", Export}, {"import", Import}, {"new", New}};
+    return commands.at(app.get_subcommands().front()->get_name())(call);
+}
+
+std::filesystem::path CareerTool::StoreFile(const Invocation& call) {
+    return engine::DataDirectory::Resolve(call.data_dir) / engine::DataDirectory::kStoreFileName;
 }
 
 bool CareerTool::OpenStore(const Invocation& call) {
@@ -75,98 +89,87 @@ bool CareerTool::OpenStore(const Invocation& call) {
     return false;
 }
 
-int CareerTool::Show(const Invocation& call) {
-    bool json = false;
-    for (const auto& a : call.args) {
-        if (a != "--json") return BadInput("show takes only --json, not '" + a + "'");
-        json = true;
+bool CareerTool::OpenStoreToRead(const Invocation& call) {
+    std::filesystem::path dir = engine::DataDirectory::Resolve(call.data_dir);
+    std::error_code ec;
+    if (!dir.empty() && !std::filesystem::exists(dir / engine::DataDirectory::kStoreFileName, ec) &&
+        (!std::filesystem::exists(dir, ec) || std::filesystem::is_directory(dir, ec))) {
+        PreferenceStore::SetCurrent(PreferenceStore::OpenInMemory());
+        return true;
     }
-    if (!OpenStore(call)) return kFailure;
-    JsonValue report = CareerReport::Build();
-    std::fputs(json ? report.Dump().c_str() : CareerReport::Text(report).c_str(), stdout);
+    return OpenStore(call);
+}
+
+int CareerTool::Show(const Invocation& call) {
+    if (!OpenStoreToRead(call)) return kBadInput;
+    nlohmann::ordered_json report = CareerReport::Build(StoreFile(call));
+    std::fputs(call.json ? engine::JsonText::Write(report).c_str() : CareerReport::Text(report).c_str(),
+               stdout);
     return kOk;
 }
 
 int CareerTool::Get(const Invocation& call) {
-    if (call.args.size() != 1) return BadInput("get needs exactly one KEY");
-    if (!OpenStore(call)) return kFailure;
-    auto value = PreferenceStore::Current().Find(call.args[0]);
+    if (!OpenStoreToRead(call)) return kBadInput;
+    auto value = PreferenceStore::Current().Find(call.key);
     if (!value) return kFailure;
     std::cout << CareerFile::FormatValue(*value) << '\n';
     return kOk;
 }
 
 int CareerTool::Set(const Invocation& call) {
-    std::vector<std::string> operands;
-    std::optional<engine::PreferenceKind> kind;
-    for (const auto& a : call.args) {
-        if (a.starts_with("--")) {
-            auto named = engine::KindFromName(a.substr(2));
-            if (!named) return BadInput("unknown kind '" + a + "': use --int, --float or --string");
-            if (kind) return BadInput("set takes one kind, not two");
-            kind = named;
-        } else {
-            operands.push_back(a);
-        }
-    }
-    if (operands.size() != 2) return BadInput("set needs KEY VALUE and one of --int, --float, --string");
-    if (!kind) return BadInput("set needs the kind of the value: --int, --float or --string");
-    if (operands[0].empty()) return BadInput("the key must not be empty");
-    if (std::string why = CareerFile::KindMismatch(operands[0], *kind); !why.empty()) return BadInput(why);
+    if (!call.kind) return BadInput("set needs the kind of the value: --int, --float or --string");
+    if (std::string why = CareerFile::KindMismatch(call.key, *call.kind); !why.empty()) return BadInput(why);
     std::string error;
-    auto value = CareerFile::ParseValue(operands[1], *kind, error);
+    auto value = CareerFile::ParseValue(call.value, *call.kind, error);
     if (!value) return BadInput(error);
-    if (std::string why = CatalogoClaves::Rechazo(operands[0], *value); !why.empty()) return BadInput(why);
-    if (!OpenStore(call)) return kFailure;
-    return PreferenceStore::Current().Set(operands[0], *value) ? kOk : kFailure;
+    if (std::string why = CatalogoClaves::Rechazo(call.key, *value); !why.empty()) return BadInput(why);
+    if (!OpenStore(call)) return kBadInput;
+    return PreferenceStore::Current().Set(call.key, *value) ? kOk : kFailure;
 }
 
 int CareerTool::List(const Invocation& call) {
-    if (!call.args.empty()) return BadInput("list takes no arguments");
-    if (!OpenStore(call)) return kFailure;
+    if (!OpenStoreToRead(call)) return kBadInput;
     for (const auto& e : PreferenceStore::Current().Entries()) {
         std::string value = CareerFile::FormatValue(e.value);
-        if (e.kind() == engine::PreferenceKind::String) value = JsonValue::Quote(value);
+        if (e.kind() == engine::PreferenceKind::String) value = engine::JsonText::Quote(value);
         std::cout << e.key << ' ' << engine::KindName(e.kind()) << ' ' << value << '\n';
     }
     return kOk;
 }
 
 int CareerTool::Export(const Invocation& call) {
-    if (call.args.size() > 1) return BadInput("export takes at most one FILE");
-    if (!OpenStore(call)) return kFailure;
+    if (!call.file.empty())
+        if (std::string why = ExportTarget::Problem(call.file, StoreFile(call)); !why.empty())
+            return BadInput(why);
+    if (!OpenStoreToRead(call)) return kBadInput;
     std::string json = CareerFile::Export(PreferenceStore::Current().Entries());
-    if (call.args.empty()) {
+    if (call.file.empty()) {
         std::fputs(json.c_str(), stdout);
         return kOk;
     }
-    std::ofstream out(call.args[0], std::ios::binary | std::ios::trunc);
-    out << json;
-    out.close();
-    if (!out) return BadInput("cannot write " + call.args[0]);
-    return kOk;
+    std::string error;
+    if (ExportTarget::Write(call.file, json, error)) return kOk;
+    std::fprintf(stderr, "paddock-career: %s\n", error.c_str());
+    return kFailure;
 }
 
 int CareerTool::Import(const Invocation& call) {
-    if (call.args.size() != 1) return BadInput("import needs exactly one FILE");
     std::string text, error;
-    if (!ReadFile(call.args[0], text)) return BadInput("cannot read " + call.args[0]);
+    if (!ReadFile(call.file, text)) return BadInput("cannot read " + call.file);
     auto entries = CareerFile::Import(text, error);
-    if (!entries) return BadInput(call.args[0] + ": " + error);
-    if (!OpenStore(call)) return kFailure;
+    if (!entries) return BadInput(call.file + ": " + error);
+    if (!OpenStore(call)) return kBadInput;
     if (!PreferenceStore::Current().ReplaceAll(*entries)) return kFailure;
     std::fprintf(stderr, "paddock-career: imported %zu keys\n", entries->size());
     return kOk;
 }
 
 int CareerTool::New(const Invocation& call) {
-    if (!call.args.empty()) return BadInput("new takes no arguments");
-    std::filesystem::path dir = engine::DataDirectory::Resolve(call.data_dir);
-    std::filesystem::path file = dir / engine::DataDirectory::kStoreFileName;
+    std::filesystem::path file = StoreFile(call);
     std::error_code ec;
     if (std::filesystem::exists(file, ec)) {
         // Open and close it first: closing folds the write-ahead log in, so the backup is one file.
-        if (!OpenStore(call)) return kFailure;
+        if (!OpenStore(call)) return kBadInput;
         PreferenceStore::Current().Checkpoint();
         PreferenceStore::SetCurrent(nullptr);
         std::string error;
@@ -177,7 +180,7 @@ int CareerTool::New(const Invocation& call) {
         }
         std::fprintf(stderr, "paddock-career: the career was moved to %s\n", backup.c_str());
     }
-    if (!OpenStore(call)) return kFailure;
+    if (!OpenStore(call)) return kBadInput;
     std::fprintf(stderr, "paddock-career: a new career starts in %s\n", file.c_str());
     return kOk;
 }

@@ -1,27 +1,36 @@
 #pragma once
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/PreferenceEntry.h"
+
 // paddock-career: inspect and edit a career store. Every argument is checked before the store is
-// opened, so bad input never touches the file.
+// opened, so bad input never touches the file; the commands that only read never create a store.
 class CareerTool {
 public:
     static constexpr int kOk = 0;
-    static constexpr int kFailure = 1;   // a key not stored (get), or the store could not be used
-    static constexpr int kBadInput = 2;  // unknown command or option, bad value, malformed file
+    static constexpr int kFailure = 1;   // a key not stored (get), or a write that failed
+    static constexpr int kBadInput = 2;  // bad command line or file, or a store that cannot be used
 
     static int Run(const std::vector<std::string>& args);
-    static std::string Usage();
 
 private:
     struct Invocation {
-        std::string command;
-        std::vector<std::string> args;
         std::string data_dir;
+        bool json = false;                           // show
+        std::string key, value;                      // get, set
+        std::optional<engine::PreferenceKind> kind;  // set
+        std::string file;                            // export, import
     };
 
     static int BadInput(const std::string& message);
+    static std::filesystem::path StoreFile(const Invocation& call);
     static bool OpenStore(const Invocation& call);
+    // For the commands that only read: a data directory or store that does not exist yet reads as
+    // an empty career, and nothing is created.
+    static bool OpenStoreToRead(const Invocation& call);
     static int Show(const Invocation& call);
     static int Get(const Invocation& call);
     static int Set(const Invocation& call);

@@ -10,26 +10,20 @@
 #include "sim/SimuladorCarrera.h"
 
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
-        std::fputs(OpcionesSimulacion::Uso().c_str(), stdout);
-        return 0;
-    }
-    std::string error;
-    auto opciones = OpcionesSimulacion::Analizar(args, error);
-    if (!opciones) {
-        std::fprintf(stderr, "paddock-sim: %s\n%s", error.c_str(), OpcionesSimulacion::Uso().c_str());
-        return 2;
-    }
+    OpcionesSimulacion opciones;
+    auto leido = OpcionesSimulacion::Leer(std::vector<std::string>(argv + 1, argv + argc), opciones);
+    if (leido.kind != engine::CommandLine::Outcome::Kind::Run)
+        return engine::CommandLine::Report(leido, "paddock-sim");
     // The report is the output; the game's own messages would only get in its way.
     engine::Log::SetQuiet(true);
     InformeCarrera informe;
-    int estado = SimuladorCarrera::Ejecutar(*opciones, informe, error);
+    std::string error;
+    int estado = SimuladorCarrera::Ejecutar(opciones, informe, error);
     if (estado == 2) {
         std::fprintf(stderr, "paddock-sim: %s\n", error.c_str());
         return 2;
     }
-    std::string salida = opciones->json ? informe.AJson() : informe.ATabla();
+    std::string salida = opciones.json ? informe.AJson() : informe.ATabla();
     std::fputs(salida.c_str(), stdout);
     if (estado != 0) std::fprintf(stderr, "paddock-sim: %s\n", error.c_str());
     return estado;

@@ -1,27 +1,19 @@
 #include "ArgumentosTrack.h"
 
-bool ArgumentosTrack::Analizar(const std::vector<std::string>& args, const std::set<std::string>& con_valor,
-                               const std::set<std::string>& interruptores, std::string& error) {
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a.rfind("--", 0) != 0) {
-            posicionales_.push_back(a);
-            continue;
-        }
-        if (interruptores.count(a)) {
-            activos_.insert(a);
-        } else if (con_valor.count(a)) {
-            if (i + 1 >= args.size()) {
-                error = a + " needs a value";
-                return false;
-            }
-            valores_[a] = args[++i];
-        } else {
-            error = "unknown option " + a;
-            return false;
-        }
-    }
-    return true;
+CLI::Option* ArgumentosTrack::ConValor(CLI::App& sub, const std::string& opcion, const std::string& ayuda) {
+    return sub.add_option_function<std::string>(
+        opcion, [this, opcion](const std::string& v) { valores_[opcion] = v; }, ayuda);
+}
+
+CLI::Option* ArgumentosTrack::Interruptor(CLI::App& sub, const std::string& opcion,
+                                          const std::string& ayuda) {
+    return sub.add_flag_callback(
+        opcion, [this, opcion] { activos_.insert(opcion); }, ayuda);
+}
+
+CLI::Option* ArgumentosTrack::Posicionales(CLI::App& sub, const std::string& nombre,
+                                           const std::string& ayuda) {
+    return sub.add_option(nombre, posicionales_, ayuda);
 }
 
 std::string ArgumentosTrack::Valor(const std::string& opcion, const std::string& defecto) const {

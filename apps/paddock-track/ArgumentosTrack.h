@@ -4,13 +4,16 @@
 #include <string>
 #include <vector>
 
-// The command line of one paddock-track subcommand: "--name value" options, "--flag" switches and
-// plain arguments. Anything it does not know is an error, so a typo never runs a command.
+#include "platform/CommandLine.h"
+
+// What the command line gave one paddock-track subcommand: "--name value" options, "--flag"
+// switches and plain arguments. The Declarar operations put each on the subcommand's parser.
 class ArgumentosTrack {
 public:
-    // `con_valor` are the options that take a value, `interruptores` those that do not.
-    bool Analizar(const std::vector<std::string>& args, const std::set<std::string>& con_valor,
-                  const std::set<std::string>& interruptores, std::string& error);
+    CLI::Option* ConValor(CLI::App& sub, const std::string& opcion, const std::string& ayuda);
+    CLI::Option* Interruptor(CLI::App& sub, const std::string& opcion, const std::string& ayuda);
+    CLI::Option* Posicionales(CLI::App& sub, const std::string& nombre, const std::string& ayuda);
+
     bool Tiene(const std::string& opcion) const { return valores_.count(opcion) || activos_.count(opcion); }
     std::string Valor(const std::string& opcion, const std::string& defecto = "") const;
     const std::vector<std::string>& posicionales() const { return posicionales_; }

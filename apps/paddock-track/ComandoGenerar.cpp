@@ -21,13 +21,8 @@ int Fallo(const std::string& mensaje) {
 }
 }  // namespace
 
-int ComandoGenerar::Ejecutar(const std::vector<std::string>& args) {
-    ArgumentosTrack a;
+int ComandoGenerar::Ejecutar(const ArgumentosTrack& a) {
     std::string error;
-    if (!a.Analizar(args, {"--scene", "--calendar", "--outlines", "--out", "--data-dir"}, {"--allow-invalid"},
-                    error))
-        return Fallo(error);
-    if (!a.posicionales().empty()) return Fallo("unexpected argument " + a.posicionales().front());
     std::string dir = RutasCircuitos::DirectorioCircuitos();
     std::string calendario = a.Valor("--calendar", (fs::path(dir) / "calendar.txt").string());
     std::string contornos = a.Valor("--outlines", RutasCircuitos::DirectorioContornos());

@@ -7,14 +7,8 @@
 #include "track/LectorCircuito.h"
 #include "track/ValidadorCircuito.h"
 
-int ComandoInfo::Ejecutar(const std::vector<std::string>& args) {
-    ArgumentosTrack a;
+int ComandoInfo::Ejecutar(const ArgumentosTrack& a) {
     std::string error;
-    if (!a.Analizar(args, {"--data-dir"}, {}, error) || a.posicionales().size() != 1) {
-        std::fprintf(stderr, "paddock-track info: %s\n",
-                     error.empty() ? "name one circuit file" : error.c_str());
-        return 2;
-    }
     auto circuito = LectorCircuito::LeerArchivo(a.posicionales()[0], error);
     if (!circuito) {
         std::fprintf(stderr, "%s\n", error.c_str());

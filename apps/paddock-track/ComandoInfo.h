@@ -1,9 +1,8 @@
 #pragma once
-#include <string>
-#include <vector>
+#include "ArgumentosTrack.h"
 
 // paddock-track info FILE: length, nodes, corners, DRS zones and pit lane of a circuit.
 class ComandoInfo {
 public:
-    static int Ejecutar(const std::vector<std::string>& args);
+    static int Ejecutar(const ArgumentosTrack& a);
 };

@@ -7,15 +7,12 @@
 #include "track/LectorCircuito.h"
 #include "track/TendidoCadena.h"
 
-int ComandoInvertir::Ejecutar(const std::vector<std::string>& args) {
-    ArgumentosTrack a;
+int ComandoInvertir::Ejecutar(const ArgumentosTrack& a) {
     std::string error;
     auto fallo = [](const std::string& m) {
         std::fprintf(stderr, "paddock-track reverse: %s\n", m.c_str());
         return 2;
     };
-    if (!a.Analizar(args, {"--out", "--data-dir"}, {"--close"}, error)) return fallo(error);
-    if (a.posicionales().size() != 1) return fallo("usage: reverse FILE [--close] [--out FILE]");
     auto original = LectorCircuito::LeerArchivo(a.posicionales()[0], error);
     if (!original) return fallo(error);
     if (original->vuelta.size() < 2) return fallo("the lap has fewer than two nodes");

@@ -1,6 +1,5 @@
 #pragma once
-#include <string>
-#include <vector>
+#include "ArgumentosTrack.h"
 
 // paddock-track reverse FILE [--close] [--out FILE]: turns the lap chain of FILE around with the
 // reversing tool. Without --close the old first node keeps its old link, as the tool leaves it;
@@ -8,5 +7,5 @@
 // flags belong to the old direction and are left out.
 class ComandoInvertir {
 public:
-    static int Ejecutar(const std::vector<std::string>& args);
+    static int Ejecutar(const ArgumentosTrack& a);
 };

@@ -16,12 +16,8 @@ int Fallo(const std::string& mensaje) {
 }
 }  // namespace
 
-int ComandoPreview::Ejecutar(const std::vector<std::string>& args) {
-    ArgumentosTrack a;
+int ComandoPreview::Ejecutar(const ArgumentosTrack& a) {
     std::string error;
-    if (!a.Analizar(args, {"--png", "--size", "--data-dir"}, {}, error)) return Fallo(error);
-    if (a.posicionales().empty() || !a.Tiene("--png"))
-        return Fallo("usage: preview FILE... --png OUT [--size PIXELS]");
     bool hoja = a.posicionales().size() > 1;
     std::string lado = a.Valor("--size", hoja ? "400" : "1200");
     if (lado.empty() || lado.size() > 4 || lado.find_first_not_of("0123456789") != std::string::npos ||

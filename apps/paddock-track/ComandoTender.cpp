@@ -37,13 +37,8 @@ bool LeerPuntos(const std::string& ruta, std::vector<engine::Vec3>& puntos, std:
 }
 }  // namespace
 
-int ComandoTender::Ejecutar(const std::vector<std::string>& args) {
-    ArgumentosTrack a;
+int ComandoTender::Ejecutar(const ArgumentosTrack& a) {
     std::string error;
-    if (!a.Analizar(args, {"--road", "--points", "--name", "--out", "--data-dir"}, {}, error))
-        return Fallo(error);
-    if (!a.posicionales().empty() || !a.Tiene("--road") || !a.Tiene("--points"))
-        return Fallo("usage: lay --road CIRCUIT --points FILE [--name NAME] [--out FILE]");
     auto carretera = LectorCircuito::LeerArchivo(a.Valor("--road"), error);
     if (!carretera) return Fallo(error);
     std::vector<engine::Vec3> puntos;

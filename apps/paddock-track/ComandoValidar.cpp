@@ -6,14 +6,8 @@
 #include "track/LectorCircuito.h"
 #include "track/ValidadorCircuito.h"
 
-int ComandoValidar::Ejecutar(const std::vector<std::string>& args) {
-    ArgumentosTrack a;
+int ComandoValidar::Ejecutar(const ArgumentosTrack& a) {
     std::string error;
-    if (!a.Analizar(args, {"--data-dir"}, {}, error) || a.posicionales().empty()) {
-        std::fprintf(stderr, "paddock-track validate: %s\n",
-                     error.empty() ? "name at least one circuit file" : error.c_str());
-        return 2;
-    }
     int rotos = 0;
     for (const std::string& ruta : a.posicionales()) {
         auto circuito = LectorCircuito::LeerArchivo(ruta, error);

@@ -1,9 +1,8 @@
 #pragma once
-#include <string>
-#include <vector>
+#include "ArgumentosTrack.h"
 
 // paddock-track validate FILE...: one line per broken rule; exit 2 when any file is broken.
 class ComandoValidar {
 public:
-    static int Ejecutar(const std::vector<std::string>& args);
+    static int Ejecutar(const ArgumentosTrack& a);
 };

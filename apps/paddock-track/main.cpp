@@ -1,8 +1,11 @@
-// paddock-track: circuit tooling. Each subcommand lives in its own Comando* class.
-#include <cstdio>
+// paddock-track: circuit tooling. Each subcommand lives in its own Comando* class; its command line is
+// declared here.
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "ArgumentosTrack.h"
 #include "ComandoGenerar.h"
 #include "ComandoInfo.h"
 #include "ComandoInvertir.h"
@@ -10,37 +13,65 @@
 #include "ComandoTender.h"
 #include "ComandoValidar.h"
 
+using engine::CommandLine;
+
 namespace {
-void Uso() {
-    std::fprintf(stderr,
-                 "usage: paddock-track COMMAND ...\n"
-                 "  generate [--scene N] [--calendar FILE] [--outlines DIR] [--out DIR] [--allow-invalid]\n"
-                 "  lay --road CIRCUIT --points FILE [--name NAME] [--out FILE]\n"
-                 "  reverse FILE [--close] [--out FILE]\n"
-                 "  validate FILE...\n"
-                 "  info FILE\n"
-                 "  preview FILE... --png OUT [--size PIXELS]\n");
+using Ejecutor = std::function<int(const ArgumentosTrack&)>;
+
+CLI::App* Subcomando(CLI::App& app, ArgumentosTrack& a, const std::string& nombre, const std::string& ayuda) {
+    CLI::App* sub = app.add_subcommand(nombre, ayuda);
+    a.ConValor(*sub, "--data-dir", "accepted by every tool; circuits do not use it")
+        ->check(CommandLine::NotEmpty());
+    return sub;
+}
+
+std::map<std::string, Ejecutor> Declarar(CLI::App& app, ArgumentosTrack& a) {
+    CLI::App* generar = Subcomando(app, a, "generate", "build circuit files from the calendar and outlines");
+    a.ConValor(*generar, "--scene", "only scene N")->transform(CommandLine::Whole(0, 47));
+    a.ConValor(*generar, "--calendar", "the calendar file");
+    a.ConValor(*generar, "--outlines", "the folder of outlines");
+    a.ConValor(*generar, "--out", "the folder to write to");
+    a.Interruptor(*generar, "--allow-invalid", "write circuits that fail the checks too");
+
+    CLI::App* tender =
+        Subcomando(app, a, "lay", "lay a node chain on a circuit's road from a list of points");
+    a.ConValor(*tender, "--road", "the circuit whose road the points lie on")->required();
+    a.ConValor(*tender, "--points", "a file of 'x z' (or 'x y z') lines")->required();
+    a.ConValor(*tender, "--name", "the circuit name");
+    a.ConValor(*tender, "--out", "the file to write (standard output without it)");
+
+    CLI::App* invertir = Subcomando(app, a, "reverse", "turn the lap chain of FILE around");
+    a.Posicionales(*invertir, "FILE", "the circuit file")->required()->expected(1);
+    a.Interruptor(*invertir, "--close", "link the old first node to the new Waypoint_0");
+    a.ConValor(*invertir, "--out", "the file to write (standard output without it)");
+
+    CLI::App* validar = Subcomando(app, a, "validate", "check circuit files");
+    a.Posicionales(*validar, "FILE", "circuit files")->required();
+
+    CLI::App* info = Subcomando(app, a, "info", "the figures of a circuit");
+    a.Posicionales(*info, "FILE", "the circuit file")->required()->expected(1);
+
+    CLI::App* preview = Subcomando(app, a, "preview", "draw circuits to a PNG (several make a sheet)");
+    a.Posicionales(*preview, "FILE", "circuit files")->required();
+    a.ConValor(*preview, "--png", "the picture to write")->required();
+    a.ConValor(*preview, "--size", "pixels a side, 200-9999")->transform(CommandLine::Whole(200, 9999));
+
+    return {{"generate", ComandoGenerar::Ejecutar}, {"lay", ComandoTender::Ejecutar},
+            {"reverse", ComandoInvertir::Ejecutar}, {"validate", ComandoValidar::Ejecutar},
+            {"info", ComandoInfo::Ejecutar},        {"preview", ComandoPreview::Ejecutar}};
 }
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        Uso();
-        return 2;
-    }
-    std::string comando = argv[1];
-    std::vector<std::string> args(argv + 2, argv + argc);
-    if (comando == "generate") return ComandoGenerar::Ejecutar(args);
-    if (comando == "lay") return ComandoTender::Ejecutar(args);
-    if (comando == "reverse") return ComandoInvertir::Ejecutar(args);
-    if (comando == "validate") return ComandoValidar::Ejecutar(args);
-    if (comando == "info") return ComandoInfo::Ejecutar(args);
-    if (comando == "preview") return ComandoPreview::Ejecutar(args);
-    if (comando == "--help" || comando == "help") {
-        Uso();
-        return 0;
-    }
-    std::fprintf(stderr, "paddock-track: unknown command '%s'\n", comando.c_str());
-    Uso();
-    return 2;
+    CLI::App app("Circuit tooling.", "paddock-track");
+    app.require_subcommand(1);
+    ArgumentosTrack a;
+    std::map<std::string, Ejecutor> comandos = Declarar(app, a);
+    // "paddock-track help" has always printed the usage too.
+    app.add_subcommand("help", "print this help");
+    CommandLine::Outcome uso{CommandLine::Outcome::Kind::Help, app.help()};
+    comandos["help"] = [&uso](const ArgumentosTrack&) { return CommandLine::Report(uso, "paddock-track"); };
+    auto leido = CommandLine::Parse(app, std::vector<std::string>(argv + 1, argv + argc));
+    if (leido.kind != CommandLine::Outcome::Kind::Run) return CommandLine::Report(leido, "paddock-track");
+    return comandos.at(app.get_subcommands().front()->get_name())(a);
 }

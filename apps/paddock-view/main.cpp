@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     std::string error;
     auto launch = engine::LaunchOptions::Parse(args, extra, error);
     if (!launch) {
-        std::fprintf(stderr, "paddock-view: %s\n%s", error.c_str(), engine::LaunchOptions::Usage("paddock-view", extra).c_str());
+        std::fprintf(stderr, "paddock-view: %s\nRun with --help for more information.\n", error.c_str());
         return 2;
     }
     if (launch->help) {

@@ -1,6 +1,7 @@
 // The game: parses the command line, opens the career store, registers the scenes and runs them in a
 // window or headless.
 #include <cstdio>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -26,19 +27,30 @@ std::vector<std::string> GameOptions() {
     return names;
 }
 
-// Runs the loaded game in a window when one is built and wanted, else headless.
-int RunGame(engine::Engine& game, const engine::LaunchOptions& options) {
 #ifdef PADDOCK_HAS_WINDOW
-    if (!options.headless) {
-        std::string error;
-        auto window = engine::sdl::WindowOptions::FromLaunch(options, error);
-        if (!window) {
-            std::fprintf(stderr, "paddock: %s\n", error.c_str());
-            return 2;
-        }
-        return engine::sdl::WindowDriver::Run(game, options, *window);
-    }
+using WindowChoice = std::optional<engine::sdl::WindowOptions>;
 #else
+using WindowChoice = std::optional<int>;  // no window in this build
+#endif
+
+// The window options are checked even for a headless run, so a bad one is never silently ignored.
+bool CheckWindow(const engine::LaunchOptions& options, WindowChoice& window, std::string& error) {
+#ifdef PADDOCK_HAS_WINDOW
+    window = engine::sdl::WindowOptions::FromLaunch(options, error);
+    return window.has_value();
+#else
+    (void)options, (void)error;
+    window = 0;
+    return true;
+#endif
+}
+
+// Runs the loaded game in a window when one is built and wanted, else headless.
+int RunGame(engine::Engine& game, const engine::LaunchOptions& options, const WindowChoice& window) {
+#ifdef PADDOCK_HAS_WINDOW
+    if (!options.headless) return engine::sdl::WindowDriver::Run(game, options, *window);
+#else
+    (void)window;
     if (!options.headless) engine::Log::Info("this build has no window; running headless");
 #endif
     return engine::HeadlessDriver::Run(game, options);
@@ -57,7 +69,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> kGameOptions = GameOptions();
     auto options = engine::LaunchOptions::Parse(args, kGameOptions, error);
     if (!options) {
-        std::fprintf(stderr, "paddock: %s\n%s", error.c_str(), engine::LaunchOptions::Usage("paddock", kGameOptions).c_str());
+        std::fprintf(stderr, "paddock: %s\nRun with --help for more information.\n", error.c_str());
         return 2;
     }
     if (options->help) {
@@ -65,11 +77,12 @@ int main(int argc, char** argv) {
         return 0;
     }
     engine::Log::SetQuiet(options->quiet);
-    if (!engine::PreferenceStore::OpenCurrentInDataDirectory(options->dataDir, error)) {
+    // Every argument is checked before the career store is opened (or its folder made).
+    WindowChoice window;
+    if (!CheckWindow(*options, window, error)) {
         std::fprintf(stderr, "paddock: %s\n", error.c_str());
         return 2;
     }
-
     engine::Engine game(RunSeed(*options));
     engine::SoundLibrary::RegisterAll(game.audio());
     CatalogoEscenas::Registrar(game);
@@ -82,6 +95,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "paddock: no scene named '%s'\n", first.c_str());
         return 2;
     }
+    if (!engine::PreferenceStore::OpenCurrentInDataDirectory(options->dataDir, error)) {
+        std::fprintf(stderr, "paddock: %s\n", error.c_str());
+        return 2;
+    }
     game.LoadScene(first);
-    return RunGame(game, *options);
+    return RunGame(game, *options, window);
 }

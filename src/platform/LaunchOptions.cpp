@@ -1,81 +1,49 @@
 #include "platform/LaunchOptions.h"
 
-#include <algorithm>
-#include <charconv>
+#include "platform/CommandLine.h"
 
 namespace engine {
 namespace {
-template <class T>
-bool ParseValue(const std::string& s, T& out) {
-    if (s.empty()) return false;
-    auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc{} && ptr == s.data() + s.size();
+// Every option of the game, declared once for parsing and for --help.
+void Declare(CLI::App& app, LaunchOptions& o, const std::vector<std::string>& known_extra) {
+    app.set_help_flag();  // --help is an ordinary flag: the caller prints the usage
+    app.add_flag("-h,--help", o.help, "print this help");
+    app.add_flag("--headless", o.headless, "run the frame loop with no window or sound");
+    app.add_option("--frames", o.frames, "stop after N frames")->transform(CommandLine::Whole(0, INT64_MAX));
+    app.add_option("--seconds", o.seconds, "stop after S seconds of game time")
+        ->check(CommandLine::Finite(0, 1e12));
+    app.add_option("--scene", o.scene, "the first scene");
+    app.add_option("--seed", o.seed, "the run seed")->transform(CommandLine::WholeUnsigned());
+    app.add_option("--script", o.script, "a script of timed steps")->check(CommandLine::ReadableFile());
+    app.add_option("--screenshot", o.screenshot, "save the window to PATH after --frames N");
+    app.add_option("--data-dir", o.dataDir, "the folder of the career")->check(CommandLine::NotEmpty());
+    app.add_flag("--dump-ui", o.dumpUi, "print what is shown at the end");
+    app.add_flag("--quiet", o.quiet, "no log messages");
+    for (const std::string& name : known_extra)
+        app.add_option_function<std::string>("--" + name,
+                                             [&o, name](const std::string& v) { o.extra[name] = v; });
 }
 }  // namespace
 
 std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>& args,
-                                                  const std::vector<std::string>& known_extra, std::string& error) {
+                                                  const std::vector<std::string>& known_extra,
+                                                  std::string& error) {
     LaunchOptions o;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= args.size()) {
-                error = "option " + a + " needs a value";
-                return false;
-            }
-            out = args[++i];
-            return true;
-        };
-        std::string v;
-        if (a == "--headless") {
-            o.headless = true;
-        } else if (a == "--dump-ui") {
-            o.dumpUi = true;
-        } else if (a == "--quiet") {
-            o.quiet = true;
-        } else if (a == "--help" || a == "-h") {
-            o.help = true;
-        } else if (a == "--frames") {
-            long long n;
-            if (!value(v)) return std::nullopt;
-            if (!ParseValue(v, n) || n < 0) return error = "--frames needs a whole number >= 0, not '" + v + "'", std::nullopt;
-            o.frames = n;
-        } else if (a == "--seconds") {
-            double s;
-            if (!value(v)) return std::nullopt;
-            if (!ParseValue(v, s) || s < 0) return error = "--seconds needs a number >= 0, not '" + v + "'", std::nullopt;
-            o.seconds = s;
-        } else if (a == "--seed") {
-            std::uint64_t s;
-            if (!value(v)) return std::nullopt;
-            if (!ParseValue(v, s)) return error = "--seed needs a whole number >= 0, not '" + v + "'", std::nullopt;
-            o.seed = s;
-        } else if (a == "--scene") {
-            if (!value(o.scene)) return std::nullopt;
-        } else if (a == "--script") {
-            if (!value(o.script)) return std::nullopt;
-        } else if (a == "--screenshot") {
-            if (!value(o.screenshot)) return std::nullopt;
-        } else if (a == "--data-dir") {
-            if (!value(o.dataDir)) return std::nullopt;
-        } else if (a.starts_with("--") &&
-                   std::find(known_extra.begin(), known_extra.end(), a.substr(2)) != known_extra.end()) {
-            if (!value(v)) return std::nullopt;
-            o.extra[a.substr(2)] = v;
-        } else {
-            error = "unknown option '" + a + "'";
-            return std::nullopt;
-        }
+    CLI::App app;
+    Declare(app, o, known_extra);
+    CommandLine::Outcome outcome = CommandLine::Parse(app, args);
+    if (outcome.kind == CommandLine::Outcome::Kind::Error) {
+        error = outcome.text;
+        return std::nullopt;
     }
     return o;
 }
 
 std::string LaunchOptions::Usage(const std::string& program, const std::vector<std::string>& known_extra) {
-    std::string u = "usage: " + program +
-                    " [--headless] [--frames N] [--seconds S] [--scene NAME] [--seed N] [--script FILE]\n"
-                    "       [--screenshot PATH] [--dump-ui] [--data-dir DIR] [--quiet]";
-    for (const auto& e : known_extra) u += " [--" + e + " VALUE]";
-    return u + "\n";
+    LaunchOptions o;
+    CLI::App app("", program);
+    Declare(app, o, known_extra);
+    return app.help();
 }
 
 }  // namespace engine

@@ -26,7 +26,8 @@ std::unique_ptr<PreferenceStore> PreferenceStore::OpenInMemory() {
     return std::move(PreferenceStoreOpener::OpenInMemory().store);
 }
 
-bool PreferenceStore::OpenCurrentInDataDirectory(const std::string& command_line_dir, std::string& error) {
+bool PreferenceStore::OpenCurrentInDataDirectory(const std::string& command_line_dir, std::string& error,
+                                                 std::string* notice) {
     std::filesystem::path dir = DataDirectory::Resolve(command_line_dir);
     if (!DataDirectory::Prepare(dir, error)) return false;
     OpenResult opened = Open(dir / DataDirectory::kStoreFileName);
@@ -34,7 +35,10 @@ bool PreferenceStore::OpenCurrentInDataDirectory(const std::string& command_line
         error = opened.error;
         return false;
     }
-    if (!opened.notice.empty()) Log::Warning(opened.notice);
+    if (notice)
+        *notice = opened.notice;
+    else if (!opened.notice.empty())
+        Log::Warning(opened.notice);
     SetCurrent(std::move(opened.store));
     return true;
 }

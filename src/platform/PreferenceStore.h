@@ -34,8 +34,10 @@ public:
     // A store that lives in memory only (tests, and the game before a career file is opened).
     static std::unique_ptr<PreferenceStore> OpenInMemory();
     // Resolves and prepares the data directory (see DataDirectory), opens career.db there and makes
-    // it the current store. Logs the notice of a moved-aside file. False with `error` on failure.
-    static bool OpenCurrentInDataDirectory(const std::string& command_line_dir, std::string& error);
+    // it the current store. Logs the notice of a moved-aside file, or hands it to `notice` when given.
+    // False with `error` on failure.
+    static bool OpenCurrentInDataDirectory(const std::string& command_line_dir, std::string& error,
+                                           std::string* notice = nullptr);
 
     // The store the career data classes use. An in-memory store until one is set.
     static PreferenceStore& Current();

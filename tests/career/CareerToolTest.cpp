@@ -8,6 +8,8 @@
 #include <map>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "TemporaryDirectory.h"
 #include "career/DatosGenerales.h"
 #include "career/DatosPilotos.h"
@@ -95,7 +97,7 @@ TEST_F(CareerTool, SetGetAndListEachKind) {
 }
 
 TEST_F(CareerTool, ShowReadsTheCareerAsTheGameDoes) {
-    ASSERT_EQ(Run({"list"}).status, 0);  // creates the empty store
+    std::filesystem::create_directories(data_);
     {
         auto opened = engine::PreferenceStore::Open(data_ / "career.db");
         ASSERT_TRUE(opened.store);
@@ -124,7 +126,7 @@ TEST_F(CareerTool, ExportNewImportGivesBackTheSameCareer) {
         {"Infinite", INFINITY},     {"Nombre_Piloto_IA_3", std::string("Ü. Ñandú \\ \"q\" \t\n\x01")},
         {"Empty", std::string()},
     };
-    ASSERT_EQ(Run({"list"}).status, 0);
+    std::filesystem::create_directories(data_);
     {
         auto opened = engine::PreferenceStore::Open(data_ / "career.db");
         ASSERT_TRUE(opened.store);
@@ -229,6 +231,28 @@ TEST_F(CareerTool, BadInputChangesNothing) {
                                   R"([{"key": "TiempoParadaBoxes", "kind": "float", "value": "inf"}]})"),
         import_of("m17.json", std::string(kHeader) +
                                   R"([{"key": "MillasRealizadas_Coche1", "kind": "int", "value": 3}]})"),
+        // Strings: lone surrogates, raw control characters and bytes that are not UTF-8.
+        import_of("s1.json", std::string(kHeader) + R"([{"key": "S", "kind": "string", "value": "\udc00"}]})"),
+        import_of("s2.json",
+                  std::string(kHeader) + R"([{"key": "S", "kind": "string", "value": "\ud800\u0041"}]})"),
+        import_of("s3.json", std::string(kHeader) + "[{\"key\": \"S\", \"kind\": \"string\", \"value\": \"a\x01\"}]}"),
+        import_of("s4.json", std::string(kHeader) + "[{\"key\": \"S\", \"kind\": \"string\", \"value\": \"a\tb\"}]}"),
+        import_of("s5.json", std::string(kHeader) + "[{\"key\": \"S\", \"kind\": \"string\", \"value\": \"\xff\"}]}"),
+        import_of("s6.json", std::string(kHeader) + "[{\"key\": \"S\", \"kind\": \"string\", \"value\": \"\xc0\xaf\"}]}"),
+        import_of("s7.json", std::string(kHeader) + "[{\"key\": \"S\xed\xa0\x80\", \"kind\": \"int\", \"value\": 1}]}"),
+        // A member given twice would let one of them win unseen.
+        import_of("d1.json",
+                  std::string(kHeader) + R"([{"key": "A", "key": "B", "kind": "int", "value": 1}]})"),
+        import_of("d2.json", R"({"format": "paddock-career", "version": 1, "version": 1, "keys": []})"),
+        {"set", "Nombre_Piloto_Player", "\xff", "--string"},
+        {"set", "Nombre_Piloto_Player", "A\xc3", "--string"},
+        {"--data-dir=", "list"},
+        // The store and its journal files are never an export target.
+        {"export", (data_ / "career.db").string()},
+        {"export", (data_ / "career.db-wal").string()},
+        {"export", (data_ / "career.db-shm").string()},
+        {"export", (data_ / ".." / "data" / "career.db").string()},
+        {"export", data_.string()},
     };
     for (const auto& args : cases) {
         std::string shown;
@@ -246,6 +270,78 @@ TEST_F(CareerTool, AnUnusableDataDirectoryIsReported) {
     auto plain = WriteFile("plain", "x");
     data_ = plain;
     Result r = Run({"list"});
-    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find("not a directory"), std::string::npos) << r.err;
+}
+
+TEST_F(CareerTool, ImportAcceptsEquivalentForms) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"format": "paddock-career", "version": 1.0, "keys": [{"key": "A", "kind": "int", "value": 1}]})",
+         "A int 1\n"},
+        {R"({"version": 1e0, "keys": [{"value": "\ud83d\ude00\u0001", "kind": "string", "key": "A"}],
+             "format": "paddock-career"})",
+         "A string \"\xf0\x9f\x98\x80\\u0001\"\n"},
+    };
+    for (auto [text, listed] : cases) {
+        Result r = Run({"import", WriteFile("ok.json", text).string()});
+        EXPECT_EQ(r.status, 0) << text << "\n" << r.err;
+        EXPECT_EQ(Run({"list"}).out, listed) << text;
+    }
+}
+
+// Commands that only read, and any rejected command, leave a missing data directory missing.
+TEST_F(CareerTool, ReadOnlyAndRejectedCommandsCreateNoStore) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"show"}, {"show", "--json"}, {"get", "Money"}, {"list"}, {"export"},
+        {"export", (dir_.path() / "no-such-dir" / "x.json").string()},
+        {"set", "Money", "x", "--int"}, {"import", (dir_.path() / "missing.json").string()},
+    };
+    // get of a key not stored: exit 1, the one status that is neither success nor bad input.
+    for (const auto& args : cases) {
+        Result r = Run(args);
+        EXPECT_FALSE(std::filesystem::exists(data_)) << args[0] << " created " << data_;
+        bool reads = args[0] == "show" || args[0] == "list" || (args[0] == "export" && args.size() == 1);
+        if (args[0] != "get") {
+            EXPECT_EQ(r.status, reads ? 0 : 2) << args[0] << "\n" << r.err;
+        }
+    }
+    EXPECT_EQ(Run({"get", "Money"}).status, 1);
+}
+
+// The export replaces its target in one rename: another name for the old file keeps the old bytes.
+TEST_F(CareerTool, ExportReplacesItsTargetWhole) {
+    ASSERT_EQ(Run({"set", "Money", "5", "--int"}).status, 0);
+    auto target = WriteFile("out.json", "old");
+    auto other_name = dir_.path() / "other-name.json";
+    std::filesystem::create_hard_link(target, other_name);
+    ASSERT_EQ(Run({"export", target.string()}).status, 0);
+    EXPECT_EQ(ReadAll(other_name), "old");
+    EXPECT_EQ(ReadAll(target), Run({"export"}).out);
+    for (const auto& e : std::filesystem::directory_iterator(dir_.path()))
+        EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
+}
+
+// Whatever the store holds, every JSON output is JSON: no bare inf or nan, no broken UTF-8.
+TEST_F(CareerTool, JsonOutputsStayJsonWhateverIsStored) {
+    std::filesystem::create_directories(data_);
+    {
+        auto opened = engine::PreferenceStore::Open(data_ / "career.db");
+        ASSERT_TRUE(opened.store);
+        ASSERT_TRUE(opened.store->SetMany({{"TiempoParadaBoxes", INFINITY},
+                                           {"MillasRealizadas_Coche0", -INFINITY},
+                                           {"Nombre_Piloto_Player", std::string("bad \xff name")}}));
+    }
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"show", "--json"}, {"export"}}) {
+        Result r = Run(args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_TRUE(nlohmann::json::accept(r.out)) << args[0] << "\n" << r.out;
+    }
+    // The export keeps what is stored; show reports what the game reads (damaged values as defaults).
+    nlohmann::json exported = nlohmann::json::parse(Run({"export"}).out);
+    std::map<std::string, nlohmann::json> stored;
+    for (const auto& k : exported["keys"]) stored[k["key"]] = k["value"];
+    EXPECT_EQ(stored["TiempoParadaBoxes"], "inf");
+    EXPECT_EQ(stored["MillasRealizadas_Coche0"], "-inf");
+    nlohmann::json show = nlohmann::json::parse(Run({"show", "--json"}).out);
+    EXPECT_EQ(show["pit_stop_time"], 8.0);
 }

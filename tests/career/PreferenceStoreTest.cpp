@@ -2,6 +2,7 @@
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <pwd.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -248,15 +249,29 @@ TEST(PreferenceStore, AnUnusableDirectoryIsAClearErrorNotACrash) {
     EXPECT_NE(error.find("not writable"), std::string::npos) << error;
 }
 
+// Root ignores permission bits, so the check runs in a child process that gives root up first.
 TEST(PreferenceStore, APermissionLockedDirectoryIsRefused) {
-    if (geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root";
     TemporaryDirectory dir;
-    std::string error;
     auto locked = dir.path() / "locked";
     std::filesystem::create_directory(locked);
-    chmod(locked.c_str(), 0500);
-    EXPECT_FALSE(engine::DataDirectory::Prepare(locked, error));
-    EXPECT_NE(error.find("not writable"), std::string::npos) << error;
+    ASSERT_EQ(chmod(dir.path().c_str(), 0755), 0);  // the child may pass through
+    ASSERT_EQ(chmod(locked.c_str(), 0555), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (geteuid() == 0) {
+            const passwd* nobody = getpwnam("nobody");
+            if (!nobody || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0) _exit(3);
+        }
+        std::string error;
+        bool refused = !engine::DataDirectory::Prepare(locked, error) && error.find("not writable") != std::string::npos;
+        _exit(refused ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_NE(WEXITSTATUS(status), 3) << "could not drop to the user nobody";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "a directory without write permission was accepted";
     chmod(locked.c_str(), 0700);
 }
 

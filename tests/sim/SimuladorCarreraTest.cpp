@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
+#include "career/DatosGenerales.h"
+#include "career/TemporaryDirectory.h"
 #include "platform/PreferenceStore.h"
 #include "sim/InformeCarrera.h"
 #include "sim/OpcionesSimulacion.h"
@@ -51,9 +56,9 @@ protected:
 
 TEST(OpcionesSimulacion, EntradasMalasSeRechazanConUnMensaje) {
     const std::pair<const char*, const char*> casos[] = {
-        {"", "missing command"},
+        {"", "subcommand is required"},
         {"drive --car 0", "unknown command"},
-        {"race", "needs --car"},
+        {"race", "--car is required"},
         {"race --car 3", "--car"},
         {"race --car 0 --race 24", "--race"},
         {"race --car 0 --race -1", "--race"},
@@ -64,12 +69,16 @@ TEST(OpcionesSimulacion, EntradasMalasSeRechazanConUnMensaje) {
         {"race --car 0 --style 3", "--style"},
         {"race --car 0 --seed -4", "--seed"},
         {"race --car 0 --policy smart", "--policy"},
-        {"race --car 0 --laps 3", "unknown option"},
-        {"race --car 0 --seed", "needs a value"},
+        {"race --car 0 --laps 3", "not expected: 3 --laps"},
+        {"race --car 0 --seed", "--seed: 1 required"},
         {"training --car 0 --laps 2", "--circuit"},
         {"training --car 0 --circuit 2", "--laps"},
         {"training --car 0 --circuit 2 --laps 0", "--laps"},
-        {"training --car 0 --circuit 2 --laps 2 --race 4", "unknown option"},
+        {"training --car 0 --circuit 2 --laps 2 --race 4", "not expected: 4 --race"},
+        {"race --car=0 --seed=010x", "--seed"},
+        {"race --car 0 --seed 0x10", "--seed"},
+        {"race --car 0 --script /no/such/script.txt", "--script: no file"},
+        {"race --car 0 --script /tmp", "is a directory"},
     };
     for (auto [linea, mensaje] : casos) {
         std::string error;
@@ -90,15 +99,12 @@ TEST(OpcionesSimulacion, EntradasBuenas) {
     EXPECT_EQ(o->semilla, 9u);
     EXPECT_TRUE(o->json);
     EXPECT_EQ(o->politica, OpcionesSimulacion::Politica::automatica);
-    o = Analizar("training --car 1 --circuit 23 --laps 4 --tyres 5 --script g.txt", error);
+    o = Analizar("training --car=1 --circuit 23 --laps 4 --tyres 5 --seed 010 --script " + kGolden + "guion_carrera.txt", error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->modo, OpcionesSimulacion::Modo::entrenamiento);
     EXPECT_EQ(o->vueltas, 4);
+    EXPECT_EQ(o->semilla, 10u) << "decimal, not octal";
     EXPECT_EQ(o->politica, OpcionesSimulacion::Politica::ninguna) << "a script plays the player";
-}
-
-TEST_F(SimuladorPrueba, GuionQueNoExisteEsEntradaMala) {
-    Correr("race --car 0 --race 7 --script /no/such/script.txt", 2);
 }
 
 // The golden replay: a seed and a script give this report, byte for byte, and a second run in the same
@@ -144,4 +150,39 @@ TEST_F(SimuladorPrueba, EntrenamientoSeRetiraTrasLasVueltasPedidas) {
     EXPECT_EQ(informe.lap_times.size(), 2u);
     EXPECT_TRUE(informe.player_retired);
     EXPECT_EQ(informe.cars[0].points, 0);
+}
+
+// A damaged race counter of -1 runs race 0 and stores its points under the keys the standings read.
+TEST_F(SimuladorPrueba, UnContadorDeCarreraNegativoCuentaComoLaCarreraCero) {
+    TemporaryDirectory dir;
+    {
+        auto abierta = engine::PreferenceStore::Open(dir.path() / "career.db");
+        ASSERT_TRUE(abierta.store);
+        ASSERT_TRUE(abierta.store->SetInt("NumeroCarreraActual_Coche0", -1));
+    }
+    Correr("race --car 0 --seed 3 --data-dir " + dir.path().string());
+    int puntos = 0;
+    for (int i = 0; i < 20; ++i) puntos += DatosGenerales::GetPuntuacionCircuito(i, 0, 0);
+    EXPECT_EQ(puntos, 25 + 18 + 15 + 10 + 8 + 6 + 4 + 2 + 1);
+    for (const auto& e : engine::PreferenceStore::Current().Entries())
+        EXPECT_EQ(e.key.find("_-1"), std::string::npos) << e.key;
+}
+
+// Whatever the race produced, the report is JSON: no bare inf or nan, no broken UTF-8.
+TEST(InformeCarrera, ElJsonSigueSiendoJsonConValoresNoFinitos) {
+    InformeCarrera informe;
+    informe.game_seconds = INFINITY;
+    informe.best_lap = NAN;
+    informe.circuit = "roto \xff";
+    informe.cars.push_back({});
+    informe.cars[0].tyre_state = -INFINITY;
+    informe.lap_times = {83.5f, INFINITY};
+    std::string texto = informe.AJson();
+    ASSERT_TRUE(nlohmann::json::accept(texto)) << texto;
+    nlohmann::json j = nlohmann::json::parse(texto);
+    EXPECT_EQ(j["game_seconds"], "inf");
+    EXPECT_EQ(j["player"]["best_lap"], "nan");
+    EXPECT_EQ(j["player"]["lap_times"][0], 83.5);
+    EXPECT_EQ(j["cars"][0]["tyre_state"], "-inf");
+    EXPECT_EQ(j["circuit"], "roto \xef\xbf\xbd");
 }

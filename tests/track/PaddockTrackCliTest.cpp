@@ -40,7 +40,7 @@ Resultado Ejecutar(const std::string& argumentos) {
 class PaddockTrack : public testing::Test {
 protected:
     void SetUp() override {
-        if (!fs::exists(kHerramienta)) GTEST_SKIP() << "paddock-track is not built";
+        ASSERT_TRUE(fs::exists(kHerramienta)) << "paddock-track is not built: " << kHerramienta;
         dir_ = fs::temp_directory_path() / ("paddock_track_cli_" + std::to_string(::getpid()));
         fs::create_directories(dir_);
     }
@@ -75,7 +75,8 @@ TEST_F(PaddockTrack, ValidateAcceptsSoundFilesAndNamesWhatIsBroken) {
 TEST_F(PaddockTrack, BadCommandLinesExitWith2) {
     for (const char* linea :
          {"", "fly", "validate", "info", "info a b", "preview x.txt", "validate --loud x.txt", "reverse",
-          "lay --road x.txt", "generate --scene 99", "preview x.txt --png y.png --size 12"})
+          "lay --road x.txt", "generate --scene 99", "generate --scene=-1", "generate --scene 4x",
+          "preview x.txt --png y.png --size 12", "preview x.txt --png=y.png --size=10000", "info --data-dir= x"})
         EXPECT_EQ(Ejecutar(linea).estado, 2) << "'" << linea << "'";
 }
 

@@ -3,45 +3,15 @@
 #include <algorithm>
 #include <cstdio>
 
+#include <nlohmann/json.hpp>
+
+#include "platform/JsonText.h"
+
 namespace {
 std::string Decimal(float v, int cifras) {
     char texto[48];
     std::snprintf(texto, sizeof texto, "%.*f", cifras, static_cast<double>(v));
     return texto;
-}
-
-std::string Cadena(const std::string& s) {
-    std::string out = "\"";
-    for (unsigned char c : s) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += static_cast<char>(c);
-        } else if (c == '\n') {
-            out += "\\n";
-        } else if (c < 0x20) {
-            char u[8];
-            std::snprintf(u, sizeof u, "\\u%04x", c);
-            out += u;
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out + "\"";
-}
-
-std::string Booleano(bool b) { return b ? "true" : "false"; }
-
-std::string FilaCoche(const InformeCarrera::Coche& c) {
-    return "{\"index\": " + std::to_string(c.index) + ", \"name\": " + Cadena(c.name) +
-           ", \"driver\": " + Cadena(c.driver) + ", \"position\": " + std::to_string(c.position) +
-           ", \"distance\": " + std::to_string(c.distance) + ", \"pit_stops\": " + std::to_string(c.pit_stops) +
-           ", \"tyres\": " + Cadena(c.tyres) + ", \"tyre_state\": " + Decimal(c.tyre_state, 2) +
-           ", \"engine_failed\": " + Booleano(c.engine_failed) + ", \"points\": " + std::to_string(c.points) + "}";
-}
-
-std::string FilaEvento(const InformeCarrera::Evento& e) {
-    return "{\"time\": " + Decimal(e.time, 3) + ", \"type\": " + Cadena(e.type) + ", \"text\": " + Cadena(e.text) +
-           "}";
 }
 
 // "83.456" seconds as "1:23.456".
@@ -60,30 +30,44 @@ std::string Relleno(std::string s, std::size_t ancho) {
 }  // namespace
 
 std::string InformeCarrera::AJson() const {
-    std::string j = "{\n";
-    j += "  \"seed\": " + std::to_string(seed) + ",\n";
-    j += "  \"mode\": " + Cadena(mode) + ",\n";
-    j += "  \"scene\": " + Cadena(scene) + ",\n";
-    j += "  \"circuit\": " + Cadena(circuit) + ",\n";
-    j += "  \"car\": " + std::to_string(car) + ",\n";
-    j += "  \"laps\": " + std::to_string(laps) + ",\n";
-    j += "  \"nodes_per_lap\": " + std::to_string(nodes_per_lap) + ",\n";
-    j += "  \"weather\": {\"clima\": " + std::to_string(clima) + ", \"lloviendo\": " + Booleano(lloviendo) +
-         ", \"tiempo_inicio_lluvia\": " + Decimal(tiempo_inicio_lluvia, 3) +
-         ", \"duracion_lluvia\": " + Decimal(duracion_lluvia, 3) + "},\n";
-    j += "  \"cars\": [";
-    for (std::size_t i = 0; i < cars.size(); ++i) j += (i ? ",\n    " : "\n    ") + FilaCoche(cars[i]);
-    j += cars.empty() ? "],\n" : "\n  ],\n";
-    j += "  \"player\": {\"position\": " + std::to_string(player_position) +
-         ", \"retired\": " + Booleano(player_retired) + ", \"best_lap\": " + Decimal(best_lap, 3) + ", \"lap_times\": [";
-    for (std::size_t i = 0; i < lap_times.size(); ++i) j += (i ? ", " : "") + Decimal(lap_times[i], 3);
-    j += "]},\n";
-    j += "  \"events\": [";
-    for (std::size_t i = 0; i < events.size(); ++i) j += (i ? ",\n    " : "\n    ") + FilaEvento(events[i]);
-    j += events.empty() ? "],\n" : "\n  ],\n";
-    j += "  \"game_seconds\": " + Decimal(game_seconds, 3) + ",\n";
-    j += "  \"frames\": " + std::to_string(frames) + "\n}\n";
-    return j;
+    using Json = nlohmann::ordered_json;
+    Json j;
+    j["seed"] = seed;
+    j["mode"] = mode;
+    j["scene"] = scene;
+    j["circuit"] = circuit;
+    j["car"] = car;
+    j["laps"] = laps;
+    j["nodes_per_lap"] = nodes_per_lap;
+    j["weather"] = {{"clima", clima},
+                    {"lloviendo", lloviendo},
+                    {"tiempo_inicio_lluvia", tiempo_inicio_lluvia},
+                    {"duracion_lluvia", duracion_lluvia}};
+    j["cars"] = Json::array();
+    for (const Coche& c : cars)
+        j["cars"].push_back({{"index", c.index},
+                             {"name", c.name},
+                             {"driver", c.driver},
+                             {"position", c.position},
+                             {"distance", c.distance},
+                             {"pit_stops", c.pit_stops},
+                             {"tyres", c.tyres},
+                             {"tyre_state", c.tyre_state},
+                             {"engine_failed", c.engine_failed},
+                             {"points", c.points}});
+    j["player"] = {{"position", player_position},
+                   {"retired", player_retired},
+                   {"best_lap", best_lap},
+                   {"lap_times", lap_times}};
+    j["events"] = Json::array();
+    for (const Evento& e : events) j["events"].push_back({{"time", e.time}, {"type", e.type}, {"text", e.text}});
+    j["game_seconds"] = game_seconds;
+    j["frames"] = frames;
+    // Times to the millisecond, tyre wear to the hundredth.
+    engine::JsonText::Style estilo;
+    estilo.decimals = 3;
+    estilo.decimals_of = {{"tyre_state", 2}};
+    return engine::JsonText::Write(j, estilo);
 }
 
 std::string InformeCarrera::ATabla() const {

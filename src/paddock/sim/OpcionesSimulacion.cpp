@@ -1,121 +1,81 @@
 #include "sim/OpcionesSimulacion.h"
 
-#include <charconv>
 #include <map>
 
-namespace {
-bool Entero(const std::string& texto, long long minimo, long long maximo, long long& valor) {
-    const char* fin = texto.data() + texto.size();
-    auto [p, ec] = std::from_chars(texto.data(), fin, valor);
-    return ec == std::errc{} && p == fin && valor >= minimo && valor <= maximo;
-}
+#include "platform/CommandLine.h"
 
+using engine::CommandLine;
+
+namespace {
 // Tyre compounds and driving styles by number or by name.
-const std::map<std::string, int> kNeumaticos = {{"super_blandos", 0}, {"blandos", 1},           {"medios", 2},
-                                                {"duros", 3},         {"lluvia_intermedios", 4}, {"lluvia_extrema", 5}};
+const std::map<std::string, int> kNeumaticos = {
+    {"super_blandos", 0},      {"blandos", 1},       {"medios", 2}, {"duros", 3},
+    {"lluvia_intermedios", 4}, {"lluvia_extrema", 5}};
 const std::map<std::string, int> kConducciones = {{"conservador", 0}, {"equilibrado", 1}, {"apretar", 2}};
 
-bool Nombre(const std::map<std::string, int>& tabla, const std::string& texto, int maximo, int& valor) {
-    if (auto it = tabla.find(texto); it != tabla.end()) {
-        valor = it->second;
-        return true;
-    }
-    long long n = 0;
-    if (!Entero(texto, 0, maximo, n)) return false;
-    valor = static_cast<int>(n);
-    return true;
+// What every run takes, whatever its subcommand.
+void OpcionesComunes(CLI::App& sub, OpcionesSimulacion& o, std::string& politica) {
+    sub.add_option("--car", o.coche, "the championship car 0-2")
+        ->required()
+        ->transform(CommandLine::Whole(0, 2));
+    sub.add_option("--difficulty", o.dificultad, "difficulty 0-2")->transform(CommandLine::Whole(0, 2));
+    sub.add_option("--tyres", o.neumaticos,
+                   "starting tyres 0-5 or super_blandos|blandos|medios|duros|"
+                   "lluvia_intermedios|lluvia_extrema")
+        ->transform(CommandLine::Named(kNeumaticos, 5));
+    sub.add_option("--style", o.conduccion, "driving style 0-2 or conservador|equilibrado|apretar")
+        ->transform(CommandLine::Named(kConducciones, 2));
+    sub.add_option("--seed", o.semilla, "the run seed (default 1)")->transform(CommandLine::WholeUnsigned());
+    sub.add_option("--data-dir", o.directorio_datos, "the career to race in (default: a fresh one in memory)")
+        ->check(CommandLine::NotEmpty());
+    sub.add_option("--policy", politica, "how the player's car is driven (default auto, none with --script)")
+        ->check(CLI::IsMember({"auto", "none"}));
+    sub.add_option("--script", o.guion, "a script of timed steps that plays the player")
+        ->check(CommandLine::ReadableFile());
+    sub.add_flag("--json", o.json, "print the report as JSON");
+}
+
+// Every subcommand, with the options of its own; adding one is one more block here.
+void Subcomandos(CLI::App& app, OpcionesSimulacion& o, std::string& politica) {
+    CLI::App* carrera = app.add_subcommand("race", "run the next (or the given) championship race of a car");
+    OpcionesComunes(*carrera, o, politica);
+    carrera->add_option("--race", o.carrera, "the race 0-23 (default: the one stored for the car)")
+        ->transform(CommandLine::Whole(0, 23));
+    carrera->final_callback([&o] { o.modo = OpcionesSimulacion::Modo::carrera; });
+
+    CLI::App* entrenamiento = app.add_subcommand("training", "a training run of some laps on one circuit");
+    OpcionesComunes(*entrenamiento, o, politica);
+    entrenamiento->add_option("--circuit", o.circuito, "the circuit 0-23")
+        ->required()
+        ->transform(CommandLine::Whole(0, 23));
+    entrenamiento->add_option("--laps", o.vueltas, "laps 1-20")
+        ->required()
+        ->transform(CommandLine::Whole(1, 20));
+    entrenamiento->final_callback([&o] { o.modo = OpcionesSimulacion::Modo::entrenamiento; });
 }
 }  // namespace
 
-std::string OpcionesSimulacion::Uso() {
-    return "usage: paddock-sim race --car C [--race J] [--difficulty D] [--tyres T] [--style K] [--seed S]\n"
-           "                        [--data-dir DIR] [--policy auto|none] [--script FILE] [--json]\n"
-           "       paddock-sim training --car C --circuit N --laps K [--tyres T] [--style K] [--seed S]\n"
-           "                        [--data-dir DIR] [--policy auto|none] [--script FILE] [--json]\n"
-           "  C car 0-2, J race 0-23, N circuit 0-23, K laps 1-20, D difficulty 0-2,\n"
-           "  T tyres 0-5 or super_blandos|blandos|medios|duros|lluvia_intermedios|lluvia_extrema,\n"
-           "  K style 0-2 or conservador|equilibrado|apretar\n";
+engine::CommandLine::Outcome OpcionesSimulacion::Leer(const std::vector<std::string>& args,
+                                                      OpcionesSimulacion& o) {
+    o = OpcionesSimulacion{};
+    std::string politica;
+    CLI::App app("Runs races headless through the real race scene and prints a report.", "paddock-sim");
+    app.require_subcommand(1);
+    Subcomandos(app, o, politica);
+    CommandLine::Outcome leido = CommandLine::Parse(app, args);
+    if (leido.kind != CommandLine::Outcome::Kind::Run) return leido;
+    o.politica_indicada = !politica.empty();
+    o.politica = politica == "none" ? Politica::ninguna : Politica::automatica;
+    // A script plays the player; the policy then only closes panels unless asked for more.
+    if (!o.guion.empty() && !o.politica_indicada) o.politica = Politica::ninguna;
+    return leido;
 }
 
 std::optional<OpcionesSimulacion> OpcionesSimulacion::Analizar(const std::vector<std::string>& args,
                                                                std::string& error) {
     OpcionesSimulacion o;
-    if (args.empty() || (args[0] != "race" && args[0] != "training")) {
-        error = args.empty() ? "missing command: race or training" : "unknown command '" + args[0] + "'";
-        return std::nullopt;
-    }
-    o.modo = args[0] == "race" ? Modo::carrera : Modo::entrenamiento;
-    bool vueltas = false, coche = false, circuito = false;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--json") {
-            o.json = true;
-            continue;
-        }
-        if (i + 1 >= args.size()) {
-            error = a.rfind("--", 0) == 0 ? "option " + a + " needs a value" : "unexpected argument '" + a + "'";
-            return std::nullopt;
-        }
-        const std::string& v = args[++i];
-        long long n = 0;
-        auto mal = [&](const std::string& que) {
-            error = "bad value '" + v + "' for " + a + ": " + que;
-            return std::nullopt;
-        };
-        if (a == "--car") {
-            if (!Entero(v, 0, 2, n)) return mal("a car 0-2");
-            o.coche = static_cast<int>(n);
-            coche = true;
-        } else if (a == "--race" && o.modo == Modo::carrera) {
-            if (!Entero(v, 0, 23, n)) return mal("a race 0-23");
-            o.carrera = static_cast<int>(n);
-        } else if (a == "--circuit" && o.modo == Modo::entrenamiento) {
-            if (!Entero(v, 0, 23, n)) return mal("a circuit 0-23");
-            o.circuito = static_cast<int>(n);
-            circuito = true;
-        } else if (a == "--laps" && o.modo == Modo::entrenamiento) {
-            if (!Entero(v, 1, 20, n)) return mal("1-20 laps");
-            o.vueltas = static_cast<int>(n);
-            vueltas = true;
-        } else if (a == "--difficulty") {
-            if (!Entero(v, 0, 2, n)) return mal("a difficulty 0-2");
-            o.dificultad = static_cast<int>(n);
-        } else if (a == "--tyres") {
-            int t = 0;
-            if (!Nombre(kNeumaticos, v, 5, t)) return mal("a compound 0-5 or its name");
-            o.neumaticos = t;
-        } else if (a == "--style") {
-            int k = 0;
-            if (!Nombre(kConducciones, v, 2, k)) return mal("a style 0-2 or its name");
-            o.conduccion = k;
-        } else if (a == "--seed") {
-            unsigned long long s = 0;
-            auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), s);
-            if (ec != std::errc{} || p != v.data() + v.size()) return mal("a whole number");
-            o.semilla = s;
-        } else if (a == "--data-dir") {
-            if (v.empty()) return mal("a folder");
-            o.directorio_datos = v;
-        } else if (a == "--policy") {
-            if (v != "auto" && v != "none") return mal("auto or none");
-            o.politica = v == "auto" ? Politica::automatica : Politica::ninguna;
-            o.politica_indicada = true;
-        } else if (a == "--script") {
-            o.guion = v;
-        } else {
-            error = "unknown option '" + a + "' for " + args[0];
-            return std::nullopt;
-        }
-    }
-    if (!coche) {
-        error = args[0] + " needs --car C";
-        return std::nullopt;
-    }
-    if (o.modo == Modo::entrenamiento && (!circuito || !vueltas)) {
-        error = "training needs --circuit N and --laps K";
-        return std::nullopt;
-    }
-    // A script plays the player; the policy then only closes panels unless asked for more.
-    if (!o.guion.empty() && !o.politica_indicada) o.politica = Politica::ninguna;
-    return o;
+    CommandLine::Outcome leido = Leer(args, o);
+    if (leido.kind == CommandLine::Outcome::Kind::Run) return o;
+    error = leido.text;
+    return std::nullopt;
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/CommandLine.h"
+
 // The command line of a headless race or training run (paddock-sim).
 struct OpcionesSimulacion {
     enum class Modo { carrera, entrenamiento };
@@ -26,7 +28,8 @@ struct OpcionesSimulacion {
     std::string guion;
     bool json = false;
 
-    // Parses the arguments after the program name; on bad input returns nothing and sets `error`.
+    // Parses the arguments after the program name into `opciones`; also tells a request for help.
+    static engine::CommandLine::Outcome Leer(const std::vector<std::string>& args, OpcionesSimulacion& opciones);
+    // The same when only the options matter: nothing on bad input (or --help), with the reason in `error`.
     static std::optional<OpcionesSimulacion> Analizar(const std::vector<std::string>& args, std::string& error);
-    static std::string Uso();
 };

@@ -71,7 +71,11 @@ bool SimuladorCarrera::AbrirCarrera(const OpcionesSimulacion& opciones, std::str
         engine::PreferenceStore::SetCurrent(engine::PreferenceStore::OpenInMemory());
         return true;
     }
-    return engine::PreferenceStore::OpenCurrentInDataDirectory(opciones.directorio_datos, error);
+    std::string aviso;
+    if (!engine::PreferenceStore::OpenCurrentInDataDirectory(opciones.directorio_datos, error, &aviso)) return false;
+    // The tool keeps the log quiet, but a career moved aside must not go unnoticed.
+    if (!aviso.empty()) std::fprintf(stderr, "paddock-sim: %s\n", aviso.c_str());
+    return true;
 }
 
 void SimuladorCarrera::ReiniciarEstadoDeEjecucion() {
@@ -98,6 +102,9 @@ void SimuladorCarrera::PrepararCarrera(const OpcionesSimulacion& o) {
         DatosGenerales::modo = TipoModo::carrera;
         // As the pre-race scene: a finished championship starts again.
         if (DatosGenerales::GetCarreraActual(o.coche) > 23) DatosGenerales::ReiniciarCampeonato(o.coche);
+        // A damaged negative counter would run race 0 but store its points under keys the standings
+        // never read: it counts as race 0.
+        if (DatosGenerales::GetCarreraActual(o.coche) < 0) DatosGenerales::SetCarreraActual(0, o.coche);
         if (o.carrera) DatosGenerales::SetCarreraActual(*o.carrera, o.coche);
         DatosGenerales::EstablecerVueltasCarrera(DatosGenerales::GetCarreraActual(o.coche));
     }

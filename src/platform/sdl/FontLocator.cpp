@@ -1,6 +1,8 @@
 #include "platform/sdl/FontLocator.h"
 
 #include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
 
 #include <cstdlib>
 #include <filesystem>
@@ -37,6 +39,16 @@ std::string FontLocator::Choice(const std::string& option) {
 std::string FontLocator::Find(const std::string& choice, bool bold) {
     if (choice.find('/') != std::string::npos) return std::filesystem::exists(choice) ? choice : std::string{};
     return Query(choice.empty() ? "DejaVu Sans" : choice, bold);
+}
+
+bool FontLocator::Loadable(const std::string& file) {
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library)) return false;
+    FT_Face face = nullptr;
+    bool ok = FT_New_Face(library, file.c_str(), 0, &face) == 0;
+    if (ok) FT_Done_Face(face);
+    FT_Done_FreeType(library);
+    return ok;
 }
 
 }  // namespace engine::sdl

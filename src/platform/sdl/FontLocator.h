@@ -12,6 +12,8 @@ public:
     static std::string Find(const std::string& choice, bool bold);
     // The choice in force: `option` when set, else PADDOCK_FONT, else empty.
     static std::string Choice(const std::string& option);
+    // Whether `file` opens as a font face.
+    static bool Loadable(const std::string& file);
 };
 
 }  // namespace engine::sdl

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/LaunchOptions.h"
+#include "platform/sdl/FontLocator.h"
 
 namespace engine::sdl {
 
@@ -10,7 +11,15 @@ std::vector<std::string> WindowOptions::ExtraOptionNames() { return {"font", "wi
 
 std::optional<WindowOptions> WindowOptions::FromLaunch(const LaunchOptions& launch, std::string& error) {
     WindowOptions w;
-    if (auto it = launch.extra.find("font"); it != launch.extra.end()) w.font = it->second;
+    if (auto it = launch.extra.find("font"); it != launch.extra.end()) {
+        // Found now, so a bad choice is refused before anything opens.
+        std::string file = FontLocator::Find(it->second, false);
+        if (file.empty() || !FontLocator::Loadable(file)) {
+            error = "--font: no font file or family '" + it->second + "'";
+            return std::nullopt;
+        }
+        w.font = it->second;
+    }
     if (auto it = launch.extra.find("window"); it != launch.extra.end()) {
         int a = 0, b = 0;
         char tail = 0;

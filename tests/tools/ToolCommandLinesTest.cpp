@@ -1,0 +1,185 @@
+// The five programs run from outside, as a user or a script runs them: --help everywhere, exit status 2
+// with a message on any bad command line, and nothing written to the disk before every argument is
+// checked.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../career/TemporaryDirectory.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+struct Result {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string Quote(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+std::string ReadAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class Tools : public ::testing::Test {
+protected:
+    // Runs `tool` with `args`; HOME and the data-directory variables point into the test's folder, so
+    // a default data directory would appear there too.
+    Result Run(const std::string& tool, const std::vector<std::string>& args) {
+        fs::path program = fs::path(PADDOCK_BIN_DIR) / tool;
+        EXPECT_TRUE(fs::exists(program)) << tool << " is not built: " << program;
+        std::string cmd = "env -u PADDOCK_DATA_DIR -u XDG_DATA_HOME HOME=" + Quote(home().string()) +
+                          " SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + Quote(program.string());
+        for (const auto& a : args) cmd += " " + Quote(a);
+        fs::path err_file = dir_.path() / "stderr.txt";
+        cmd += " 2>" + Quote(err_file.string()) + " </dev/null";
+        Result r;
+        FILE* pipe = popen(cmd.c_str(), "r");
+        if (!pipe) return r;
+        char buffer[4096];
+        for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) r.out.append(buffer, n);
+        int status = pclose(pipe);
+        r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        r.err = ReadAll(err_file);
+        return r;
+    }
+
+    fs::path home() const { return dir_.path() / "home"; }
+    fs::path data() const { return dir_.path() / "data"; }
+    // Everything under the test's folder but its own stderr capture.
+    std::vector<std::string> Written() const {
+        std::vector<std::string> files;
+        for (const auto& e : fs::recursive_directory_iterator(dir_.path()))
+            if (e.path().filename() != "stderr.txt" && e.path().filename() != "script.txt")
+                files.push_back(fs::relative(e.path(), dir_.path()).string());
+        return files;
+    }
+    fs::path WriteFile(const std::string& name, const std::string& text) {
+        fs::path p = dir_.path() / name;
+        std::ofstream(p, std::ios::binary) << text;
+        return p;
+    }
+
+    TemporaryDirectory dir_;
+};
+
+std::string Shown(const std::string& tool, const std::vector<std::string>& args) {
+    std::string s = tool;
+    for (const auto& a : args) s += " " + a;
+    return s;
+}
+}  // namespace
+
+TEST_F(Tools, EveryToolAndSubcommandAnswersHelp) {
+    std::vector<std::vector<std::string>> lines = {
+        {"paddock", "--help"},
+        {"paddock-sim", "--help"},
+        {"paddock-sim", "race", "--help"},
+        {"paddock-sim", "training", "--help"},
+        {"paddock-career", "--help"},
+        {"paddock-track", "--help"},
+        {"paddock-track", "help"},
+    };
+    for (const char* c : {"show", "get", "set", "list", "export", "import", "new"})
+        lines.push_back({"paddock-career", c, "--help"});
+    for (const char* c : {"generate", "lay", "reverse", "validate", "info", "preview"})
+        lines.push_back({"paddock-track", c, "-h"});
+#ifdef PADDOCK_HAS_VIEW
+    lines.push_back({"paddock-view", "--help"});
+#endif
+    for (const auto& line : lines) {
+        std::vector<std::string> args(line.begin() + 1, line.end());
+        Result r = Run(line[0], args);
+        EXPECT_EQ(r.status, 0) << Shown(line[0], args) << "\n" << r.err;
+        EXPECT_NE(r.out.find("Usage: " + line[0]), std::string::npos) << Shown(line[0], args) << "\n"
+                                                                      << r.out;
+    }
+    EXPECT_TRUE(Written().empty());
+}
+
+// Each of these is refused with exit status 2 and a message, and no data directory or store appears.
+TEST_F(Tools, BadCommandLinesAreRefusedBeforeAnythingIsWritten) {
+    fs::create_directories(home());
+    std::string folder = dir_.path().string();
+    std::string script = WriteFile("script.txt", "frame 5 quit\n").string();
+    std::string d = "--data-dir=" + data().string();
+    const std::vector<std::vector<std::string>> lines = {
+        {"paddock", d, "--headless", "--scene", "NoSuchScene"},
+        {"paddock", d, "--headless", "--script", folder + "/missing.txt"},
+        {"paddock", d, "--headless", "--script", folder},
+        {"paddock", d, "--headless", "--circuit", "48"},
+        {"paddock", d, "--headless", "--clima=3"},
+        {"paddock", d, "--headless", "--coche", "-1"},
+        {"paddock", d, "--headless", "--seconds", "nan"},
+        {"paddock", d, "--headless", "--seconds=-1"},
+        {"paddock", d, "--headless", "--frames", "1e3"},
+        {"paddock", d, "--headless", "--seed", "-4"},
+        {"paddock", d, "--headless", "--bogus"},
+        {"paddock", d, "--headless", "extra"},
+        {"paddock", "--data-dir", "", "--headless", "--frames", "1"},
+        {"paddock", "--data-dir=", "--headless", "--frames", "1"},
+#ifdef PADDOCK_HAS_VIEW
+        {"paddock", d, "--headless", "--window", "10x10"},
+        {"paddock", d, "--headless", "--window=800"},
+        {"paddock", d, "--headless", "--fullscreen", "yes"},
+        {"paddock", d, "--headless", "--font", script},
+        {"paddock", d, "--headless", "--font", folder + "/no-such-font.ttf"},
+#endif
+        {"paddock-sim"},
+        {"paddock-sim", "drive", "--car", "0"},
+        {"paddock-sim", "race", "--car=3", d},
+        {"paddock-sim", "race", "--car", "0", "--race", "-1", d},
+        {"paddock-sim", "race", "--car", "0", "--seed=-4", d},
+        {"paddock-sim", "race", "--car", "0", "--seed", "0x10", d},
+        {"paddock-sim", "race", "--car", "0", "--tyres", "blando", d},
+        {"paddock-sim", "race", "--car", "0", "--script", folder, d},
+        {"paddock-sim", "race", "--car", "0", "--data-dir", ""},
+        {"paddock-sim", "training", "--car", "0", "--circuit", "2", "--laps", "21", d},
+        {"paddock-career", d, "frob"},
+        {"paddock-career", d, "get"},
+        {"paddock-career", d, "set", "Money", "1", "--int", "--float"},
+        {"paddock-track", "preview", "x.txt", "--png", "y.png", "--size", "99999"},
+    };
+    for (const auto& line : lines) {
+        std::vector<std::string> args(line.begin() + 1, line.end());
+        Result r = Run(line[0], args);
+        EXPECT_EQ(r.status, 2) << Shown(line[0], args) << "\n" << r.err;
+        EXPECT_NE(r.err.find(line[0] + ": "), std::string::npos) << Shown(line[0], args) << "\n" << r.err;
+        EXPECT_EQ(Written(), std::vector<std::string>{"home"}) << Shown(line[0], args);
+    }
+}
+
+TEST_F(Tools, TheGameAcceptsTheEqualsFormAndOpensTheStoreOnlyThen) {
+    Result r = Run("paddock", {"--headless", "--frames=3", "--data-dir=" + data().string(), "--quiet"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(fs::exists(data() / "career.db"));
+}
+
+// The simulator keeps the game's log quiet; a damaged career moved aside is still told.
+TEST_F(Tools, TheSimulatorSaysWhenItMovedADamagedCareerAside) {
+    fs::create_directories(data());
+    std::ofstream(data() / "career.db", std::ios::binary) << std::string(4096, 'x');
+    Result r = Run("paddock-sim", {"training", "--car", "0", "--circuit", "0", "--laps", "1", "--data-dir",
+                                   data().string()});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("paddock-sim: the career file"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("was not a valid store"), std::string::npos) << r.err;
+    int moved = 0;
+    for (const auto& e : fs::directory_iterator(data()))
+        moved += e.path().filename().string().starts_with("career-damaged-") ? 1 : 0;
+    EXPECT_EQ(moved, 1);
+}
