@@ -9,6 +9,7 @@
 #include "platform/AudioSystem.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
+#include "platform/KeyBindings.h"
 #include "scenes/CatalogoEscenas.h"
 #include "texts/TextoJuego.h"
 
@@ -165,6 +166,28 @@ TEST_F(FlujoEscenasTest, TheResultSceneCanOnlyBeLeftByItsOwnButton) {
     EXPECT_NE(volcado.find("button CanvasMenu/GUIBarraSuperior/CodigoBotonAtras: inert\n"), std::string::npos);
     EXPECT_NE(volcado.find("button CanvasMenu/GUIEscena/Panel/BotonMenuPrincipal: interactable\n"), std::string::npos);
     ASSERT_TRUE(p.PulsarYEsperar("CanvasMenu/GUIEscena/Panel/BotonMenuPrincipal"));
+    EXPECT_EQ(p.escena(), "EscenaMenuPrincipal");
+}
+
+TEST_F(FlujoEscenasTest, EscapeClosesTheOpenPanelOrGoesBackAndEnterPressesThePanelsDefault) {
+    DatosGenerales::SetIdiomaEstablecido();
+    DatosGenerales::SetConsejosMostrados(1);
+    p.Cargar("EscenaMenuPrincipal");
+    engine::Engine& e = p.motor();
+    ASSERT_NE(e.Find("CanvasMenu/GUIEscena/MenuModoJuego"), nullptr);
+    EXPECT_TRUE(engine::KeyBindings::Trigger(e, "Escape"));
+    EXPECT_EQ(e.Find("CanvasMenu/GUIEscena/MenuModoJuego"), nullptr);
+    ASSERT_NE(e.Find(kHub), nullptr);
+
+    ASSERT_TRUE(p.Pulsar("CanvasMenu/GUIBarraSuperior/BotonTutorial"));
+    EXPECT_TRUE(engine::KeyBindings::Trigger(e, "Escape"));
+    EXPECT_NE(e.Find(kHub), nullptr) << "the tutorial closed back to the hub";
+
+    EXPECT_TRUE(engine::KeyBindings::Trigger(e, "Return"));
+    p.Segundos(0.5f);
+    EXPECT_EQ(p.escena(), "EscenaPreviaPartida") << "the hub's default is the championship";
+    EXPECT_TRUE(engine::KeyBindings::Trigger(e, "Escape"));
+    p.Segundos(0.5f);
     EXPECT_EQ(p.escena(), "EscenaMenuPrincipal");
 }
 
