@@ -115,7 +115,7 @@ void MarcoEscenaMenu::ConstruirTutorial(GameObject* lienzo, Piezas& piezas) {
         engine::Button* b =
             K::Boton(panel, "BotonAbrirPanel_" + std::to_string(k), "-", kArribaIzquierda,
                      {40.0f + 290.0f * static_cast<float>(k), -40}, {270, 76}, [menu, k] { menu->BotonAbrirPanel(k); },
-                     K::kBotonOscuro, 28);
+                     K::kBotonOscuro, K::kLetraMinima);
         menu->array_botones_abrir_paneles.push_back(b->GetComponent<engine::Image>());
         menu->array_textos_botones_abrir_paneles.push_back(K::EtiquetaDe(b));
         *etiquetas[static_cast<std::size_t>(k)] = K::EtiquetaDe(b);
