@@ -131,7 +131,7 @@ void MarcoEscenaMenu::ConstruirTutorial(GameObject* lienzo, Piezas& piezas) {
              [logica] { logica->CodigoBotonCerrar(); });
 }
 
-// The shop holds no offers in this build: it shows the money and closes again.
+// The shop holds no offers in this build: a coin and the way out.
 void MarcoEscenaMenu::ConstruirTienda(GameObject* lienzo, Piezas& piezas) {
     GameObject* tienda = K::PanelSuperpuesto(lienzo, "MenuTienda", {760, 460}, "");
     GameObject* panel = tienda->Find("Panel");
