@@ -134,6 +134,8 @@ TEST_F(FlujoEscenasTest, EveryPlaceholderSceneIsReachedFromTheHubAndLeadsBack) {
         {"PanelCampeonato/BotonEscenaCampeonato", "EscenaPreviaPartida", "propio", false},
     };
     p.Cargar("EscenaMenuPrincipal");
+    const std::string marcador = kHub + "PanelCampeonato/BotonEscenaCampeonato/IndicadorRutaCampeonato";
+    EXPECT_NE(p.motor().Find(marcador), nullptr) << "the route marker shows until the championship is entered";
     for (const Ruta& r : rutas) {
         ASSERT_TRUE(p.PulsarYEsperar(kHub + r.boton)) << r.boton;
         ASSERT_EQ(p.escena(), r.escena);
@@ -145,6 +147,7 @@ TEST_F(FlujoEscenasTest, EveryPlaceholderSceneIsReachedFromTheHubAndLeadsBack) {
         EXPECT_EQ(p.escena(), "EscenaMenuPrincipal") << r.escena;
     }
     EXPECT_NE(p.motor().Find(kHub), nullptr) << "after the first visit the hub opens directly";
+    EXPECT_EQ(p.motor().Find(marcador), nullptr) << "and never again once it has been";
 }
 
 TEST_F(FlujoEscenasTest, ThePlaceholderPreRaceStartsTheNextChampionshipRace) {
