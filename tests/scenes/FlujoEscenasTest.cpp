@@ -43,7 +43,8 @@ TEST_F(FlujoEscenasTest, EveryCatalogueSceneLoadsAndTheLaunchOpensThePresentatio
     }
 }
 
-TEST_F(FlujoEscenasTest, FirstLaunchGoesToTheOptionsAndASavedLanguageToTheMainMenuInThatLanguage) {
+// One engine at a time: each case runs a game of its own, outside the fixture.
+TEST(FlujoEscenas, FirstLaunchGoesToTheOptionsAndASavedLanguageToTheMainMenuInThatLanguage) {
     struct Caso {
         bool establecido;
         int guardado;

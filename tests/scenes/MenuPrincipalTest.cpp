@@ -81,7 +81,8 @@ TEST_F(MenuPrincipalTest, EachRunOffersTheModeChoiceOnceAndTheVeryFirstHubVisitS
     EXPECT_TRUE(Visible(kHub)) << "later visits of the run open the hub";
 }
 
-TEST_F(MenuPrincipalTest, BuyingCarTwoTakesExactlyItsPriceAndOneUnitShortChangesNothing) {
+// One engine at a time: each case runs a game of its own, outside the fixture.
+TEST(MenuPrincipal, BuyingCarTwoTakesExactlyItsPriceAndOneUnitShortChangesNothing) {
     struct Caso {
         int dinero;
         bool compra;
