@@ -1,8 +1,9 @@
 // Time from process start to the main menu's first frame, the game started as a player starts it,
 // through the presentation: headless (where the presentation's two seconds are game time and cost
 // no wall time) and in the offscreen window at the display's pace (where they are two seconds of
-// wall time, taken off the figure). A script quits the game a few frames into the main menu, and
-// the figure runs to the process's exit, so it is an upper bound.
+// wall time, taken off the figure); and in the window opened straight on the main menu. A script
+// (or the frame limit) quits the game a few frames into the main menu, and the figure runs to the
+// process's exit, so it is an upper bound.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <stdlib.h>
@@ -113,6 +114,13 @@ BENCHMARK(HeadlessLaunchToMainMenu)->UseManualTime()->Unit(benchmark::kMilliseco
 
 void WindowLaunchToMainMenuLessTheWait(benchmark::State& state) { Measure(state, {}, true, kPresentationWait); }
 BENCHMARK(WindowLaunchToMainMenuLessTheWait)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The window opened straight on the main menu, quit after its first frame: no presentation at all,
+// so its processor time is the start-up's own.
+void WindowStraightToMainMenu(benchmark::State& state) {
+    Measure(state, {"--scene", "EscenaMenuPrincipal", "--frames", "1"}, true, 0.0);
+}
+BENCHMARK(WindowStraightToMainMenu)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 }  // namespace
 
 BENCHMARK_MAIN();
