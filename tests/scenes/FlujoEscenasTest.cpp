@@ -31,11 +31,19 @@ protected:
 
 TEST_F(FlujoEscenasTest, EveryCatalogueSceneLoadsAndTheLaunchOpensThePresentation) {
     EXPECT_EQ(CatalogoEscenas::EscenaInicial(), "EscenaPresentacion");
-    const std::vector<std::string> escenas = {
-        "EscenaPresentacion",    "EscenaOpciones",      "EscenaMenuPrincipal",  "EscenaPreviaPartida",
-        "EscenaIntermediaIntersticial", "EscenaResultadoPartida", "EscenaDesarrolloCoche", "EscenaDesarrolloEquipo",
-        "EscenaPilotos",         "EscenaPatrocinadores", "EscenaLogros",         "EscenaTrofeos",
-        "EscenaSeleccionCircuitoEntrenamiento"};
+    const std::vector<std::string> escenas = {"EscenaPresentacion",
+                                              "EscenaOpciones",
+                                              "EscenaMenuPrincipal",
+                                              "EscenaPreviaPartida",
+                                              "EscenaIntermediaIntersticial",
+                                              "EscenaResultadoPartida",
+                                              "EscenaDesarrolloCoche",
+                                              "EscenaDesarrolloEquipo",
+                                              "EscenaPilotos",
+                                              "EscenaPatrocinadores",
+                                              "EscenaLogros",
+                                              "EscenaTrofeos",
+                                              "EscenaSeleccionCircuitoEntrenamiento"};
     for (const std::string& escena : escenas) {
         ASSERT_TRUE(p.motor().HasScene(escena)) << escena;
         p.Cargar(escena);
@@ -52,7 +60,8 @@ TEST(FlujoEscenas, FirstLaunchGoesToTheOptionsAndASavedLanguageToTheMainMenuInTh
         const std::string* texto_esperado;  // the language in force afterwards, by one entry
     };
     static const std::string kSiguienteEs = "Próxima carrera", kSiguienteEn = "Next race";
-    for (Caso c : {Caso{false, 1, "EscenaOpciones", &kSiguienteEs}, Caso{true, 1, "EscenaMenuPrincipal", &kSiguienteEn},
+    for (Caso c : {Caso{false, 1, "EscenaOpciones", &kSiguienteEs},
+                   Caso{true, 1, "EscenaMenuPrincipal", &kSiguienteEn},
                    Caso{true, 0, "EscenaMenuPrincipal", &kSiguienteEs},
                    Caso{true, 7, "EscenaMenuPrincipal", &kSiguienteEs}}) {
         MenuPrueba q;
@@ -93,7 +102,8 @@ TEST_F(FlujoEscenasTest, TheBreakWaitsTwoSecondsThenGoesToTheResultOrBackToTheMa
         EXPECT_EQ(p.escena(), "EscenaIntermediaIntersticial");
         p.Segundos(0.2f);
         EXPECT_EQ(p.escena(), desde_desarrollo ? "EscenaMenuPrincipal" : "EscenaResultadoPartida");
-        EXPECT_FALSE(DatosGenerales::venimos_de_configuracion_coche) << "cleared by the main menu, kept false elsewhere";
+        EXPECT_FALSE(DatosGenerales::venimos_de_configuracion_coche)
+            << "cleared by the main menu, kept false elsewhere";
     }
 }
 
@@ -136,13 +146,15 @@ TEST_F(FlujoEscenasTest, EveryPlaceholderSceneIsReachedFromTheHubAndLeadsBack) {
     };
     p.Cargar("EscenaMenuPrincipal");
     const std::string marcador = kHub + "PanelCampeonato/BotonEscenaCampeonato/IndicadorRutaCampeonato";
-    EXPECT_NE(p.motor().Find(marcador), nullptr) << "the route marker shows until the championship is entered";
+    EXPECT_NE(p.motor().Find(marcador), nullptr)
+        << "the route marker shows until the championship is entered";
     for (const Ruta& r : rutas) {
         ASSERT_TRUE(p.PulsarYEsperar(kHub + r.boton)) << r.boton;
         ASSERT_EQ(p.escena(), r.escena);
         ASSERT_TRUE(p.PulsarYEsperar(std::string(r.vuelta) == "barra" ? barra : propio)) << r.escena;
         if (r.por_el_intermedio) {
-            EXPECT_EQ(p.escena(), "EscenaIntermediaIntersticial") << "car development is left through the break";
+            EXPECT_EQ(p.escena(), "EscenaIntermediaIntersticial")
+                << "car development is left through the break";
             p.Segundos(2.1f);
         }
         EXPECT_EQ(p.escena(), "EscenaMenuPrincipal") << r.escena;
@@ -167,8 +179,10 @@ TEST_F(FlujoEscenasTest, TheResultSceneCanOnlyBeLeftByItsOwnButton) {
     EXPECT_FALSE(p.Pulsar("CanvasMenu/GUIBarraSuperior/CodigoBotonMenuPrincipal"));
     std::string volcado = p.automatizacion().DumpUi();
     EXPECT_EQ(volcado.rfind("scene EscenaResultadoPartida\n", 0), 0u);
-    EXPECT_NE(volcado.find("button CanvasMenu/GUIBarraSuperior/CodigoBotonAtras: inert\n"), std::string::npos);
-    EXPECT_NE(volcado.find("button CanvasMenu/GUIEscena/Panel/BotonMenuPrincipal: interactable\n"), std::string::npos);
+    EXPECT_NE(volcado.find("button CanvasMenu/GUIBarraSuperior/CodigoBotonAtras: inert\n"),
+              std::string::npos);
+    EXPECT_NE(volcado.find("button CanvasMenu/GUIEscena/Panel/BotonMenuPrincipal: interactable\n"),
+              std::string::npos);
     ASSERT_TRUE(p.PulsarYEsperar("CanvasMenu/GUIEscena/Panel/BotonMenuPrincipal"));
     EXPECT_EQ(p.escena(), "EscenaMenuPrincipal");
 }

@@ -17,12 +17,13 @@ TEST(ValoresGuardadosExtremos, EveryMenuSceneOpensWhateverTheStoreHolds) {
         for (const char* clave :
              {"Money", "CocheSeleccionado", "Idioma", "ConsejosMostrados", "NivelDesarrolloEquipo",
               "NumeroCarreraActual_Coche0", "NumeroCarreraActual_Coche2", "TexturaCarroceriaPlayerCoche0",
-              "MejorasMotorDesbloqueadaCoche0", "MejorasFrenosDesbloqueadaCoche0", "IndicadorCampeonatoMostrado_0",
-              "EstadoSlot_0", "ExpiracionContratoSlot_0"})
+              "MejorasMotorDesbloqueadaCoche0", "MejorasFrenosDesbloqueadaCoche0",
+              "IndicadorCampeonatoMostrado_0", "EstadoSlot_0", "ExpiracionContratoSlot_0"})
             store.SetInt(clave, valor);
         store.SetInt("IdiomaEstablecido", 1);
-        for (const char* escena : {"EscenaPresentacion", "EscenaOpciones", "EscenaMenuPrincipal", "EscenaPilotos",
-                                   "EscenaResultadoPartida", "EscenaIntermediaIntersticial"}) {
+        for (const char* escena :
+             {"EscenaPresentacion", "EscenaOpciones", "EscenaMenuPrincipal", "EscenaPilotos",
+              "EscenaResultadoPartida", "EscenaIntermediaIntersticial"}) {
             p.Cargar(escena);
             p.Frames(30);
             EXPECT_EQ(p.escena(), escena) << "with " << valor;
