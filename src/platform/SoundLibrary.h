@@ -24,12 +24,14 @@ public:
     static constexpr const char* kAmbience0 = "Sonidos/Ambiente0";
     static constexpr const char* kAmbience1 = "Sonidos/Ambiente1";
     static constexpr const char* kWind = "Sonidos/Viento";
+    static constexpr const char* kMenuMusic = "Sonidos/MusicaMenus";
 
     static constexpr int kSampleRate = 22050;
 
     // Every sound, built fresh (about a tenth of a second of work).
     static std::vector<AudioClip> Build();
-    // Adds every sound to the clip library (once; later calls do nothing).
+    // Adds every sound to the clip library, each made when first asked for (once; later calls do
+    // nothing).
     static void RegisterAll(AudioSystem& audio);
 };
 
