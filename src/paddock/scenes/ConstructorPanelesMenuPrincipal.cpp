@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "career/ClaveGuardada.h"
 #include "platform/AudioSource.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
@@ -185,7 +186,7 @@ void ConstructorPanelesMenuPrincipal::Nombres(const Contexto& c) {
         Text* campo_texto =
             K::Texto(fila, Nombre("InputFieldNombre_", k), "", 26, kDerecha, {-8, 0}, {480, 50});
         auto* campo = campo_texto->gameObject().AddComponent<engine::InputField>();
-        campo->characterLimit = 24;
+        campo->characterLimit = ClaveGuardada::kLongitudMaximaTexto;
         campo->onEndEdit = [menu](const std::string&) { menu->FinalizarEdicionNombre(); };
         auto* fondo_campo = campo_texto->gameObject().AddComponent<engine::Image>();
         fondo_campo->sprite = "UI/Boton";

@@ -4,6 +4,8 @@
 #include "career/DatosGenerales.h"
 #include "race_ui/Utilidades.h"
 #include "scenes/CambioEscenaMenu.h"
+#include "platform/PreferenceBatch.h"
+#include "platform/PreferenceStore.h"
 #include "scenes/FormatoDinero.h"
 #include "scenes/GestionadorCocheMenu.h"
 #include "scenes/HUDDinero.h"
@@ -56,9 +58,13 @@ void MenuModoJuego::BotonDesbloquearCoche(int indice_modo) {
     int precio = DatosCoches::GetCosteDesbloqueoCoche(indice_modo);
     int dinero = DatosGenerales::GetDinero();
     if (dinero < precio) return;
-    DatosCoches::SetCocheSeleccionado(indice_modo);
-    DatosCoches::SetCocheComprado(indice_modo);
-    DatosGenerales::SetDinero(dinero - precio);
+    {
+        // The car and its price land together: never bought without being paid for.
+        engine::PreferenceBatch compra(engine::PreferenceStore::Current());
+        DatosCoches::SetCocheSeleccionado(indice_modo);
+        DatosCoches::SetCocheComprado(indice_modo);
+        DatosGenerales::SetDinero(dinero - precio);
+    }
     if (script_hud_dinero) script_hud_dinero->ActualizarHUDDinero(true);
     MarcarCuadro(indice_modo);
     if (script_gestionador_coche_menu) script_gestionador_coche_menu->SetCambiarCoche(indice_modo);
