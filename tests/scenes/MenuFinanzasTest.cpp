@@ -7,7 +7,7 @@
 #include "career/DatosPatrocinadores.h"
 #include "career/DatosPilotos.h"
 #include "platform/Text.h"
-#include "scenes/FormatoMiles.h"
+#include "scenes/FormatoDinero.h"
 #include "scenes/ReglasDineroCarrera.h"
 #include "texts/TextoJuego.h"
 
@@ -16,7 +16,7 @@ namespace {
 class Finanzas : public PanelesMenuPrueba {
 protected:
     MenuFinanzas* Abrir() {
-        if (!menu_) menu_ = MenuFinanzas::Construir(engine_, lienzo_);
+        if (!menu_) menu_ = MenuFinanzas::Construir(lienzo_);
         menu_->gameObject().SetActive(false);
         menu_->gameObject().SetActive(true);
         return menu_;
@@ -33,8 +33,8 @@ TEST_F(Finanzas, NoSponsorsAndNoRaceYet) {
     EXPECT_EQ(menu_->guitext_valor_ingresos_por_posicion->text,
               "30,000 [1st Pos] " + TextoJuego::titulo_dificultad_profesional);
     EXPECT_EQ(menu_->guitext_valor_gastos_equipo->text, "0");
-    EXPECT_EQ(menu_->guitext_valor_gastos_piloto->text, FormatoMiles::Texto(sueldo));
-    EXPECT_EQ(menu_->guitext_balance->text, FormatoMiles::Texto(30000 - sueldo));
+    EXPECT_EQ(menu_->guitext_valor_gastos_piloto->text, FormatoDinero::Miles(sueldo));
+    EXPECT_EQ(menu_->guitext_balance->text, FormatoDinero::Miles(30000 - sueldo));
 }
 
 // The projection is the settlement of a win at the highest difficulty with the same sponsors,
@@ -58,10 +58,10 @@ TEST_F(Finanzas, FiguresAgreeWithTheRaceSettlementOfAWin) {
 
     // And the figures themselves, from the sponsor catalogue.
     EXPECT_EQ(menu_->guitext_valor_prima_por_etapa->text, "15,500");
-    EXPECT_EQ(menu_->guitext_valor_prima_por_objetivos->text, FormatoMiles::Texto(10000 + 14000));
+    EXPECT_EQ(menu_->guitext_valor_prima_por_objetivos->text, FormatoDinero::Miles(10000 + 14000));
     EXPECT_EQ(menu_->guitext_valor_gastos_equipo->text, "12,345");
-    EXPECT_EQ(menu_->guitext_valor_gastos_piloto->text, FormatoMiles::Texto(sueldo));
-    EXPECT_EQ(menu_->guitext_balance->text, FormatoMiles::Texto(15500 + 24000 + 30000 - sueldo - 12345));
+    EXPECT_EQ(menu_->guitext_valor_gastos_piloto->text, FormatoDinero::Miles(sueldo));
+    EXPECT_EQ(menu_->guitext_balance->text, FormatoDinero::Miles(15500 + 24000 + 30000 - sueldo - 12345));
 }
 
 TEST_F(Finanzas, RecomputedEachTimeItOpens) {
@@ -76,32 +76,10 @@ TEST_F(Finanzas, RecomputedEachTimeItOpens) {
     EXPECT_EQ(menu_->guitext_balance->text.front(), '-');
 }
 
-TEST(ReglasDineroCarrera, PositionPrizeAndExpenseBands) {
+TEST(ReglasDineroCarrera, PositionPrize) {
     EXPECT_EQ(ReglasDineroCarrera::DineroEtapaPorPosicion(0, 0), 10000);
     EXPECT_EQ(ReglasDineroCarrera::DineroEtapaPorPosicion(0, 2), 30000);
     EXPECT_EQ(ReglasDineroCarrera::DineroEtapaPorPosicion(19, 0), 500);
-    struct Banda {
-        int bruto;
-        float minimo, maximo;
-    };
-    for (Banda b : {Banda{30000, 2.5f, 3.0f}, Banda{29999, 3.0f, 4.0f}, Banda{15000, 3.0f, 4.0f},
-                    Banda{14999, 4.0f, 8.0f}, Banda{0, 4.0f, 8.0f}}) {
-        float minimo = 0, maximo = 0;
-        ReglasDineroCarrera::BandaDivisorGastos(b.bruto, minimo, maximo);
-        EXPECT_EQ(minimo, b.minimo) << b.bruto;
-        EXPECT_EQ(maximo, b.maximo) << b.bruto;
-    }
-    EXPECT_EQ(ReglasDineroCarrera::GastosEquipo(30000, false, 2.75f), 10909);
-    EXPECT_EQ(ReglasDineroCarrera::GastosEquipo(30000, true, 4.0f), 1250);
-}
-
-TEST(FormatoMiles, GroupsOfThree) {
-    EXPECT_EQ(FormatoMiles::Texto(0), "0");
-    EXPECT_EQ(FormatoMiles::Texto(999), "999");
-    EXPECT_EQ(FormatoMiles::Texto(1000), "1,000");
-    EXPECT_EQ(FormatoMiles::Texto(-1250), "-1,250");
-    EXPECT_EQ(FormatoMiles::Texto(2147483647), "2,147,483,647");
-    EXPECT_EQ(FormatoMiles::Texto(-2147483648LL), "-2,147,483,648");
 }
 
 }  // namespace

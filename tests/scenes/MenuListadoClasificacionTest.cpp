@@ -18,7 +18,7 @@ namespace {
 class Clasificacion : public PanelesMenuPrueba {
 protected:
     MenuListadoClasificacion* Abrir() {
-        if (!menu_) menu_ = MenuListadoClasificacion::Construir(engine_, lienzo_);
+        if (!menu_) menu_ = MenuListadoClasificacion::Construir(lienzo_);
         menu_->gameObject().SetActive(false);
         menu_->gameObject().SetActive(true);
         return menu_;

@@ -21,11 +21,16 @@ bool GestionLogrosDesbloqueados::ComprobarAlgunLogroDesbloqueado() const {
 
 std::vector<int> GestionLogrosDesbloqueados::MostrarMensajesLogros() {
     std::vector<int> logros = CondicionesLogros::Desbloquear(coche_seleccionado);
+    logros_desbloqueados.insert(logros_desbloqueados.end(), logros.begin(), logros.end());
     BuscarMensajero();
     if (script_gestionador_mensajes_logros)
         for (int a : logros)
             script_gestionador_mensajes_logros->MostrarNuevoMensajeLogro(TituloLogro(a), DibujosLogros::Ruta(a));
     return logros;
+}
+
+bool GestionLogrosDesbloqueados::CondicionCumplida(int logro, int coche) {
+    return CondicionesLogros::Cumple(logro, CondicionesLogros::Leer(coche));
 }
 
 std::string GestionLogrosDesbloqueados::TituloLogro(int logro) {

@@ -12,8 +12,12 @@ class GestionadorMensajesLogros;
 // career now earns, unlocking them and sending one message each to the message display.
 class GestionLogrosDesbloqueados : public engine::Component {
 public:
+    static constexpr int kNumeroLogros = CondicionesLogros::numero_logros;
+
     int coche_seleccionado = 0;
     GestionadorMensajesLogros* script_gestionador_mensajes_logros = nullptr;
+    // Achievements unlocked by MostrarMensajesLogros on this screen, in index order.
+    std::vector<int> logros_desbloqueados;
 
     void Awake() override;
     void Start() override;
@@ -23,6 +27,8 @@ public:
     // Unlocks every such achievement in index order and queues its message; returns their indices.
     std::vector<int> MostrarMensajesLogros();
 
+    // Whether achievement `logro` of car `coche` meets its condition now (locked or not).
+    static bool CondicionCumplida(int logro, int coche);
     // Title of achievement `logro` in the current language (empty outside 0-23).
     static std::string TituloLogro(int logro);
 

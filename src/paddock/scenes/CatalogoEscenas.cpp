@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "scenes/EscenaJuego.h"
+#include "scenes/EscenaLogros.h"
 #include "scenes/EscenaProvisional.h"
 #include "scenes/LanzadorCarrera.h"
 #include "texts/TextoJuego.h"
@@ -23,7 +24,7 @@ void CatalogoEscenas::Registrar(engine::Engine& engine) {
     Provisional(engine, "EscenaDesarrolloEquipo", &TextoJuego::boton_desarrollo_sede);
     Provisional(engine, "EscenaPilotos", &TextoJuego::titulo_piloto);
     Provisional(engine, "EscenaPatrocinadores", &TextoJuego::boton_patrocinadores);
-    Provisional(engine, "EscenaLogros", &TextoJuego::boton_logros);
+    engine.RegisterScene("EscenaLogros", EscenaLogros::Construir);
     Provisional(engine, "EscenaTrofeos", &TextoJuego::boton_trofeos);
     Provisional(engine, "EscenaSeleccionCircuitoEntrenamiento", &TextoJuego::boton_entrenamiento);
 }

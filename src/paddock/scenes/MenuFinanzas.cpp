@@ -3,13 +3,13 @@
 #include <cstdint>
 #include <string>
 
-#include "art/KitInterfaz.h"
 #include "career/DatosGenerales.h"
 #include "career/DatosPilotos.h"
 #include "career/EnteroSaturado.h"
 #include "platform/Engine.h"
 #include "platform/Text.h"
-#include "scenes/FormatoMiles.h"
+#include "scenes/FormatoDinero.h"
+#include "scenes/KitMenus.h"
 #include "scenes/ReglasDineroCarrera.h"
 #include "texts/TextoJuego.h"
 
@@ -24,13 +24,13 @@ void Poner(engine::Text* t, const std::string& texto) {
 
 void MenuFinanzas::OnEnable() {
     CalcularIngresos();
-    Poner(guitext_valor_prima_por_etapa, FormatoMiles::Texto(dinero_etapa_completada));
-    Poner(guitext_valor_prima_por_objetivos, FormatoMiles::Texto(dinero_objetivo_patrocinador));
+    Poner(guitext_valor_prima_por_etapa, FormatoDinero::Miles(dinero_etapa_completada));
+    Poner(guitext_valor_prima_por_objetivos, FormatoDinero::Miles(dinero_objetivo_patrocinador));
     Poner(guitext_valor_ingresos_por_posicion,
-          FormatoMiles::Texto(IngresosPorPosicion()) + " [1st Pos] " + TextoJuego::titulo_dificultad_profesional);
-    Poner(guitext_valor_gastos_equipo, FormatoMiles::Texto(DatosGenerales::gastos_actuales_equipo));
-    Poner(guitext_valor_gastos_piloto, FormatoMiles::Texto(GastosPiloto()));
-    Poner(guitext_balance, FormatoMiles::Texto(Balance()));
+          FormatoDinero::Miles(IngresosPorPosicion()) + " [1st Pos] " + TextoJuego::titulo_dificultad_profesional);
+    Poner(guitext_valor_gastos_equipo, FormatoDinero::Miles(DatosGenerales::gastos_actuales_equipo));
+    Poner(guitext_valor_gastos_piloto, FormatoDinero::Miles(GastosPiloto()));
+    Poner(guitext_balance, FormatoDinero::Miles(Balance()));
 }
 
 void MenuFinanzas::CalcularIngresos() {
@@ -54,39 +54,36 @@ int MenuFinanzas::Balance() const {
 
 namespace {
 // One line of the statement: its label on the left, its amount on the right.
-engine::Text* Linea(engine::Engine& e, engine::GameObject* panel, const std::string& nombre, const std::string& etiqueta,
-                    float y, int tamano = 30) {
-    KitInterfaz::Texto(e, panel, nombre, etiqueta + ": ", tamano, {0, 1}, {40, y}, {560, 50});
-    return KitInterfaz::Texto(e, panel, "guitext_valor_" + nombre, "", tamano, {1, 1}, {-40, y}, {420, 50},
-                              engine::Text::Align::MiddleRight);
+engine::Text* Linea(engine::GameObject* panel, const std::string& nombre, const std::string& etiqueta, float y,
+                    int letra = 30) {
+    KitMenus::Texto(panel, "guitext_" + nombre, etiqueta + ": ", letra, {0, 1}, {50, y}, {560, 50});
+    return KitMenus::Texto(panel, "guitext_valor_" + nombre, "", letra, {1, 1}, {-50, y}, {420, 50},
+                           engine::Text::Align::MiddleRight);
 }
 
-engine::Text* Seccion(engine::Engine& e, engine::GameObject* panel, const std::string& nombre, const std::string& titulo,
-                      float y) {
-    engine::Text* t = KitInterfaz::Texto(e, panel, nombre, titulo, 30, {0, 1}, {40, y}, {900, 50});
-    t->color = KitInterfaz::kAcento;
-    t->bold = true;
-    return t;
+void Seccion(engine::GameObject* panel, const std::string& nombre, const std::string& titulo, float y) {
+    KitMenus::Texto(panel, nombre, titulo, 30, {0, 1}, {50, y}, {900, 50}, engine::Text::Align::MiddleLeft,
+                    KitMenus::kResalte)
+        ->bold = true;
 }
 }  // namespace
 
-MenuFinanzas* MenuFinanzas::Construir(engine::Engine& e, engine::GameObject* padre) {
-    engine::GameObject* raiz = KitInterfaz::Panel(e, padre, "MenuFinanzas", {0.5f, 0.5f}, {0, 0}, {1040, 640});
+MenuFinanzas* MenuFinanzas::Construir(engine::GameObject* padre) {
+    engine::GameObject* raiz =
+        KitMenus::Panel(padre, "MenuFinanzas", {0.5f, 0.5f}, {0, 0}, {1040, 690}, TextoJuego::informacion_finanzas);
     raiz->SetActive(false);
     auto* menu = raiz->AddComponent<MenuFinanzas>();
-    KitInterfaz::Texto(e, raiz, "Titulo", TextoJuego::informacion_finanzas, 40, {0.5f, 1}, {0, -20}, {960, 60},
-                       engine::Text::Align::MiddleCenter)->bold = true;
-    Seccion(e, raiz, "guitext_titulo_ingresos_por_carrera", TextoJuego::titulo_ingresos_por_carrera, -90);
-    menu->guitext_valor_prima_por_etapa = Linea(e, raiz, "dinero_etapa_completada", TextoJuego::dinero_etapa_completada, -140);
+    Seccion(raiz, "guitext_titulo_ingresos_por_carrera", TextoJuego::titulo_ingresos_por_carrera, -130);
+    menu->guitext_valor_prima_por_etapa = Linea(raiz, "dinero_etapa_completada", TextoJuego::dinero_etapa_completada, -180);
     menu->guitext_valor_prima_por_objetivos =
-        Linea(e, raiz, "dinero_objetivo_patrocinador", TextoJuego::dinero_objetivo_patrocinador, -190);
+        Linea(raiz, "dinero_objetivo_patrocinador", TextoJuego::dinero_objetivo_patrocinador, -230);
     menu->guitext_valor_ingresos_por_posicion =
-        Linea(e, raiz, "dinero_etapa_por_posicion", TextoJuego::dinero_etapa_por_posicion, -240, 26);
-    Seccion(e, raiz, "guitext_titulo_gastos_por_carrera", TextoJuego::titulo_gastos_por_carrera, -310);
-    menu->guitext_valor_gastos_equipo = Linea(e, raiz, "gastos_equipo", TextoJuego::gastos_equipo, -360);
-    menu->guitext_valor_gastos_piloto = Linea(e, raiz, "gastos_piloto", TextoJuego::gastos_piloto, -410);
-    Seccion(e, raiz, "guitext_titulo_balance", TextoJuego::titulo_balance, -480);
-    menu->guitext_balance = Linea(e, raiz, "balance", TextoJuego::balance, -530, 34);
+        Linea(raiz, "dinero_etapa_por_posicion", TextoJuego::dinero_etapa_por_posicion, -280, KitMenus::kLetraMinima);
+    Seccion(raiz, "guitext_titulo_gastos_por_carrera", TextoJuego::titulo_gastos_por_carrera, -350);
+    menu->guitext_valor_gastos_equipo = Linea(raiz, "gastos_equipo", TextoJuego::gastos_equipo, -400);
+    menu->guitext_valor_gastos_piloto = Linea(raiz, "gastos_piloto", TextoJuego::gastos_piloto, -450);
+    Seccion(raiz, "guitext_titulo_balance", TextoJuego::titulo_balance, -530);
+    menu->guitext_balance = Linea(raiz, "balance", TextoJuego::balance, -580, 34);
     menu->guitext_balance->bold = true;
     raiz->SetActive(true);
     return menu;

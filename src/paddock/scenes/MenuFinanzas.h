@@ -2,7 +2,6 @@
 #include "platform/Component.h"
 
 namespace engine {
-class Engine;
 class Text;
 }  // namespace engine
 
@@ -30,5 +29,5 @@ public:
     int Balance() const;
 
     // Builds the panel (labels and amounts of the three sections) inside `padre`.
-    static MenuFinanzas* Construir(engine::Engine& e, engine::GameObject* padre);
+    static MenuFinanzas* Construir(engine::GameObject* padre);
 };

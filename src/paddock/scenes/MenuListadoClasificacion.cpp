@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <utility>
 
-#include "art/KitInterfaz.h"
 #include "career/DatosCoches.h"
 #include "career/DatosGenerales.h"
 #include "career/DatosPilotos.h"
@@ -12,6 +11,7 @@
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
+#include "scenes/KitMenus.h"
 #include "texts/TextoJuego.h"
 
 namespace {
@@ -98,49 +98,44 @@ void MenuListadoClasificacion::EstablecerColorCasillaPlayer() {
 }
 
 namespace {
-constexpr float kAltoFila = 34, kAltoCabecera = 38, kSeparacion = 3;
+constexpr float kAltoFila = 34, kAltoCabecera = 38, kSeparacion = 3, kArribaLista = 96;
 constexpr float kAnchoPos = 64, kAnchoNombre = 270, kAnchoCarrera = 46, kAnchoTotal = 96;
 constexpr float kAncho = kAnchoPos + kAnchoNombre + 24 * kAnchoCarrera + kAnchoTotal + 16;
 
 // The 27 cells of one row, left to right.
-void Celdas(engine::Engine& e, engine::GameObject* fila, int tamano) {
+void Celdas(engine::GameObject* fila) {
     float x = 8;
     for (int k = 0; k < MenuListadoClasificacion::numero_columnas; ++k) {
         const float ancho = k == 0 ? kAnchoPos : k == 1 ? kAnchoNombre : k == 26 ? kAnchoTotal : kAnchoCarrera;
         auto alineacion = k == 1 ? engine::Text::Align::MiddleLeft : engine::Text::Align::MiddleCenter;
-        engine::Text* t = KitInterfaz::Texto(e, fila, "Casilla_" + std::to_string(k), "", tamano, {0, 0.5f}, {x, 0},
-                                             {ancho, kAltoFila}, alineacion);
-        t->bold = k == 0 || k == 1 || k == 26;
+        // Race cells carry the smallest readable size; the name and total stand out in bold.
+        engine::Text* t = KitMenus::Texto(fila, "Casilla_" + std::to_string(k), "", KitMenus::kLetraMinima,
+                                          {0, 0.5f}, {x, 0}, {ancho, kAltoFila}, alineacion);
+        t->bold = k <= 1 || k == 26;
         x += ancho;
     }
 }
 
-engine::GameObject* Barra(engine::Engine& e, engine::GameObject* padre, const std::string& nombre, float y, float alto,
+engine::GameObject* Barra(engine::GameObject* padre, const std::string& nombre, float y, float alto,
                           engine::Color color) {
-    engine::GameObject* o = e.CreateObject(nombre, padre);
-    o->AddComponent<engine::RectTransform>()->Place({0.5f, 1}, {0, -y}, {kAncho, alto}, {0.5f, 1});
-    o->AddComponent<engine::Image>()->color = color;
-    return o;
+    return &KitMenus::Imagen(padre, nombre, "", {0.5f, 1}, {0, -y}, {kAncho, alto}, color)->gameObject();
 }
 }  // namespace
 
-MenuListadoClasificacion* MenuListadoClasificacion::Construir(engine::Engine& e, engine::GameObject* padre) {
-    const float alto = 70 + kAltoCabecera + numero_filas * (kAltoFila + kSeparacion) + 24;
-    engine::GameObject* raiz = KitInterfaz::Panel(e, padre, "MenuListadoClasificacion", {0.5f, 0.5f}, {0, 0},
-                                                  {kAncho + 40, alto});
+MenuListadoClasificacion* MenuListadoClasificacion::Construir(engine::GameObject* padre) {
+    const float alto = kArribaLista + kAltoCabecera + numero_filas * (kAltoFila + kSeparacion) + 24;
+    engine::GameObject* raiz =
+        KitMenus::Panel(padre, "MenuListadoClasificacion", {0.5f, 0.5f}, {0, 0}, {kAncho + 40, alto}, " ");
     // Built switched off, so the header is filled and the rows read only once everything is there.
     raiz->SetActive(false);
     auto* menu = raiz->AddComponent<MenuListadoClasificacion>();
-    menu->guitext_titulo = KitInterfaz::Texto(e, raiz, "Titulo", "", 40, {0.5f, 1}, {0, -12}, {kAncho, 56},
-                                              engine::Text::Align::MiddleCenter);
-    menu->guitext_titulo->color = KitInterfaz::kAcento;
-    menu->guitext_titulo->bold = true;
-    menu->cabecera = Barra(e, raiz, "Cabecera", 70, kAltoCabecera, engine::Color::FromRgb(60, 70, 90, 230));
-    Celdas(e, menu->cabecera, 22);
+    menu->guitext_titulo = raiz->Find("Titulo")->GetComponent<engine::Text>();
+    menu->cabecera = Barra(raiz, "Cabecera", kArribaLista, kAltoCabecera, engine::Color::FromRgb(60, 70, 90, 230));
+    Celdas(menu->cabecera);
     for (int i = 0; i < numero_filas; ++i) {
-        float y = 70 + kAltoCabecera + kSeparacion + static_cast<float>(i) * (kAltoFila + kSeparacion);
-        engine::GameObject* fila = Barra(e, raiz, "Fila_" + std::to_string(i), y, kAltoFila, menu->color_casilla_ia);
-        Celdas(e, fila, 22);
+        float y = kArribaLista + kAltoCabecera + kSeparacion + static_cast<float>(i) * (kAltoFila + kSeparacion);
+        engine::GameObject* fila = Barra(raiz, "Fila_" + std::to_string(i), y, kAltoFila, menu->color_casilla_ia);
+        Celdas(fila);
         menu->array_filas.push_back(fila);
     }
     raiz->SetActive(true);

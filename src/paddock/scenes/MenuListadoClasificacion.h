@@ -7,7 +7,6 @@
 #include "platform/Component.h"
 
 namespace engine {
-class Engine;
 class Text;
 }  // namespace engine
 
@@ -41,7 +40,7 @@ public:
     void EstablecerColorCasillaPlayer();
 
     // Builds the panel (title, header and 20 rows) inside `padre` and returns its component.
-    static MenuListadoClasificacion* Construir(engine::Engine& e, engine::GameObject* padre);
+    static MenuListadoClasificacion* Construir(engine::GameObject* padre);
 
 private:
     // The first 27 text cells under a row object; missing cells stay null and are skipped.

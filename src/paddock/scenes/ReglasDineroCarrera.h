@@ -12,9 +12,4 @@ public:
     // Income of a race finished (not retired from) in `posicion` at `dificultad` with the sponsors
     // under contract now: each per-race payment, and each bonus whose target place was reached.
     static IngresosCarrera Ingresos(int posicion, int dificultad);
-    // The band the team-expense divisor is drawn from for gross income `bruto`.
-    static void BandaDivisorGastos(int bruto, float& minimo, float& maximo);
-    // Team expenses with divisor `divisor`: the gross over it, or the minimum team budget over it
-    // after a retirement.
-    static int GastosEquipo(int bruto, bool abandono, float divisor);
 };
