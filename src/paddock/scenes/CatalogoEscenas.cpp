@@ -3,6 +3,7 @@
 #include "platform/Engine.h"
 #include "scenes/EscenaJuego.h"
 #include "scenes/EscenaLogros.h"
+#include "scenes/EscenaTrofeos.h"
 #include "scenes/EscenaProvisional.h"
 #include "scenes/LanzadorCarrera.h"
 #include "texts/TextoJuego.h"
@@ -25,7 +26,7 @@ void CatalogoEscenas::Registrar(engine::Engine& engine) {
     Provisional(engine, "EscenaPilotos", &TextoJuego::titulo_piloto);
     Provisional(engine, "EscenaPatrocinadores", &TextoJuego::boton_patrocinadores);
     engine.RegisterScene("EscenaLogros", EscenaLogros::Construir);
-    Provisional(engine, "EscenaTrofeos", &TextoJuego::boton_trofeos);
+    engine.RegisterScene("EscenaTrofeos", EscenaTrofeos::Construir);
     Provisional(engine, "EscenaSeleccionCircuitoEntrenamiento", &TextoJuego::boton_entrenamiento);
 }
 
