@@ -5,6 +5,7 @@
 #include "scenes/EscenaLogros.h"
 #include "scenes/EscenaTrofeos.h"
 #include "scenes/EscenaProvisional.h"
+#include "scenes/EscenaSeleccionCircuitoEntrenamiento.h"
 #include "scenes/LanzadorCarrera.h"
 #include "texts/TextoJuego.h"
 
@@ -27,7 +28,7 @@ void CatalogoEscenas::Registrar(engine::Engine& engine) {
     Provisional(engine, "EscenaPatrocinadores", &TextoJuego::boton_patrocinadores);
     engine.RegisterScene("EscenaLogros", EscenaLogros::Construir);
     engine.RegisterScene("EscenaTrofeos", EscenaTrofeos::Construir);
-    Provisional(engine, "EscenaSeleccionCircuitoEntrenamiento", &TextoJuego::boton_entrenamiento);
+    engine.RegisterScene("EscenaSeleccionCircuitoEntrenamiento", EscenaSeleccionCircuitoEntrenamiento::Construir);
 }
 
 std::string CatalogoEscenas::EscenaInicial() { return kEscenaInicio; }
