@@ -44,6 +44,13 @@ std::string FilaEvento(const InformeCarrera::Evento& e) {
            "}";
 }
 
+std::string FilaVueltaListada(const InformeCarrera::VueltaListada& v) {
+    return "{\"lap\": " + std::to_string(v.lap) + ", \"time\": " + Decimal(v.time, 3) + ", \"tyres\": " +
+           Cadena(v.tyres) + ", \"setup\": {\"engine\": " + std::to_string(v.engine) +
+           ", \"transmission\": " + std::to_string(v.transmission) + ", \"suspension\": " +
+           std::to_string(v.suspension) + ", \"aerodynamics\": " + std::to_string(v.aerodynamics) + "}}";
+}
+
 // "83.456" seconds as "1:23.456".
 std::string Vuelta(float t) {
     int minutos = static_cast<int>(t) / 60;
@@ -78,6 +85,11 @@ std::string InformeCarrera::AJson() const {
          ", \"retired\": " + Booleano(player_retired) + ", \"best_lap\": " + Decimal(best_lap, 3) + ", \"lap_times\": [";
     for (std::size_t i = 0; i < lap_times.size(); ++i) j += (i ? ", " : "") + Decimal(lap_times[i], 3);
     j += "]},\n";
+    if (mode == "training") {
+        j += "  \"lap_list\": [";
+        for (std::size_t i = 0; i < lap_list.size(); ++i) j += (i ? ",\n    " : "\n    ") + FilaVueltaListada(lap_list[i]);
+        j += lap_list.empty() ? "],\n" : "\n  ],\n";
+    }
     j += "  \"events\": [";
     for (std::size_t i = 0; i < events.size(); ++i) j += (i ? ",\n    " : "\n    ") + FilaEvento(events[i]);
     j += events.empty() ? "],\n" : "\n  ],\n";
