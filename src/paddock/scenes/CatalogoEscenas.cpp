@@ -1,17 +1,20 @@
 #include "scenes/CatalogoEscenas.h"
 
 #include "platform/Engine.h"
+#include "scenes/ConstructorMenuPrincipal.h"
+#include "scenes/EscenaIntermediaIntersticial.h"
 #include "scenes/EscenaJuego.h"
 #include "scenes/EscenaLogros.h"
 #include "scenes/EscenaTrofeos.h"
 #include "scenes/EscenaProvisional.h"
 #include "scenes/EscenaSeleccionCircuitoEntrenamiento.h"
-#include "scenes/LanzadorCarrera.h"
+#include "scenes/IconosModoJuego.h"
+#include "scenes/InicioCarreraProvisional.h"
+#include "scenes/LogicaEscenaOpciones.h"
+#include "scenes/LogicaEscenaPresentacion.h"
 #include "texts/TextoJuego.h"
 
 namespace {
-const char* const kEscenaInicio = "EscenaInicio";
-
 // A scene holding only its title, the top bar and the way back; the title is read when the scene
 // is built, in the language of that moment.
 void Provisional(engine::Engine& engine, const char* escena, const std::string* titulo) {
@@ -20,8 +23,14 @@ void Provisional(engine::Engine& engine, const char* escena, const std::string* 
 }  // namespace
 
 void CatalogoEscenas::Registrar(engine::Engine& engine) {
+    IconosModoJuego::Registrar();
     EscenaJuego::RegistrarEscenas(engine);
-    engine.RegisterScene(kEscenaInicio, [](engine::Engine& e) { e.CreateObject("Lanzador")->AddComponent<LanzadorCarrera>(); });
+    engine.RegisterScene(LogicaEscenaPresentacion::kEscena, LogicaEscenaPresentacion::Construir);
+    engine.RegisterScene(LogicaEscenaOpciones::kEscena, LogicaEscenaOpciones::Construir);
+    engine.RegisterScene(ConstructorMenuPrincipal::kEscena, ConstructorMenuPrincipal::Construir);
+    engine.RegisterScene(EscenaIntermediaIntersticial::kEscena, EscenaIntermediaIntersticial::Construir);
+    engine.RegisterScene("EscenaPreviaPartida", InicioCarreraProvisional::Construir);
+    Provisional(engine, "EscenaResultadoPartida", &TextoJuego::tabla_de_posiciones);
     Provisional(engine, "EscenaDesarrolloCoche", &TextoJuego::boton_desarrollo_coche);
     Provisional(engine, "EscenaDesarrolloEquipo", &TextoJuego::boton_desarrollo_sede);
     Provisional(engine, "EscenaPilotos", &TextoJuego::titulo_piloto);
@@ -31,4 +40,4 @@ void CatalogoEscenas::Registrar(engine::Engine& engine) {
     engine.RegisterScene("EscenaSeleccionCircuitoEntrenamiento", EscenaSeleccionCircuitoEntrenamiento::Construir);
 }
 
-std::string CatalogoEscenas::EscenaInicial() { return kEscenaInicio; }
+std::string CatalogoEscenas::EscenaInicial() { return LogicaEscenaPresentacion::kEscena; }

@@ -37,9 +37,12 @@ void Fondo(GameObject* lienzo) {
     auto* img = fondo->AddComponent<engine::Image>();
     img->color = Color::FromRgb(16, 24, 38);
     img->raycastTarget = false;
-    // A lighter band across the middle keeps the flat backdrop from looking empty.
-    K::Imagen(fondo, "Franja", "", {0.5f, 0.5f}, {0, 0}, {1920, 520}, Color::FromRgb(28, 42, 64))->raycastTarget = false;
-    K::Imagen(fondo, "Linea", "", {0.5f, 0.5f}, {0, -262}, {1920, 6}, Color::FromRgb(255, 206, 48, 160))
+    // A lighter band across the middle of the area under the bar keeps the flat backdrop from
+    // looking empty.
+    const float centro = -kAltoBarra / 2;
+    K::Imagen(fondo, "Franja", "", {0.5f, 0.5f}, {0, centro}, {1920, 560}, Color::FromRgb(28, 42, 64))
+        ->raycastTarget = false;
+    K::Imagen(fondo, "Linea", "", {0.5f, 0.5f}, {0, centro - 283}, {1920, 6}, Color::FromRgb(255, 206, 48, 160))
         ->raycastTarget = false;
 }
 }  // namespace
