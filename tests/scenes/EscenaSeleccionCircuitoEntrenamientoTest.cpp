@@ -51,7 +51,7 @@ TEST_F(SeleccionCircuito, ClassicCalendarAndTheWayBack) {
     EXPECT_FALSE(PanelVisible(1));
     EXPECT_EQ(p.motor().FindAny("CanvasMenu/GUIBarraSuperior/TituloEscena")->GetComponent<engine::Text>()->text,
               TextoJuego::boton_entrenamiento);
-    EXPECT_TRUE(p.PulsarYEsperar("CanvasMenu/GUIBarraSuperior/CodigoBotonMenuPrincipal"));
+    EXPECT_TRUE(p.PulsarYEsperar("CanvasMenu/GUIEscena/Panel/BotonMenuPrincipal"));
     EXPECT_EQ(p.escena(), "EscenaMenuPrincipal");
 }
 

@@ -50,6 +50,10 @@ void EscenaSeleccionCircuitoEntrenamiento::Construir(engine::Engine& e) {
         logica->paneles_circuitos[static_cast<std::size_t>(calendario)] = panel;
         for (int k = 0; k < DatosGenerales::numero_circuitos; ++k) BotonCircuito(panel, logica, calendario, k);
     }
+    engine::GameObject* pie = KitMenus::Panel(marco.gui_escena, "Panel", {0.5f, 0}, {0, 8}, {460, 80}, "",
+                                              engine::Color::Clear());
+    KitMenus::Boton(pie, "BotonMenuPrincipal", TextoJuego::boton_menu_principal, {0.5f, 0.5f}, {0, 0}, {420, 72},
+                    [logica] { logica->BotonMenuPrincipal(); });
     engine::GameObject* cargando =
         KitMenus::PanelSuperpuesto(marco.lienzo, "GUILoading", {600, 200}, "");
     KitMenus::Texto(cargando->Find("Panel"), "Texto", TextoJuego::cargando, 44, {0.5f, 0.5f}, {0, 0}, {560, 120},

@@ -17,6 +17,7 @@
 #include "platform/MeshRenderer.h"
 #include "platform/RenderSettings.h"
 #include "scenes/KitMenus.h"
+#include "scenes/LogicaBarraSuperiorMenus.h"
 #include "scenes/MarcoEscenaMenu.h"
 #include "texts/TextoJuego.h"
 
@@ -104,10 +105,13 @@ void EscenaTrofeos::Construir(engine::Engine& e) {
     Vitrina(e, Coche(e, coche));
 
     MarcoEscenaMenu::Piezas marco = MarcoEscenaMenu::Construir(e, {TextoJuego::boton_trofeos, true, false});
-    GameObject* pie = KitMenus::Panel(marco.gui_escena, "PanelModo", {0, 0}, {30, 30}, {760, 96});
+    GameObject* pie = KitMenus::Panel(marco.gui_escena, "Panel", {0, 0}, {30, 30}, {1180, 110});
     KitMenus::Texto(pie, "TextoModo",
                     TituloModo(coche) + ": " + std::to_string(DatosEstadisticos::GetCampeonatosGanados(coche)), 34,
-                    {0.5f, 0.5f}, {0, 0}, {720, 80}, engine::Text::Align::MiddleCenter, KitMenus::kResalte)
+                    {0, 0.5f}, {30, 0}, {720, 80}, engine::Text::Align::MiddleLeft, KitMenus::kResalte)
         ->bold = true;
+    LogicaBarraSuperiorMenus* barra = marco.logica_barra;
+    KitMenus::Boton(pie, "BotonMenuPrincipal", TextoJuego::boton_menu_principal, {1, 0.5f}, {-20, 0}, {380, 80},
+                    [barra] { barra->CodigoBotonMenuPrincipal(); });
     MarcoEscenaMenu::AsignarTeclas({}, {});
 }
