@@ -1,6 +1,5 @@
 #include "achievements/GestionLogrosDesbloqueados.h"
 
-#include "achievements/DibujosLogros.h"
 #include "achievements/GestionadorMensajesLogros.h"
 #include "career/DatosCoches.h"
 #include "platform/Engine.h"
@@ -25,7 +24,8 @@ std::vector<int> GestionLogrosDesbloqueados::MostrarMensajesLogros() {
     BuscarMensajero();
     if (script_gestionador_mensajes_logros)
         for (int a : logros)
-            script_gestionador_mensajes_logros->MostrarNuevoMensajeLogro(TituloLogro(a), DibujosLogros::Ruta(a));
+            script_gestionador_mensajes_logros->MostrarNuevoMensajeLogro(
+                TituloLogro(a), script_gestionador_mensajes_logros->array_texturas_logros[static_cast<std::size_t>(a)]);
     return logros;
 }
 

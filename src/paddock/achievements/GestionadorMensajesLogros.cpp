@@ -1,5 +1,6 @@
 #include "achievements/GestionadorMensajesLogros.h"
 
+#include "achievements/DibujosLogros.h"
 #include "career/DatosGenerales.h"
 #include "platform/AudioSource.h"
 #include "platform/AudioSystem.h"
@@ -7,6 +8,12 @@
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
+
+std::array<std::string, CondicionesLogros::numero_logros> GestionadorMensajesLogros::TexturasPorDefecto() {
+    std::array<std::string, CondicionesLogros::numero_logros> rutas;
+    for (int a = 0; a < CondicionesLogros::numero_logros; ++a) rutas[static_cast<std::size_t>(a)] = DibujosLogros::Ruta(a);
+    return rutas;
+}
 
 void GestionadorMensajesLogros::Start() {
     engine::Engine& e = engine::Engine::Get();

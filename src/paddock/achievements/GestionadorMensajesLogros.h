@@ -23,7 +23,8 @@ public:
 
     engine::Image* icono_logro = nullptr;
     engine::Text* texto_logro = nullptr;
-    std::array<std::string, CondicionesLogros::numero_logros> array_texturas_logros{};
+    // The pictures by achievement index; the game's badges unless the scene sets others.
+    std::array<std::string, CondicionesLogros::numero_logros> array_texturas_logros = TexturasPorDefecto();
     engine::Button* boton_cerrar_mensaje_logro = nullptr;
     std::array<MensajeLogro, numero_mensajes_cola> cola_mensajes{};
     bool mensajes_en_cola = false;
@@ -40,5 +41,6 @@ public:
     engine::Routine DesactivarMensaje();
 
 private:
+    static std::array<std::string, CondicionesLogros::numero_logros> TexturasPorDefecto();
     void Mostrar(const std::string& m, const std::string& t);
 };

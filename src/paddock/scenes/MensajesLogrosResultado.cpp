@@ -16,8 +16,6 @@ GestionadorMensajesLogros* MensajesLogrosResultado::Construir(engine::GameObject
     DibujosLogros::Registrar();
     e.CreateObject("SonidoEfectoLogro")->AddComponent<engine::AudioSource>()->clip = engine::SoundLibrary::kAchievement;
     auto* gestor = e.CreateObject("GestionadorMensajesLogros")->AddComponent<GestionadorMensajesLogros>();
-    for (int a = 0; a < CondicionesLogros::numero_logros; ++a)
-        gestor->array_texturas_logros[static_cast<std::size_t>(a)] = DibujosLogros::Ruta(a);
     gestor->icono_logro = KitMenus::Imagen(panel, "ImagenLogro", DibujosLogros::kRutaVacio, {0.5f, 0.5f}, {0, 90},
                                            {260, 260});
     gestor->icono_logro->raycastTarget = false;

@@ -125,11 +125,13 @@ engine::GameObject* Barra(engine::GameObject* padre, const std::string& nombre, 
 MenuListadoClasificacion* MenuListadoClasificacion::Construir(engine::GameObject* padre) {
     const float alto = kArribaLista + kAltoCabecera + numero_filas * (kAltoFila + kSeparacion) + 24;
     engine::GameObject* raiz =
-        KitMenus::Panel(padre, "MenuListadoClasificacion", {0.5f, 0.5f}, {0, 0}, {kAncho + 40, alto}, " ");
+        KitMenus::Panel(padre, "MenuListadoClasificacion", {0.5f, 0.5f}, {0, 0}, {kAncho + 40, alto});
     // Built switched off, so the header is filled and the rows read only once everything is there.
     raiz->SetActive(false);
     auto* menu = raiz->AddComponent<MenuListadoClasificacion>();
-    menu->guitext_titulo = raiz->Find("Titulo")->GetComponent<engine::Text>();
+    menu->guitext_titulo = KitMenus::Texto(raiz, "Titulo", "", 40, {0.5f, 1}, {0, -18}, {kAncho, 60},
+                                           engine::Text::Align::MiddleCenter, KitMenus::kResalte);
+    menu->guitext_titulo->bold = true;
     menu->cabecera = Barra(raiz, "Cabecera", kArribaLista, kAltoCabecera, engine::Color::FromRgb(60, 70, 90, 230));
     Celdas(menu->cabecera);
     for (int i = 0; i < numero_filas; ++i) {
