@@ -61,14 +61,17 @@ TEST(CondicionesLogros, EachConditionAtItsBoundary) {
         f.corto(corto);
         f.exacto(exacto);
         EXPECT_FALSE(CondicionesLogros::Cumple(f.logro, corto)) << "achievement " << f.logro << " one short";
-        EXPECT_TRUE(CondicionesLogros::Cumple(f.logro, exacto)) << "achievement " << f.logro << " exactly met";
+        EXPECT_TRUE(CondicionesLogros::Cumple(f.logro, exacto))
+            << "achievement " << f.logro << " exactly met";
     }
 }
 
 TEST(CondicionesLogros, NothingEarnedMeetsNothingAndBadIndicesNever) {
     EstadoLogros lleno;
-    lleno.carrera_actual = 24, lleno.millas = 1e6f, lleno.carreras_ganadas = 1000, lleno.ganadas_campeonato = 24;
-    lleno.campeonatos_ganados = 50, lleno.mejoras_minimas = 12, lleno.record_pitstop = 1, lleno.velocidad = 300;
+    lleno.carrera_actual = 24, lleno.millas = 1e6f, lleno.carreras_ganadas = 1000,
+    lleno.ganadas_campeonato = 24;
+    lleno.campeonatos_ganados = 50, lleno.mejoras_minimas = 12, lleno.record_pitstop = 1,
+    lleno.velocidad = 300;
     for (int a = 0; a < CondicionesLogros::numero_logros; ++a) {
         EXPECT_FALSE(CondicionesLogros::Cumple(a, Nada())) << a;
         EXPECT_TRUE(CondicionesLogros::Cumple(a, lleno)) << a;
@@ -107,7 +110,8 @@ TEST_F(CondicionesLogrosCarrera, ReadsTheFiguresOfTheGivenCarOnly) {
 
 TEST_F(CondicionesLogrosCarrera, UpgradesCountOnlyWhenAllEightCategoriesAreFull) {
     DatosGenerales::abandonar_carrera = true;
-    for (int m = 0; m < DatosCoches::numero_categorias_mejora; ++m) DatosCoches::SetMejorasDesbloqueadas(2, m, 12);
+    for (int m = 0; m < DatosCoches::numero_categorias_mejora; ++m)
+        DatosCoches::SetMejorasDesbloqueadas(2, m, 12);
     DatosCoches::SetMejorasDesbloqueadas(2, 5, 11);
     EXPECT_EQ(CondicionesLogros::Leer(2).mejoras_minimas, 11);
     EXPECT_TRUE(CondicionesLogros::Pendientes(2).empty());

@@ -29,7 +29,8 @@ protected:
         gestor_ = raiz->AddComponent<GestionadorMensajesLogros>();
         gestor_->icono_logro = engine_.CreateObject("IconoLogro", raiz)->AddComponent<engine::Image>();
         gestor_->texto_logro = engine_.CreateObject("TextoLogro", raiz)->AddComponent<engine::Text>();
-        gestor_->boton_cerrar_mensaje_logro = engine_.CreateObject("CerrarPaneles", raiz)->AddComponent<engine::Button>();
+        gestor_->boton_cerrar_mensaje_logro =
+            engine_.CreateObject("CerrarPaneles", raiz)->AddComponent<engine::Button>();
         comprobador_ = raiz->AddComponent<GestionLogrosDesbloqueados>();
         engine_.Step();
     }
@@ -73,8 +74,8 @@ TEST_F(MensajesLogros, MessagesFollowOneAnotherInIndexOrder) {
     for (float t = 0; t < 12.0f; t += engine::Clock::kFixedStep) {
         engine_.Step();
         if (gestor_->texto_logro->text != cambios.back().texto)
-            cambios.push_back({gestor_->texto_logro->text, gestor_->icono_logro->sprite, engine_.clock().time(),
-                               Visible(gestor_->boton_cerrar_mensaje_logro)});
+            cambios.push_back({gestor_->texto_logro->text, gestor_->icono_logro->sprite,
+                               engine_.clock().time(), Visible(gestor_->boton_cerrar_mensaje_logro)});
         if (cambios.size() < 5) cierre_durante.push_back(Visible(gestor_->boton_cerrar_mensaje_logro));
     }
     ASSERT_EQ(cambios.size(), 5u);
@@ -83,7 +84,8 @@ TEST_F(MensajesLogros, MessagesFollowOneAnotherInIndexOrder) {
         EXPECT_EQ(cambios[i].picture, DibujosLogros::Ruta(19 + static_cast<int>(i)));
         if (i == 0) continue;
         EXPECT_GE(cambios[i].tiempo - cambios[i - 1].tiempo, GestionadorMensajesLogros::tiempo_mensaje);
-        EXPECT_LT(cambios[i].tiempo - cambios[i - 1].tiempo, GestionadorMensajesLogros::tiempo_mensaje + 0.1f);
+        EXPECT_LT(cambios[i].tiempo - cambios[i - 1].tiempo,
+                  GestionadorMensajesLogros::tiempo_mensaje + 0.1f);
     }
     for (bool visible : cierre_durante) EXPECT_FALSE(visible);
     EXPECT_TRUE(Visible(gestor_->boton_cerrar_mensaje_logro)) << "shown once the last message has started";

@@ -23,7 +23,8 @@ std::vector<engine::GameObject*> Vitrina(engine::Engine& e, int plazas) {
     std::vector<engine::GameObject*> trofeos;
     e.RegisterScene("Vitrina", [&trofeos, plazas](engine::Engine& m) {
         auto* gestor = m.CreateObject("Vitrina")->AddComponent<GestionadorTrofeosConseguidos>();
-        for (int i = 0; i < plazas; ++i) gestor->array_trofeos.push_back(m.CreateObject("Trofeo_" + std::to_string(i)));
+        for (int i = 0; i < plazas; ++i)
+            gestor->array_trofeos.push_back(m.CreateObject("Trofeo_" + std::to_string(i)));
         trofeos = gestor->array_trofeos;
     });
     e.LoadScene("Vitrina");

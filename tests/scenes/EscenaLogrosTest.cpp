@@ -22,7 +22,8 @@
 namespace {
 
 std::string Imagen(MenuPrueba& p, int logro) {
-    engine::GameObject* o = p.motor().FindAny("CanvasMenu/GUIEscena/Logro_" + std::to_string(logro) + "/Imagen");
+    engine::GameObject* o =
+        p.motor().FindAny("CanvasMenu/GUIEscena/Logro_" + std::to_string(logro) + "/Imagen");
     return o ? o->GetComponent<engine::Image>()->sprite : "(missing)";
 }
 
@@ -49,7 +50,8 @@ TEST(DibujosLogros, EveryBadgeIsItsOwnPicture) {
         const engine::Texture* t = engine::TextureLibrary::Load(DibujosLogros::Ruta(a));
         ASSERT_NE(t, nullptr) << a;
         EXPECT_EQ(t->width, DibujosLogros::kLado);
-        for (int b = 0; b < a; ++b) EXPECT_NE(t->rgba, engine::TextureLibrary::Load(DibujosLogros::Ruta(b))->rgba) << a << " " << b;
+        for (int b = 0; b < a; ++b)
+            EXPECT_NE(t->rgba, engine::TextureLibrary::Load(DibujosLogros::Ruta(b))->rgba) << a << " " << b;
         EXPECT_NE(t->rgba, engine::TextureLibrary::Load(DibujosLogros::kRutaVacio)->rgba) << a;
     }
 }
@@ -60,7 +62,8 @@ TEST(MensajesLogrosResultado, TheCheckFeedsThePanelsMessages) {
     MenuPrueba p;
     p.Escena("EscenaResultadoPartida", [](engine::Engine& e) {
         MarcoEscenaMenu::Piezas marco = MarcoEscenaMenu::Construir(e, {"Resultado"});
-        engine::GameObject* panel = KitMenus::PanelSuperpuesto(marco.lienzo, "PanelLogroConseguido", {1100, 760}, "");
+        engine::GameObject* panel =
+            KitMenus::PanelSuperpuesto(marco.lienzo, "PanelLogroConseguido", {1100, 760}, "");
         KitMenus::Boton(panel->Find("Panel"), "CerrarPaneles", "x", {0.5f, 0}, {0, 40}, {300, 80}, [] {});
         MensajesLogrosResultado::Construir(panel->Find("Panel"));
         e.CreateObject("LogicaEscenaResultadoEtapa")->AddComponent<GestionLogrosDesbloqueados>();
@@ -68,8 +71,10 @@ TEST(MensajesLogrosResultado, TheCheckFeedsThePanelsMessages) {
     DatosGenerales::abandonar_carrera = false;
     DatosEstadisticos::SetMillasRealizadas(120.0f, 0);
     p.Cargar("EscenaResultadoPartida");
-    auto* gestion = p.motor().FindAny("LogicaEscenaResultadoEtapa")->GetComponent<GestionLogrosDesbloqueados>();
-    auto* mensajes = p.motor().FindAny("GestionadorMensajesLogros")->GetComponent<GestionadorMensajesLogros>();
+    auto* gestion =
+        p.motor().FindAny("LogicaEscenaResultadoEtapa")->GetComponent<GestionLogrosDesbloqueados>();
+    auto* mensajes =
+        p.motor().FindAny("GestionadorMensajesLogros")->GetComponent<GestionadorMensajesLogros>();
     engine::GameObject* panel = p.motor().FindAny("CanvasMenu/PanelLogroConseguido");
     EXPECT_FALSE(panel->activeSelf());
     EXPECT_TRUE(gestion->ComprobarAlgunLogroDesbloqueado());

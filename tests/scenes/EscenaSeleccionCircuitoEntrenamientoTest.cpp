@@ -35,7 +35,8 @@ TEST_F(SeleccionCircuito, TheCarsCalendarAndTheChoiceLeadsToThePreRace) {
     EXPECT_TRUE(PanelVisible(1));
     engine::GameObject* boton = p.motor().FindAny(kPanel + "1/BotonCircuitoSeleccionado_6");
     ASSERT_NE(boton, nullptr);
-    EXPECT_EQ(boton->Find("Contorno")->GetComponent<engine::Image>()->sprite, DibujosContornosCircuitos::Ruta(30));
+    EXPECT_EQ(boton->Find("Contorno")->GetComponent<engine::Image>()->sprite,
+              DibujosContornosCircuitos::Ruta(30));
     EXPECT_EQ(boton->Find("Nombre")->GetComponent<engine::Text>()->text,
               "7. " + DatosGenerales::array_nombres_circuitos_F1_2022[6]);
     EXPECT_TRUE(p.PulsarYEsperar(kPanel + "1/BotonCircuitoSeleccionado_6"));
@@ -49,8 +50,9 @@ TEST_F(SeleccionCircuito, ClassicCalendarAndTheWayBack) {
     p.Cargar("EscenaSeleccionCircuitoEntrenamiento");
     EXPECT_TRUE(PanelVisible(0));
     EXPECT_FALSE(PanelVisible(1));
-    EXPECT_EQ(p.motor().FindAny("CanvasMenu/GUIBarraSuperior/TituloEscena")->GetComponent<engine::Text>()->text,
-              TextoJuego::boton_entrenamiento);
+    EXPECT_EQ(
+        p.motor().FindAny("CanvasMenu/GUIBarraSuperior/TituloEscena")->GetComponent<engine::Text>()->text,
+        TextoJuego::boton_entrenamiento);
     EXPECT_TRUE(p.PulsarYEsperar("CanvasMenu/GUIEscena/Panel/BotonMenuPrincipal"));
     EXPECT_EQ(p.escena(), "EscenaMenuPrincipal");
 }

@@ -50,7 +50,8 @@ TEST(TrofeoCampeonatoGanado, ShownWithItsPanelAfterATitle) {
         });
         DatosGenerales::campeonato_ganado = ganado;
         p.Cargar("Final");
-        engine::GameObject* trofeo = p.motor().FindAny("CanvasMenu/MenuFinalCampeonato/TrofeoCampeonatoGanado");
+        engine::GameObject* trofeo =
+            p.motor().FindAny("CanvasMenu/MenuFinalCampeonato/TrofeoCampeonatoGanado");
         ASSERT_NE(trofeo, nullptr);
         EXPECT_EQ(trofeo->activeSelf(), ganado);
         EXPECT_FALSE(trofeo->activeInHierarchy()) << "hidden while its panel is";

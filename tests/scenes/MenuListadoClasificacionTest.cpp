@@ -24,7 +24,8 @@ protected:
         return menu_;
     }
     std::string Celda(int fila, int columna) const {
-        return menu_->matriz_textos_filas[static_cast<std::size_t>(fila)][static_cast<std::size_t>(columna)]->text;
+        return menu_->matriz_textos_filas[static_cast<std::size_t>(fila)][static_cast<std::size_t>(columna)]
+            ->text;
     }
     std::vector<std::string> Nombres() const {
         std::vector<std::string> nombres;
@@ -37,7 +38,8 @@ protected:
     }
     // The slots' names in slot order, as the race pairs them.
     static std::string NombreSlot(int slot) {
-        return slot == 0 ? DatosPilotos::GetNombrePilotoPlayer() : DatosPilotos::GetNombresPilotosIA(slot - 1);
+        return slot == 0 ? DatosPilotos::GetNombrePilotoPlayer()
+                         : DatosPilotos::GetNombresPilotosIA(slot - 1);
     }
 
     MenuListadoClasificacion* menu_ = nullptr;

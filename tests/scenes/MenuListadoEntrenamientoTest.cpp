@@ -23,7 +23,8 @@ protected:
         PanelesMenuPrueba::TearDown();
     }
     void Vuelta(int lap, float tiempo, int neumaticos, int motor, int transmision, int suspension, int aero) {
-        DatosGenerales::GuardarDatosVueltaEntrenamiento(lap, tiempo, neumaticos, motor, transmision, suspension, aero);
+        DatosGenerales::GuardarDatosVueltaEntrenamiento(lap, tiempo, neumaticos, motor, transmision,
+                                                        suspension, aero);
     }
     // The list as shown: one line of its seven cells per row.
     std::vector<std::string> Mostrar() {
@@ -45,17 +46,19 @@ TEST_F(ListadoEntrenamiento, FastestFirstWithTyresAndSetupThenEmptyRows) {
     Vuelta(2, 94.1f, 4, 1, 0, 1, 2);
     std::vector<std::string> filas = Mostrar();
     ASSERT_EQ(filas.size(), 20u);
-    EXPECT_EQ(filas[0], "2|01:33,80|" + TextoJuego::titulo_neumaticos_super_blandos + "|SET 3|SET 3|SET 1|SET 1");
-    EXPECT_EQ(filas[1], "3|01:34,10|" + TextoJuego::titulo_neumaticos_lluvia_intermedios + "|SET 2|SET 1|SET 2|SET 3");
+    EXPECT_EQ(filas[0],
+              "2|01:33,80|" + TextoJuego::titulo_neumaticos_super_blandos + "|SET 3|SET 3|SET 1|SET 1");
+    EXPECT_EQ(filas[1],
+              "3|01:34,10|" + TextoJuego::titulo_neumaticos_lluvia_intermedios + "|SET 2|SET 1|SET 2|SET 3");
     EXPECT_EQ(filas[2], "1|01:35,20|" + TextoJuego::titulo_neumaticos_medios + "|SET 1|SET 2|SET 3|SET 2");
     for (std::size_t r = 3; r < filas.size(); ++r) EXPECT_EQ(filas[r], "--|--|--|--|--|--|--") << r;
 }
 
 TEST_F(ListadoEntrenamiento, NoLapRunShowsTwentyEmptyRows) {
     for (const std::string& fila : Mostrar()) EXPECT_EQ(fila, "--|--|--|--|--|--|--");
-    EXPECT_EQ(MenuListadoEntrenamiento::OrdenarPorBurbuja({}), (MenuListadoEntrenamiento::Orden{
-                                                                  0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14,
-                                                                  15, 16, 17, 18, 19}))
+    EXPECT_EQ(MenuListadoEntrenamiento::OrdenarPorBurbuja({}),
+              (MenuListadoEntrenamiento::Orden{0,  1,  2,  3,  4,  5,  6,  7,  8,  9,
+                                               10, 11, 12, 13, 14, 15, 16, 17, 18, 19}))
         << "equal keys stay in lap order";
 }
 

@@ -25,7 +25,8 @@ struct Escena {
     engine::sdl::WindowDriver driver;
 
     explicit Escena(const std::function<void()>& carrera)
-        : anterior(engine::PreferenceStore::SetCurrent(engine::PreferenceStore::OpenInMemory())), driver(e, Opciones()) {
+        : anterior(engine::PreferenceStore::SetCurrent(engine::PreferenceStore::OpenInMemory())),
+          driver(e, Opciones()) {
         carrera();
         Utilidades::cargando_escena = false;
     }
@@ -61,8 +62,12 @@ bool Saturado(const Color& c) {
     float alto = std::max({c.r, c.g, c.b}), bajo = std::min({c.r, c.g, c.b});
     return alto - bajo > 0.35f;
 }
-bool Dorado(const Color& c) { return c.r > 0.75f && c.g > 0.5f && c.b < 0.35f && c.r - c.b > 0.45f; }
-bool Blanco(const Color& c) { return c.r > 0.85f && c.g > 0.85f && c.b > 0.85f; }
+bool Dorado(const Color& c) {
+    return c.r > 0.75f && c.g > 0.5f && c.b < 0.35f && c.r - c.b > 0.45f;
+}
+bool Blanco(const Color& c) {
+    return c.r > 0.85f && c.g > 0.85f && c.b > 0.85f;
+}
 
 // Below the top bar, where the scenes draw their own content.
 constexpr int kArriba = 80;
@@ -87,7 +92,8 @@ TEST(EscenasLogrosTrofeosLook, TheCabinetShowsGoldOnlyForTitlesWon) {
 }
 
 TEST(EscenasLogrosTrofeosLook, EveryCircuitButtonShowsItsOutline) {
-    Texture foto = Escena([] { DatosCoches::SetCocheSeleccionado(2); }).Foto("EscenaSeleccionCircuitoEntrenamiento");
+    Texture foto =
+        Escena([] { DatosCoches::SetCocheSeleccionado(2); }).Foto("EscenaSeleccionCircuitoEntrenamiento");
     // The six buttons of the first row, each with a light outline in its upper part.
     for (int k = 0; k < 6; ++k) {
         const int x0 = 30 + k * 207;

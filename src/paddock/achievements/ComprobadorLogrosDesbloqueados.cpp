@@ -10,6 +10,7 @@ void ComprobadorLogrosDesbloqueados::Start() {
         engine::Image* hueco = array_guitextures_logros[static_cast<std::size_t>(i)];
         if (!hueco) continue;
         bool desbloqueado = prueba_todo_desbloqueado || DatosEstadisticos::GetLogrosDesbloqueados(i, coche);
-        hueco->sprite = desbloqueado ? array_texturas_logros[static_cast<std::size_t>(i)] : textura_logro_vacio;
+        hueco->sprite =
+            desbloqueado ? array_texturas_logros[static_cast<std::size_t>(i)] : textura_logro_vacio;
     }
 }

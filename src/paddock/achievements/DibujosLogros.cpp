@@ -32,21 +32,35 @@ const Color kVerde = Color::FromRgb(36, 156, 88), kAzul = Color::FromRgb(38, 110
             kMorado = Color::FromRgb(122, 70, 192), kPizarra = Color::FromRgb(60, 72, 96);
 
 const std::array<Insignia, CondicionesLogros::numero_logros> kInsignias = {{
-    {Emblema::Bandera, kVerde, "1"},          {Emblema::Bandera, kVerde, "24"},
-    {Emblema::Carretera, kAzul, "100"},       {Emblema::Carretera, kAzul, "500"},
-    {Emblema::Carretera, kAzul, "1K"},        {Emblema::Carretera, kAzul, "10K"},
-    {Emblema::Carretera, kAzul, "100K"},      {Emblema::Podio, kRojo, "1"},
-    {Emblema::Podio, kRojo, "10"},            {Emblema::Podio, kRojo, "100"},
-    {Emblema::Podio, kRojo, "500"},           {Emblema::Estrella, kNaranja, "4"},
-    {Emblema::Estrella, kNaranja, "8"},       {Emblema::Estrella, kNaranja, "16"},
-    {Emblema::Copa, kOro, "1"},               {Emblema::Copa, kOro, "3"},
-    {Emblema::Copa, kOro, "10"},              {Emblema::Engranaje, kTurquesa, "96"},
-    {Emblema::Cronometro, kMorado, "5"},      {Emblema::Velocimetro, kPizarra, "190"},
-    {Emblema::Velocimetro, kPizarra, "200"},  {Emblema::Velocimetro, kPizarra, "220"},
-    {Emblema::Velocimetro, kPizarra, "230"},  {Emblema::Velocimetro, kPizarra, "250"},
+    {Emblema::Bandera, kVerde, "1"},
+    {Emblema::Bandera, kVerde, "24"},
+    {Emblema::Carretera, kAzul, "100"},
+    {Emblema::Carretera, kAzul, "500"},
+    {Emblema::Carretera, kAzul, "1K"},
+    {Emblema::Carretera, kAzul, "10K"},
+    {Emblema::Carretera, kAzul, "100K"},
+    {Emblema::Podio, kRojo, "1"},
+    {Emblema::Podio, kRojo, "10"},
+    {Emblema::Podio, kRojo, "100"},
+    {Emblema::Podio, kRojo, "500"},
+    {Emblema::Estrella, kNaranja, "4"},
+    {Emblema::Estrella, kNaranja, "8"},
+    {Emblema::Estrella, kNaranja, "16"},
+    {Emblema::Copa, kOro, "1"},
+    {Emblema::Copa, kOro, "3"},
+    {Emblema::Copa, kOro, "10"},
+    {Emblema::Engranaje, kTurquesa, "96"},
+    {Emblema::Cronometro, kMorado, "5"},
+    {Emblema::Velocimetro, kPizarra, "190"},
+    {Emblema::Velocimetro, kPizarra, "200"},
+    {Emblema::Velocimetro, kPizarra, "220"},
+    {Emblema::Velocimetro, kPizarra, "230"},
+    {Emblema::Velocimetro, kPizarra, "250"},
 }};
 
-Color Oscurecer(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+Color Oscurecer(Color c, float k) {
+    return {c.r * k, c.g * k, c.b * k, c.a};
+}
 
 // Segments a..g of a seven-segment digit, as bits 0..6.
 constexpr std::array<int, 10> kSegmentos = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
@@ -73,7 +87,8 @@ void Caracter(TexturePainter& p, char c, float x, float y, float w, float h, flo
 // The figure centred on the badge's lower band; longer figures get narrower digits.
 void Cifra(TexturePainter& p, std::string_view cifra, Color fondo) {
     const float alto = 26, ancho = cifra.size() > 3 ? 12.0f : 14.0f, hueco = cifra.size() > 3 ? 8.0f : 10.0f;
-    const float total = static_cast<float>(cifra.size()) * ancho + static_cast<float>(cifra.size() - 1) * hueco;
+    const float total =
+        static_cast<float>(cifra.size()) * ancho + static_cast<float>(cifra.size() - 1) * hueco;
     p.RoundedRect(kCentro - total / 2 - 14, 124, total + 28, alto + 20, 12, Oscurecer(fondo, 0.55f));
     float x = kCentro - total / 2;
     for (char c : cifra) {
@@ -97,7 +112,8 @@ void Carretera(TexturePainter& p) {
     p.Line(108, 36, 140, 112, 4, kClaro);
     for (int k = 0; k < 3; ++k) {
         float y = 42 + 24.0f * static_cast<float>(k);
-        p.Line(kCentro, y, kCentro, y + 8 + 4.0f * static_cast<float>(k), 3.0f + static_cast<float>(k), kClaro);
+        p.Line(kCentro, y, kCentro, y + 8 + 4.0f * static_cast<float>(k), 3.0f + static_cast<float>(k),
+               kClaro);
     }
 }
 
@@ -131,8 +147,8 @@ void Engranaje(TexturePainter& p) {
     const float cy = 76;
     for (int k = 0; k < 8; ++k) {
         float a = static_cast<float>(k) * 45.0f * kGrados;
-        p.Line(kCentro + 26 * std::sin(a), cy - 26 * std::cos(a), kCentro + 42 * std::sin(a), cy - 42 * std::cos(a),
-               14, kClaro);
+        p.Line(kCentro + 26 * std::sin(a), cy - 26 * std::cos(a), kCentro + 42 * std::sin(a),
+               cy - 42 * std::cos(a), 14, kClaro);
     }
     p.Circle(kCentro, cy, 32, kClaro);
     p.Circle(kCentro, cy, 13, kTurquesa);
@@ -156,7 +172,8 @@ void Velocimetro(TexturePainter& p, std::string_view cifra) {
     p.Ring(kCentro, cy, 34, 44, kClaro, 240, 240);
     p.Ring(kCentro, cy, 34, 44, Color::FromRgb(236, 60, 52), 60, 60);
     const float angulo = (-120.0f + 240.0f * (velocidad - 150.0f) / 120.0f) * kGrados;
-    p.Line(kCentro, cy, kCentro + 38 * std::sin(angulo), cy - 38 * std::cos(angulo), 6, Color::FromRgb(255, 214, 64));
+    p.Line(kCentro, cy, kCentro + 38 * std::sin(angulo), cy - 38 * std::cos(angulo), 6,
+           Color::FromRgb(255, 214, 64));
     p.Circle(kCentro, cy, 8, kClaro);
 }
 
@@ -167,7 +184,9 @@ void Fondo(TexturePainter& p, Color color) {
 }
 }  // namespace
 
-std::string DibujosLogros::Ruta(int logro) { return "Logros/Logro_" + std::to_string(logro); }
+std::string DibujosLogros::Ruta(int logro) {
+    return "Logros/Logro_" + std::to_string(logro);
+}
 
 Texture DibujosLogros::Logro(int logro) {
     Texture t(kLado, kLado);
@@ -176,14 +195,30 @@ Texture DibujosLogros::Logro(int logro) {
     TexturePainter p(t);
     Fondo(p, i.color);
     switch (i.emblema) {
-        case Emblema::Bandera: Bandera(p); break;
-        case Emblema::Carretera: Carretera(p); break;
-        case Emblema::Podio: Podio(p); break;
-        case Emblema::Estrella: Estrella(p); break;
-        case Emblema::Copa: Copa(p); break;
-        case Emblema::Engranaje: Engranaje(p); break;
-        case Emblema::Cronometro: Cronometro(p); break;
-        case Emblema::Velocimetro: Velocimetro(p, i.cifra); break;
+        case Emblema::Bandera:
+            Bandera(p);
+            break;
+        case Emblema::Carretera:
+            Carretera(p);
+            break;
+        case Emblema::Podio:
+            Podio(p);
+            break;
+        case Emblema::Estrella:
+            Estrella(p);
+            break;
+        case Emblema::Copa:
+            Copa(p);
+            break;
+        case Emblema::Engranaje:
+            Engranaje(p);
+            break;
+        case Emblema::Cronometro:
+            Cronometro(p);
+            break;
+        case Emblema::Velocimetro:
+            Velocimetro(p, i.cifra);
+            break;
     }
     Cifra(p, i.cifra, i.color);
     return t;

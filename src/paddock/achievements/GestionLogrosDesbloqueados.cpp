@@ -5,9 +5,13 @@
 #include "platform/Engine.h"
 #include "texts/TextoJuego.h"
 
-void GestionLogrosDesbloqueados::Awake() { coche_seleccionado = DatosCoches::GetCocheSeleccionado(); }
+void GestionLogrosDesbloqueados::Awake() {
+    coche_seleccionado = DatosCoches::GetCocheSeleccionado();
+}
 
-void GestionLogrosDesbloqueados::Start() { BuscarMensajero(); }
+void GestionLogrosDesbloqueados::Start() {
+    BuscarMensajero();
+}
 
 void GestionLogrosDesbloqueados::BuscarMensajero() {
     if (!script_gestionador_mensajes_logros)
@@ -25,7 +29,8 @@ std::vector<int> GestionLogrosDesbloqueados::MostrarMensajesLogros() {
     if (script_gestionador_mensajes_logros)
         for (int a : logros)
             script_gestionador_mensajes_logros->MostrarNuevoMensajeLogro(
-                TituloLogro(a), script_gestionador_mensajes_logros->array_texturas_logros[static_cast<std::size_t>(a)]);
+                TituloLogro(a),
+                script_gestionador_mensajes_logros->array_texturas_logros[static_cast<std::size_t>(a)]);
     return logros;
 }
 

@@ -11,7 +11,8 @@
 
 std::array<std::string, CondicionesLogros::numero_logros> GestionadorMensajesLogros::TexturasPorDefecto() {
     std::array<std::string, CondicionesLogros::numero_logros> rutas;
-    for (int a = 0; a < CondicionesLogros::numero_logros; ++a) rutas[static_cast<std::size_t>(a)] = DibujosLogros::Ruta(a);
+    for (int a = 0; a < CondicionesLogros::numero_logros; ++a)
+        rutas[static_cast<std::size_t>(a)] = DibujosLogros::Ruta(a);
     return rutas;
 }
 

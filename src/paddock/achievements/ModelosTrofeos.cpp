@@ -67,10 +67,12 @@ Mesh ModelosTrofeos::Vitrina() {
     const float ancho = kColumnas * kAnchoHueco + 0.3f, alto = kFilas * kAltoHueco + 0.2f;
     Pieza(m, MeshPrimitives::Box({ancho, alto, 0.08f}, kFondoVitrina), {0, alto / 2, kFondo / 2});
     for (float lado : {-1.0f, 1.0f})
-        Pieza(m, MeshPrimitives::Box({0.15f, alto, kFondo}, kMadera), {lado * (ancho - 0.15f) / 2, alto / 2, 0});
+        Pieza(m, MeshPrimitives::Box({0.15f, alto, kFondo}, kMadera),
+              {lado * (ancho - 0.15f) / 2, alto / 2, 0});
     for (int fila = 0; fila <= kFilas; ++fila) {
         float y = static_cast<float>(fila) * kAltoHueco + kAltoEstante / 2;
-        Pieza(m, MeshPrimitives::Box({ancho, kAltoEstante, kFondo}, fila == kFilas ? kMaderaOscura : kMadera), {0, y, 0});
+        Pieza(m, MeshPrimitives::Box({ancho, kAltoEstante, kFondo}, fila == kFilas ? kMaderaOscura : kMadera),
+              {0, y, 0});
         // A lighter lip along each shelf's front edge.
         Pieza(m, MeshPrimitives::Box({ancho - 0.3f, 0.04f, 0.04f}, kOroClaro), {0, y, -kFondo / 2});
     }

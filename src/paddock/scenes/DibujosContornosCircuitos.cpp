@@ -30,7 +30,9 @@ Texture Cargar(int escena) {
 }
 }  // namespace
 
-std::string DibujosContornosCircuitos::Ruta(int escena) { return "Circuitos/Contorno_" + std::to_string(escena); }
+std::string DibujosContornosCircuitos::Ruta(int escena) {
+    return "Circuitos/Contorno_" + std::to_string(escena);
+}
 
 Texture DibujosContornosCircuitos::Dibujar(const CircuitoArchivo& c) {
     Texture t(kAncho, kAlto);

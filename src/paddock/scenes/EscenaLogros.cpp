@@ -29,13 +29,13 @@ void EscenaLogros::Construir(engine::Engine& e) {
         const auto i = static_cast<std::size_t>(a);
         const float x = izquierda + kAnchoCasilla * static_cast<float>(a % kColumnas);
         const float y = -24 - kAltoCasilla * static_cast<float>(a / kColumnas);
-        engine::GameObject* casilla = &KitMenus::Imagen(rejilla, "Logro_" + std::to_string(a), "UI/Panel", {0.5f, 1},
-                                                        {x, y}, {kAnchoCasilla - 16, kAltoCasilla - 14},
-                                                        KitMenus::kFondoPanel)
-                                           ->gameObject();
+        engine::GameObject* casilla =
+            &KitMenus::Imagen(rejilla, "Logro_" + std::to_string(a), "UI/Panel", {0.5f, 1}, {x, y},
+                              {kAnchoCasilla - 16, kAltoCasilla - 14}, KitMenus::kFondoPanel)
+                 ->gameObject();
         comprobador->array_texturas_logros[i] = DibujosLogros::Ruta(a);
-        comprobador->array_guitextures_logros[i] =
-            KitMenus::Imagen(casilla, "Imagen", DibujosLogros::kRutaVacio, {0.5f, 1}, {0, -10}, {kLado, kLado});
+        comprobador->array_guitextures_logros[i] = KitMenus::Imagen(
+            casilla, "Imagen", DibujosLogros::kRutaVacio, {0.5f, 1}, {0, -10}, {kLado, kLado});
         textos->array_guitext_titulos_logros[i] =
             KitMenus::Texto(casilla, "Titulo", "", KitMenus::kLetraMinima, {0.5f, 0}, {0, 6},
                             {kAnchoCasilla - 28, 60}, engine::Text::Align::MiddleCenter);

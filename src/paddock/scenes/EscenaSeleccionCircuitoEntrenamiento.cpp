@@ -21,10 +21,10 @@ constexpr float kAnchoBoton = 296, kAltoBoton = 206, kPaso = 310, kPasoFila = 21
 void BotonCircuito(engine::GameObject* panel, LogicaEscenaCircuitos* logica, int calendario, int k) {
     const float x = (static_cast<float>(k % kColumnas) - (kColumnas - 1) / 2.0f) * kPaso;
     const float y = -20 - kPasoFila * static_cast<float>(k / kColumnas);
-    engine::Button* boton =
-        KitMenus::Boton(panel, "BotonCircuitoSeleccionado_" + std::to_string(k), "", {0.5f, 1}, {x, y},
-                        {kAnchoBoton, kAltoBoton}, [logica, k] { logica->BotonCircuitoSeleccionado(k); },
-                        KitMenus::kBotonOscuro);
+    engine::Button* boton = KitMenus::Boton(
+        panel, "BotonCircuitoSeleccionado_" + std::to_string(k), "", {0.5f, 1}, {x, y},
+        {kAnchoBoton, kAltoBoton}, [logica, k] { logica->BotonCircuitoSeleccionado(k); },
+        KitMenus::kBotonOscuro);
     engine::GameObject* o = &boton->gameObject();
     KitMenus::Imagen(o, "Contorno", DibujosContornosCircuitos::Ruta(k + 24 * calendario), {0.5f, 1}, {0, -8},
                      {DibujosContornosCircuitos::kAncho, DibujosContornosCircuitos::kAlto})
@@ -45,19 +45,19 @@ void EscenaSeleccionCircuitoEntrenamiento::Construir(engine::Engine& e) {
     logica->titulo = marco.titulo;
     for (int calendario = 0; calendario < 2; ++calendario) {
         engine::GameObject* panel =
-            KitMenus::Panel(marco.gui_escena, "PanelCircuitos_" + std::to_string(calendario), {0.5f, 1}, {0, 0},
-                            {1900, 900}, "", engine::Color::Clear());
+            KitMenus::Panel(marco.gui_escena, "PanelCircuitos_" + std::to_string(calendario), {0.5f, 1},
+                            {0, 0}, {1900, 900}, "", engine::Color::Clear());
         logica->paneles_circuitos[static_cast<std::size_t>(calendario)] = panel;
-        for (int k = 0; k < DatosGenerales::numero_circuitos; ++k) BotonCircuito(panel, logica, calendario, k);
+        for (int k = 0; k < DatosGenerales::numero_circuitos; ++k)
+            BotonCircuito(panel, logica, calendario, k);
     }
-    engine::GameObject* pie = KitMenus::Panel(marco.gui_escena, "Panel", {0.5f, 0}, {0, 8}, {460, 80}, "",
-                                              engine::Color::Clear());
-    KitMenus::Boton(pie, "BotonMenuPrincipal", TextoJuego::boton_menu_principal, {0.5f, 0.5f}, {0, 0}, {420, 72},
-                    [logica] { logica->BotonMenuPrincipal(); });
-    engine::GameObject* cargando =
-        KitMenus::PanelSuperpuesto(marco.lienzo, "GUILoading", {600, 200}, "");
-    KitMenus::Texto(cargando->Find("Panel"), "Texto", TextoJuego::cargando, 44, {0.5f, 0.5f}, {0, 0}, {560, 120},
-                    engine::Text::Align::MiddleCenter, KitMenus::kResalte);
+    engine::GameObject* pie =
+        KitMenus::Panel(marco.gui_escena, "Panel", {0.5f, 0}, {0, 8}, {460, 80}, "", engine::Color::Clear());
+    KitMenus::Boton(pie, "BotonMenuPrincipal", TextoJuego::boton_menu_principal, {0.5f, 0.5f}, {0, 0},
+                    {420, 72}, [logica] { logica->BotonMenuPrincipal(); });
+    engine::GameObject* cargando = KitMenus::PanelSuperpuesto(marco.lienzo, "GUILoading", {600, 200}, "");
+    KitMenus::Texto(cargando->Find("Panel"), "Texto", TextoJuego::cargando, 44, {0.5f, 0.5f}, {0, 0},
+                    {560, 120}, engine::Text::Align::MiddleCenter, KitMenus::kResalte);
     logica->gui_loading = cargando;
     MarcoEscenaMenu::AsignarTeclas({}, {});
 }

@@ -60,7 +60,8 @@ void Sala(engine::Engine& e) {
 }
 
 GameObject* Coche(engine::Engine& e, int coche) {
-    GameObject* o = PlantillaCoche::Crear(e, "Coches", coche, DatosCoches::GetTexturaCarroceriaSeleccionado(coche), false);
+    GameObject* o = PlantillaCoche::Crear(e, "Coches", coche,
+                                          DatosCoches::GetTexturaCarroceriaSeleccionado(coche), false);
     o->transform().localPosition = kPosicionCoche;
     o->transform().SetEulerAngles({0, -140, 0});
     // A stand-in car's minimap disc has no minimap here.
@@ -88,7 +89,7 @@ void Vitrina(engine::Engine& e, GameObject* coches) {
 }
 
 const std::string& TituloModo(int coche) {
-    return coche == 0 ? TextoJuego::titulo_version_f1
+    return coche == 0   ? TextoJuego::titulo_version_f1
            : coche == 1 ? TextoJuego::titulo_version_lemans
                         : TextoJuego::titulo_version_f1_2022;
 }
@@ -106,12 +107,13 @@ void EscenaTrofeos::Construir(engine::Engine& e) {
 
     MarcoEscenaMenu::Piezas marco = MarcoEscenaMenu::Construir(e, {TextoJuego::boton_trofeos, true, false});
     GameObject* pie = KitMenus::Panel(marco.gui_escena, "Panel", {0, 0}, {30, 30}, {1180, 110});
-    KitMenus::Texto(pie, "TextoModo",
-                    TituloModo(coche) + ": " + std::to_string(DatosEstadisticos::GetCampeonatosGanados(coche)), 34,
-                    {0, 0.5f}, {30, 0}, {720, 80}, engine::Text::Align::MiddleLeft, KitMenus::kResalte)
+    KitMenus::Texto(
+        pie, "TextoModo",
+        TituloModo(coche) + ": " + std::to_string(DatosEstadisticos::GetCampeonatosGanados(coche)), 34,
+        {0, 0.5f}, {30, 0}, {720, 80}, engine::Text::Align::MiddleLeft, KitMenus::kResalte)
         ->bold = true;
     LogicaBarraSuperiorMenus* barra = marco.logica_barra;
-    KitMenus::Boton(pie, "BotonMenuPrincipal", TextoJuego::boton_menu_principal, {1, 0.5f}, {-20, 0}, {380, 80},
-                    [barra] { barra->CodigoBotonMenuPrincipal(); });
+    KitMenus::Boton(pie, "BotonMenuPrincipal", TextoJuego::boton_menu_principal, {1, 0.5f}, {-20, 0},
+                    {380, 80}, [barra] { barra->CodigoBotonMenuPrincipal(); });
     MarcoEscenaMenu::AsignarTeclas({}, {});
 }

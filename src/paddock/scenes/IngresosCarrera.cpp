@@ -3,5 +3,6 @@
 #include "career/EnteroSaturado.h"
 
 int IngresosCarrera::Bruto() const {
-    return EnteroSaturado::Sumar(EnteroSaturado::Sumar(etapa_completada, objetivo_patrocinador), etapa_por_posicion);
+    return EnteroSaturado::Sumar(EnteroSaturado::Sumar(etapa_completada, objetivo_patrocinador),
+                                 etapa_por_posicion);
 }

@@ -24,7 +24,9 @@ void LogicaEscenaCircuitos::BotonCircuitoSeleccionado(int indice_circuito) {
     Cargar("EscenaPreviaPartida");
 }
 
-void LogicaEscenaCircuitos::BotonMenuPrincipal() { Cargar("EscenaMenuPrincipal"); }
+void LogicaEscenaCircuitos::BotonMenuPrincipal() {
+    Cargar("EscenaMenuPrincipal");
+}
 
 void LogicaEscenaCircuitos::Cargar(const char* escena) {
     if (gui_loading && !Utilidades::cargando_escena) gui_loading->SetActive(true);

@@ -14,10 +14,11 @@
 GestionadorMensajesLogros* MensajesLogrosResultado::Construir(engine::GameObject* panel) {
     engine::Engine& e = panel->engine();
     DibujosLogros::Registrar();
-    e.CreateObject("SonidoEfectoLogro")->AddComponent<engine::AudioSource>()->clip = engine::SoundLibrary::kAchievement;
+    e.CreateObject("SonidoEfectoLogro")->AddComponent<engine::AudioSource>()->clip =
+        engine::SoundLibrary::kAchievement;
     auto* gestor = e.CreateObject("GestionadorMensajesLogros")->AddComponent<GestionadorMensajesLogros>();
-    gestor->icono_logro = KitMenus::Imagen(panel, "ImagenLogro", DibujosLogros::kRutaVacio, {0.5f, 0.5f}, {0, 90},
-                                           {260, 260});
+    gestor->icono_logro =
+        KitMenus::Imagen(panel, "ImagenLogro", DibujosLogros::kRutaVacio, {0.5f, 0.5f}, {0, 90}, {260, 260});
     gestor->icono_logro->raycastTarget = false;
     gestor->icono_logro->gameObject().AddComponent<EfectoAparicionLogro>();
     gestor->texto_logro = KitMenus::Texto(panel, "TituloLogro", "", 40, {0.5f, 0.5f}, {0, -110}, {980, 110},

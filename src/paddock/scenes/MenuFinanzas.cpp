@@ -26,8 +26,8 @@ void MenuFinanzas::OnEnable() {
     CalcularIngresos();
     Poner(guitext_valor_prima_por_etapa, FormatoDinero::Miles(dinero_etapa_completada));
     Poner(guitext_valor_prima_por_objetivos, FormatoDinero::Miles(dinero_objetivo_patrocinador));
-    Poner(guitext_valor_ingresos_por_posicion,
-          FormatoDinero::Miles(IngresosPorPosicion()) + " [1st Pos] " + TextoJuego::titulo_dificultad_profesional);
+    Poner(guitext_valor_ingresos_por_posicion, FormatoDinero::Miles(IngresosPorPosicion()) + " [1st Pos] " +
+                                                   TextoJuego::titulo_dificultad_profesional);
     Poner(guitext_valor_gastos_equipo, FormatoDinero::Miles(DatosGenerales::gastos_actuales_equipo));
     Poner(guitext_valor_gastos_piloto, FormatoDinero::Miles(GastosPiloto()));
     Poner(guitext_balance, FormatoDinero::Miles(Balance()));
@@ -44,7 +44,9 @@ int MenuFinanzas::IngresosPorPosicion() {
     return ReglasDineroCarrera::DineroEtapaPorPosicion(kPosicionGanador, kDificultadMaxima);
 }
 
-int MenuFinanzas::GastosPiloto() { return DatosPilotos::GetSueldoPiloto(DatosPilotos::GetPilotoContratado()); }
+int MenuFinanzas::GastosPiloto() {
+    return DatosPilotos::GetSueldoPiloto(DatosPilotos::GetPilotoContratado());
+}
 
 int MenuFinanzas::Balance() const {
     std::int64_t balance = std::int64_t{dinero_etapa_completada} + dinero_objetivo_patrocinador +
@@ -54,8 +56,8 @@ int MenuFinanzas::Balance() const {
 
 namespace {
 // One line of the statement: its label on the left, its amount on the right.
-engine::Text* Linea(engine::GameObject* panel, const std::string& nombre, const std::string& etiqueta, float y,
-                    int letra = 30) {
+engine::Text* Linea(engine::GameObject* panel, const std::string& nombre, const std::string& etiqueta,
+                    float y, int letra = 30) {
     KitMenus::Texto(panel, "guitext_" + nombre, etiqueta + ": ", letra, {0, 1}, {50, y}, {560, 50});
     return KitMenus::Texto(panel, "guitext_valor_" + nombre, "", letra, {1, 1}, {-50, y}, {420, 50},
                            engine::Text::Align::MiddleRight);
@@ -69,16 +71,18 @@ void Seccion(engine::GameObject* panel, const std::string& nombre, const std::st
 }  // namespace
 
 MenuFinanzas* MenuFinanzas::Construir(engine::GameObject* padre) {
-    engine::GameObject* raiz =
-        KitMenus::Panel(padre, "MenuFinanzas", {0.5f, 0.5f}, {0, 0}, {1040, 690}, TextoJuego::informacion_finanzas);
+    engine::GameObject* raiz = KitMenus::Panel(padre, "MenuFinanzas", {0.5f, 0.5f}, {0, 0}, {1040, 690},
+                                               TextoJuego::informacion_finanzas);
     raiz->SetActive(false);
     auto* menu = raiz->AddComponent<MenuFinanzas>();
     Seccion(raiz, "guitext_titulo_ingresos_por_carrera", TextoJuego::titulo_ingresos_por_carrera, -130);
-    menu->guitext_valor_prima_por_etapa = Linea(raiz, "dinero_etapa_completada", TextoJuego::dinero_etapa_completada, -180);
+    menu->guitext_valor_prima_por_etapa =
+        Linea(raiz, "dinero_etapa_completada", TextoJuego::dinero_etapa_completada, -180);
     menu->guitext_valor_prima_por_objetivos =
         Linea(raiz, "dinero_objetivo_patrocinador", TextoJuego::dinero_objetivo_patrocinador, -230);
     menu->guitext_valor_ingresos_por_posicion =
-        Linea(raiz, "dinero_etapa_por_posicion", TextoJuego::dinero_etapa_por_posicion, -280, KitMenus::kLetraMinima);
+        Linea(raiz, "dinero_etapa_por_posicion", TextoJuego::dinero_etapa_por_posicion, -280,
+              KitMenus::kLetraMinima);
     Seccion(raiz, "guitext_titulo_gastos_por_carrera", TextoJuego::titulo_gastos_por_carrera, -350);
     menu->guitext_valor_gastos_equipo = Linea(raiz, "gastos_equipo", TextoJuego::gastos_equipo, -400);
     menu->guitext_valor_gastos_piloto = Linea(raiz, "gastos_piloto", TextoJuego::gastos_piloto, -450);

@@ -18,7 +18,9 @@ namespace {
 void Poner(engine::Text* t, const std::string& texto) {
     if (t) t->text = texto;
 }
-std::string Leer(const engine::Text* t) { return t ? t->text : std::string(); }
+std::string Leer(const engine::Text* t) {
+    return t ? t->text : std::string();
+}
 }  // namespace
 
 MenuListadoClasificacion::FilaTextos MenuListadoClasificacion::Casillas(const engine::GameObject* fila) {
@@ -26,7 +28,8 @@ MenuListadoClasificacion::FilaTextos MenuListadoClasificacion::Casillas(const en
     if (!fila) return casillas;
     int n = 0;
     for (engine::GameObject* hijo : fila->children())
-        if (auto* t = hijo->GetComponent<engine::Text>(); t && n < numero_columnas) casillas[static_cast<std::size_t>(n++)] = t;
+        if (auto* t = hijo->GetComponent<engine::Text>(); t && n < numero_columnas)
+            casillas[static_cast<std::size_t>(n++)] = t;
     return casillas;
 }
 
@@ -34,7 +37,8 @@ void MenuListadoClasificacion::EstablecerCabecera() {
     textos_cabecera = Casillas(cabecera);
     Poner(textos_cabecera[0], "Pos");
     Poner(textos_cabecera[1], TextoJuego::titulo_piloto);
-    for (int k = 2; k < numero_columnas - 1; ++k) Poner(textos_cabecera[static_cast<std::size_t>(k)], std::to_string(k - 1));
+    for (int k = 2; k < numero_columnas - 1; ++k)
+        Poner(textos_cabecera[static_cast<std::size_t>(k)], std::to_string(k - 1));
     Poner(textos_cabecera[numero_columnas - 1], "Total");
 }
 
@@ -47,7 +51,8 @@ void MenuListadoClasificacion::RecogerCasillas() {
 void MenuListadoClasificacion::RellenarFila(std::size_t i) {
     FilaTextos& casillas = matriz_textos_filas[i];
     const int slot = static_cast<int>(i);
-    Poner(casillas[1], slot == 0 ? nombre_piloto_player + codigo_comprobador : DatosPilotos::GetNombresPilotosIA(slot - 1));
+    Poner(casillas[1], slot == 0 ? nombre_piloto_player + codigo_comprobador
+                                 : DatosPilotos::GetNombresPilotosIA(slot - 1));
     std::int64_t total = 0;
     for (int j = 0; j < DatosGenerales::numero_circuitos; ++j) {
         int puntos = DatosGenerales::GetPuntuacionCircuito(slot, j, coche_seleccionado);
@@ -66,7 +71,8 @@ void MenuListadoClasificacion::ActualizarListado() {
     for (std::size_t i = 0; i < array_filas.size(); ++i) RellenarFila(i);
     OrdenarPorBurbuja();
     EstablecerColorCasillaPlayer();
-    for (std::size_t r = 0; r < matriz_textos_filas.size(); ++r) Poner(matriz_textos_filas[r][0], std::to_string(r + 1));
+    for (std::size_t r = 0; r < matriz_textos_filas.size(); ++r)
+        Poner(matriz_textos_filas[r][0], std::to_string(r + 1));
     Poner(guitext_titulo, coche_seleccionado == 0   ? TextoJuego::titulo_version_f1
                           : coche_seleccionado == 1 ? TextoJuego::titulo_version_lemans
                                                     : TextoJuego::titulo_version_f1_2022);
@@ -106,7 +112,10 @@ constexpr float kAncho = kAnchoPos + kAnchoNombre + 24 * kAnchoCarrera + kAnchoT
 void Celdas(engine::GameObject* fila) {
     float x = 8;
     for (int k = 0; k < MenuListadoClasificacion::numero_columnas; ++k) {
-        const float ancho = k == 0 ? kAnchoPos : k == 1 ? kAnchoNombre : k == 26 ? kAnchoTotal : kAnchoCarrera;
+        const float ancho = k == 0    ? kAnchoPos
+                            : k == 1  ? kAnchoNombre
+                            : k == 26 ? kAnchoTotal
+                                      : kAnchoCarrera;
         auto alineacion = k == 1 ? engine::Text::Align::MiddleLeft : engine::Text::Align::MiddleCenter;
         // Race cells carry the smallest readable size; the name and total stand out in bold.
         engine::Text* t = KitMenus::Texto(fila, "Casilla_" + std::to_string(k), "", KitMenus::kLetraMinima,
@@ -132,11 +141,14 @@ MenuListadoClasificacion* MenuListadoClasificacion::Construir(engine::GameObject
     menu->guitext_titulo = KitMenus::Texto(raiz, "Titulo", "", 40, {0.5f, 1}, {0, -18}, {kAncho, 60},
                                            engine::Text::Align::MiddleCenter, KitMenus::kResalte);
     menu->guitext_titulo->bold = true;
-    menu->cabecera = Barra(raiz, "Cabecera", kArribaLista, kAltoCabecera, engine::Color::FromRgb(60, 70, 90, 230));
+    menu->cabecera =
+        Barra(raiz, "Cabecera", kArribaLista, kAltoCabecera, engine::Color::FromRgb(60, 70, 90, 230));
     Celdas(menu->cabecera);
     for (int i = 0; i < numero_filas; ++i) {
-        float y = kArribaLista + kAltoCabecera + kSeparacion + static_cast<float>(i) * (kAltoFila + kSeparacion);
-        engine::GameObject* fila = Barra(raiz, "Fila_" + std::to_string(i), y, kAltoFila, menu->color_casilla_ia);
+        float y =
+            kArribaLista + kAltoCabecera + kSeparacion + static_cast<float>(i) * (kAltoFila + kSeparacion);
+        engine::GameObject* fila =
+            Barra(raiz, "Fila_" + std::to_string(i), y, kAltoFila, menu->color_casilla_ia);
         Celdas(fila);
         menu->array_filas.push_back(fila);
     }

@@ -29,11 +29,13 @@ MenuListadoEntrenamiento::FilaTextos Casillas(const engine::GameObject* fila) {
 
 float MenuListadoEntrenamiento::Clave(int i) {
     const auto fila = static_cast<std::size_t>(i);
-    return DatosGenerales::matriz_datos_entrenamiento[fila][1] == -1 ? clave_sin_vuelta
-                                                                      : DatosGenerales::array_tiempos_entrenamiento[fila];
+    return DatosGenerales::matriz_datos_entrenamiento[fila][1] == -1
+               ? clave_sin_vuelta
+               : DatosGenerales::array_tiempos_entrenamiento[fila];
 }
 
-MenuListadoEntrenamiento::Orden MenuListadoEntrenamiento::OrdenarPorBurbuja(const std::array<float, numero_filas>& claves) {
+MenuListadoEntrenamiento::Orden MenuListadoEntrenamiento::OrdenarPorBurbuja(
+    const std::array<float, numero_filas>& claves) {
     Orden orden{};
     std::array<float, numero_filas> k = claves;
     for (int i = 0; i < numero_filas; ++i) orden[static_cast<std::size_t>(i)] = i;
@@ -76,15 +78,16 @@ void MenuListadoEntrenamiento::Start() {
 
 namespace {
 constexpr float kAncho = 1200, kAltoFila = 30, kAltoCabecera = 40;
-constexpr std::array<float, MenuListadoEntrenamiento::numero_columnas> kAnchos = {100, 160, 220, 180, 180, 180, 180};
+constexpr std::array<float, MenuListadoEntrenamiento::numero_columnas> kAnchos = {100, 160, 220, 180,
+                                                                                  180, 180, 180};
 
 void Celdas(engine::GameObject* fila, const std::array<std::string, 7>& textos, bool cabecera) {
     float x = 0;
     for (std::size_t k = 0; k < kAnchos.size(); ++k) {
-        engine::Text* t = KitMenus::Texto(fila, "Casilla_" + std::to_string(k), textos[k], KitMenus::kLetraMinima,
-                                          {0, 0.5f}, {x, 0}, {kAnchos[k], kAltoFila},
-                                          engine::Text::Align::MiddleCenter,
-                                          cabecera ? KitMenus::kResalte : KitMenus::kTexto);
+        engine::Text* t =
+            KitMenus::Texto(fila, "Casilla_" + std::to_string(k), textos[k], KitMenus::kLetraMinima,
+                            {0, 0.5f}, {x, 0}, {kAnchos[k], kAltoFila}, engine::Text::Align::MiddleCenter,
+                            cabecera ? KitMenus::kResalte : KitMenus::kTexto);
         t->bold = !cabecera && k <= 1;
         x += kAnchos[k];
     }
@@ -93,9 +96,9 @@ void Celdas(engine::GameObject* fila, const std::array<std::string, 7>& textos, 
 
 MenuListadoEntrenamiento* MenuListadoEntrenamiento::Construir(engine::GameObject* padre) {
     const float alto = kAltoCabecera + numero_filas * kAltoFila;
-    engine::GameObject* raiz =
-        &KitMenus::Imagen(padre, "ListadoEntrenamiento", "", {0.5f, 1}, {0, -110}, {kAncho, alto}, engine::Color::Clear())
-             ->gameObject();
+    engine::GameObject* raiz = &KitMenus::Imagen(padre, "ListadoEntrenamiento", "", {0.5f, 1}, {0, -110},
+                                                 {kAncho, alto}, engine::Color::Clear())
+                                    ->gameObject();
     // Built switched off, so the list reads its rows only once they are all there.
     raiz->SetActive(false);
     auto* menu = raiz->AddComponent<MenuListadoEntrenamiento>();

@@ -32,7 +32,8 @@ GestionadorTrofeosCampeonatoGanado* TrofeoCampeonatoGanado::Construir(engine::Ga
     copa->transform().SetLocalEulerAngles({0, 160, 0});
     copa->AddComponent<engine::MeshRenderer>(ModelosTrofeos::kCopa);
     trofeo->SetActive(false);
-    auto* gestor = e.CreateObject("GestionadorTrofeosCampeonatoGanado")->AddComponent<GestionadorTrofeosCampeonatoGanado>();
+    auto* gestor = e.CreateObject("GestionadorTrofeosCampeonatoGanado")
+                       ->AddComponent<GestionadorTrofeosCampeonatoGanado>();
     gestor->trofeo = trofeo;
     return gestor;
 }
