@@ -9,6 +9,7 @@
 #include "platform/AudioSystem.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
+#include "platform/KeyBindings.h"
 #include "scenes/CatalogoEscenas.h"
 #include "texts/TextoJuego.h"
 
@@ -30,11 +31,19 @@ protected:
 
 TEST_F(FlujoEscenasTest, EveryCatalogueSceneLoadsAndTheLaunchOpensThePresentation) {
     EXPECT_EQ(CatalogoEscenas::EscenaInicial(), "EscenaPresentacion");
-    const std::vector<std::string> escenas = {
-        "EscenaPresentacion",    "EscenaOpciones",      "EscenaMenuPrincipal",  "EscenaPreviaPartida",
-        "EscenaIntermediaIntersticial", "EscenaResultadoPartida", "EscenaDesarrolloCoche", "EscenaDesarrolloEquipo",
-        "EscenaPilotos",         "EscenaPatrocinadores", "EscenaLogros",         "EscenaTrofeos",
-        "EscenaSeleccionCircuitoEntrenamiento"};
+    const std::vector<std::string> escenas = {"EscenaPresentacion",
+                                              "EscenaOpciones",
+                                              "EscenaMenuPrincipal",
+                                              "EscenaPreviaPartida",
+                                              "EscenaIntermediaIntersticial",
+                                              "EscenaResultadoPartida",
+                                              "EscenaDesarrolloCoche",
+                                              "EscenaDesarrolloEquipo",
+                                              "EscenaPilotos",
+                                              "EscenaPatrocinadores",
+                                              "EscenaLogros",
+                                              "EscenaTrofeos",
+                                              "EscenaSeleccionCircuitoEntrenamiento"};
     for (const std::string& escena : escenas) {
         ASSERT_TRUE(p.motor().HasScene(escena)) << escena;
         p.Cargar(escena);
@@ -42,7 +51,8 @@ TEST_F(FlujoEscenasTest, EveryCatalogueSceneLoadsAndTheLaunchOpensThePresentatio
     }
 }
 
-TEST_F(FlujoEscenasTest, FirstLaunchGoesToTheOptionsAndASavedLanguageToTheMainMenuInThatLanguage) {
+// One engine at a time: each case runs a game of its own, outside the fixture.
+TEST(FlujoEscenas, FirstLaunchGoesToTheOptionsAndASavedLanguageToTheMainMenuInThatLanguage) {
     struct Caso {
         bool establecido;
         int guardado;
@@ -50,7 +60,8 @@ TEST_F(FlujoEscenasTest, FirstLaunchGoesToTheOptionsAndASavedLanguageToTheMainMe
         const std::string* texto_esperado;  // the language in force afterwards, by one entry
     };
     static const std::string kSiguienteEs = "Próxima carrera", kSiguienteEn = "Next race";
-    for (Caso c : {Caso{false, 1, "EscenaOpciones", &kSiguienteEs}, Caso{true, 1, "EscenaMenuPrincipal", &kSiguienteEn},
+    for (Caso c : {Caso{false, 1, "EscenaOpciones", &kSiguienteEs},
+                   Caso{true, 1, "EscenaMenuPrincipal", &kSiguienteEn},
                    Caso{true, 0, "EscenaMenuPrincipal", &kSiguienteEs},
                    Caso{true, 7, "EscenaMenuPrincipal", &kSiguienteEs}}) {
         MenuPrueba q;
@@ -91,7 +102,8 @@ TEST_F(FlujoEscenasTest, TheBreakWaitsTwoSecondsThenGoesToTheResultOrBackToTheMa
         EXPECT_EQ(p.escena(), "EscenaIntermediaIntersticial");
         p.Segundos(0.2f);
         EXPECT_EQ(p.escena(), desde_desarrollo ? "EscenaMenuPrincipal" : "EscenaResultadoPartida");
-        EXPECT_FALSE(DatosGenerales::venimos_de_configuracion_coche) << "cleared by the main menu, kept false elsewhere";
+        EXPECT_FALSE(DatosGenerales::venimos_de_configuracion_coche)
+            << "cleared by the main menu, kept false elsewhere";
     }
 }
 
@@ -133,17 +145,22 @@ TEST_F(FlujoEscenasTest, EveryPlaceholderSceneIsReachedFromTheHubAndLeadsBack) {
         {"PanelCampeonato/BotonEscenaCampeonato", "EscenaPreviaPartida", "propio", false},
     };
     p.Cargar("EscenaMenuPrincipal");
+    const std::string marcador = kHub + "PanelCampeonato/BotonEscenaCampeonato/IndicadorRutaCampeonato";
+    EXPECT_NE(p.motor().Find(marcador), nullptr)
+        << "the route marker shows until the championship is entered";
     for (const Ruta& r : rutas) {
         ASSERT_TRUE(p.PulsarYEsperar(kHub + r.boton)) << r.boton;
         ASSERT_EQ(p.escena(), r.escena);
         ASSERT_TRUE(p.PulsarYEsperar(std::string(r.vuelta) == "barra" ? barra : propio)) << r.escena;
         if (r.por_el_intermedio) {
-            EXPECT_EQ(p.escena(), "EscenaIntermediaIntersticial") << "car development is left through the break";
+            EXPECT_EQ(p.escena(), "EscenaIntermediaIntersticial")
+                << "car development is left through the break";
             p.Segundos(2.1f);
         }
         EXPECT_EQ(p.escena(), "EscenaMenuPrincipal") << r.escena;
     }
     EXPECT_NE(p.motor().Find(kHub), nullptr) << "after the first visit the hub opens directly";
+    EXPECT_EQ(p.motor().Find(marcador), nullptr) << "and never again once it has been";
 }
 
 TEST_F(FlujoEscenasTest, ThePlaceholderPreRaceStartsTheNextChampionshipRace) {
@@ -162,9 +179,33 @@ TEST_F(FlujoEscenasTest, TheResultSceneCanOnlyBeLeftByItsOwnButton) {
     EXPECT_FALSE(p.Pulsar("CanvasMenu/GUIBarraSuperior/CodigoBotonMenuPrincipal"));
     std::string volcado = p.automatizacion().DumpUi();
     EXPECT_EQ(volcado.rfind("scene EscenaResultadoPartida\n", 0), 0u);
-    EXPECT_NE(volcado.find("button CanvasMenu/GUIBarraSuperior/CodigoBotonAtras: inert\n"), std::string::npos);
-    EXPECT_NE(volcado.find("button CanvasMenu/GUIEscena/Panel/BotonMenuPrincipal: interactable\n"), std::string::npos);
+    EXPECT_NE(volcado.find("button CanvasMenu/GUIBarraSuperior/CodigoBotonAtras: inert\n"),
+              std::string::npos);
+    EXPECT_NE(volcado.find("button CanvasMenu/GUIEscena/Panel/BotonMenuPrincipal: interactable\n"),
+              std::string::npos);
     ASSERT_TRUE(p.PulsarYEsperar("CanvasMenu/GUIEscena/Panel/BotonMenuPrincipal"));
+    EXPECT_EQ(p.escena(), "EscenaMenuPrincipal");
+}
+
+TEST_F(FlujoEscenasTest, EscapeClosesTheOpenPanelOrGoesBackAndEnterPressesThePanelsDefault) {
+    DatosGenerales::SetIdiomaEstablecido();
+    DatosGenerales::SetConsejosMostrados(1);
+    p.Cargar("EscenaMenuPrincipal");
+    engine::Engine& e = p.motor();
+    ASSERT_NE(e.Find("CanvasMenu/GUIEscena/MenuModoJuego"), nullptr);
+    EXPECT_TRUE(engine::KeyBindings::Trigger(e, "Escape"));
+    EXPECT_EQ(e.Find("CanvasMenu/GUIEscena/MenuModoJuego"), nullptr);
+    ASSERT_NE(e.Find(kHub), nullptr);
+
+    ASSERT_TRUE(p.Pulsar("CanvasMenu/GUIBarraSuperior/BotonTutorial"));
+    EXPECT_TRUE(engine::KeyBindings::Trigger(e, "Escape"));
+    EXPECT_NE(e.Find(kHub), nullptr) << "the tutorial closed back to the hub";
+
+    EXPECT_TRUE(engine::KeyBindings::Trigger(e, "Return"));
+    p.Segundos(0.5f);
+    EXPECT_EQ(p.escena(), "EscenaPreviaPartida") << "the hub's default is the championship";
+    EXPECT_TRUE(engine::KeyBindings::Trigger(e, "Escape"));
+    p.Segundos(0.5f);
     EXPECT_EQ(p.escena(), "EscenaMenuPrincipal");
 }
 

@@ -4,13 +4,15 @@
 #include "career/DatosGenerales.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
-#include "platform/Image.h"
 #include "race_ui/Utilidades.h"
+#include "scenes/ExposicionCochesMenu.h"
 #include "scenes/KitMenus.h"
 #include "texts/TextoJuego.h"
 #include "texts/TextoTutoriales.h"
 
-void LogicaEscenaPresentacion::Start() { StartRoutine(Presentar()); }
+void LogicaEscenaPresentacion::Start() {
+    StartRoutine(Presentar());
+}
 
 engine::Routine LogicaEscenaPresentacion::Presentar() {
     co_await engine::WaitSeconds{espera};
@@ -27,16 +29,17 @@ engine::Routine LogicaEscenaPresentacion::Presentar() {
     co_await Utilidades::CargarEscena("EscenaMenuPrincipal", 0.0f);
 }
 
+// The title over the showroom the main menu opens on: the splash draws the same 3D scene first, so
+// the main menu's first frame after it finds everything it draws ready.
 void LogicaEscenaPresentacion::Construir(engine::Engine& e) {
+    ExposicionCochesMenu::Construir(e);
     engine::GameObject* lienzo = KitInterfaz::Lienzo(e, "CanvasPresentacion");
     lienzo->AddComponent<LogicaEscenaPresentacion>();
-    auto* fondo = lienzo->AddComponent<engine::Image>();
-    fondo->color = engine::Color::FromRgb(12, 18, 30);
-    KitMenus::Imagen(lienzo, "Coche", "Iconos/Coche_0", {0.5f, 0.5f}, {0, 150}, {260, 260});
-    engine::Text* titulo = KitMenus::Texto(lienzo, "Titulo", "PADDOCK", 150, {0.5f, 0.5f}, {0, -60}, {1400, 200},
-                                           engine::Text::Align::MiddleCenter, KitMenus::kResalte);
+    engine::Text* titulo =
+        KitMenus::Texto(lienzo, "Titulo", "PADDOCK", 150, {0.5f, 1.0f}, {0, -70}, {1400, 200},
+                        engine::Text::Align::MiddleCenter, KitMenus::kResalte);
     titulo->bold = true;
-    KitMenus::Imagen(lienzo, "Linea", "", {0.5f, 0.5f}, {0, -170}, {700, 6}, KitMenus::kResalte);
+    KitMenus::Imagen(lienzo, "Linea", "", {0.5f, 1.0f}, {0, -272}, {700, 6}, KitMenus::kResalte);
     KitMenus::Texto(lienzo, "Cargando", TextoJuego::cargando, 34, {0.5f, 0.0f}, {0, 90}, {800, 60},
                     engine::Text::Align::MiddleCenter, KitMenus::kApagado);
 }
