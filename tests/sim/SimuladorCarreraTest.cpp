@@ -186,3 +186,26 @@ TEST(InformeCarrera, ElJsonSigueSiendoJsonConValoresNoFinitos) {
     EXPECT_EQ(j["cars"][0]["tyre_state"], "-inf");
     EXPECT_EQ(j["circuit"], "roto \xef\xbf\xbd");
 }
+
+TEST_F(SimuladorPrueba, EntrenamientoListaLasVueltasComoLaPantallaDeResultados) {
+    InformeCarrera informe = Correr("training --car 0 --circuit 5 --laps 3 --tyres 2 --seed 4");
+    ASSERT_EQ(informe.lap_list.size(), 3u);
+    std::vector<int> vueltas;
+    for (std::size_t i = 0; i < informe.lap_list.size(); ++i) {
+        const auto& v = informe.lap_list[i];
+        vueltas.push_back(v.lap);
+        EXPECT_FLOAT_EQ(v.time, informe.lap_times[static_cast<std::size_t>(v.lap - 1)]);
+        EXPECT_EQ(v.tyres, "medios");
+        for (int set : {v.engine, v.transmission, v.suspension, v.aerodynamics}) EXPECT_TRUE(set >= 1 && set <= 3);
+        if (i > 0) {
+            EXPECT_LE(informe.lap_list[i - 1].time, v.time) << "fastest first";
+        }
+    }
+    std::sort(vueltas.begin(), vueltas.end());
+    EXPECT_EQ(vueltas, (std::vector<int>{1, 2, 3}));
+    nlohmann::json j = nlohmann::json::parse(informe.AJson());
+    ASSERT_EQ(j["lap_list"].size(), 3u);
+    EXPECT_EQ(j["lap_list"][0]["lap"], informe.lap_list[0].lap);
+    EXPECT_EQ(j["lap_list"][0]["setup"]["engine"], informe.lap_list[0].engine);
+    EXPECT_EQ(Correr("race --car 0 --race 0 --seed 4").AJson().find("lap_list"), std::string::npos);
+}

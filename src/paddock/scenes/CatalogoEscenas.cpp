@@ -4,7 +4,10 @@
 #include "scenes/ConstructorMenuPrincipal.h"
 #include "scenes/EscenaIntermediaIntersticial.h"
 #include "scenes/EscenaJuego.h"
+#include "scenes/EscenaLogros.h"
+#include "scenes/EscenaTrofeos.h"
 #include "scenes/EscenaProvisional.h"
+#include "scenes/EscenaSeleccionCircuitoEntrenamiento.h"
 #include "scenes/IconosModoJuego.h"
 #include "scenes/InicioCarreraProvisional.h"
 #include "scenes/LogicaEscenaOpciones.h"
@@ -32,9 +35,9 @@ void CatalogoEscenas::Registrar(engine::Engine& engine) {
     Provisional(engine, "EscenaDesarrolloEquipo", &TextoJuego::boton_desarrollo_sede);
     Provisional(engine, "EscenaPilotos", &TextoJuego::titulo_piloto);
     Provisional(engine, "EscenaPatrocinadores", &TextoJuego::boton_patrocinadores);
-    Provisional(engine, "EscenaLogros", &TextoJuego::boton_logros);
-    Provisional(engine, "EscenaTrofeos", &TextoJuego::boton_trofeos);
-    Provisional(engine, "EscenaSeleccionCircuitoEntrenamiento", &TextoJuego::boton_entrenamiento);
+    engine.RegisterScene("EscenaLogros", EscenaLogros::Construir);
+    engine.RegisterScene("EscenaTrofeos", EscenaTrofeos::Construir);
+    engine.RegisterScene("EscenaSeleccionCircuitoEntrenamiento", EscenaSeleccionCircuitoEntrenamiento::Construir);
 }
 
 std::string CatalogoEscenas::EscenaInicial() { return LogicaEscenaPresentacion::kEscena; }

@@ -59,6 +59,18 @@ std::string InformeCarrera::AJson() const {
                    {"retired", player_retired},
                    {"best_lap", best_lap},
                    {"lap_times", lap_times}};
+    if (mode == "training") {
+        j["lap_list"] = Json::array();
+        for (const VueltaListada& v : lap_list)
+            j["lap_list"].push_back({{"lap", v.lap},
+                                     {"time", v.time},
+                                     {"tyres", v.tyres},
+                                     {"setup",
+                                      {{"engine", v.engine},
+                                       {"transmission", v.transmission},
+                                       {"suspension", v.suspension},
+                                       {"aerodynamics", v.aerodynamics}}}});
+    }
     j["events"] = Json::array();
     for (const Evento& e : events) j["events"].push_back({{"time", e.time}, {"type", e.type}, {"text", e.text}});
     j["game_seconds"] = game_seconds;

@@ -18,6 +18,13 @@ struct InformeCarrera {
         bool engine_failed = false;
         int points = 0;
     };
+    // One line of the training lap list, as the results screen shows it (set numbers 1-3).
+    struct VueltaListada {
+        int lap = 0;
+        float time = 0.0f;
+        std::string tyres;
+        int engine = 0, transmission = 0, suspension = 0, aerodynamics = 0;
+    };
     struct Evento {
         float time = 0.0f;
         std::string type;  // "message" or "pit"
@@ -40,6 +47,7 @@ struct InformeCarrera {
     bool player_retired = false;
     float best_lap = 0.0f;
     std::vector<float> lap_times;
+    std::vector<VueltaListada> lap_list;  // training only, fastest first
     std::vector<Evento> events;
     float game_seconds = 0.0f;
     std::uint64_t frames = 0;

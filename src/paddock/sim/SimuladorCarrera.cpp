@@ -16,6 +16,7 @@
 #include "race/Coche.h"
 #include "race/Cronometro.h"
 #include "scenes/EscenaJuego.h"
+#include "scenes/MenuListadoEntrenamiento.h"
 #include "race/GameLogic.h"
 #include "race/Neumaticos.h"
 #include "race/Piloto.h"
@@ -28,6 +29,21 @@
 namespace {
 const char* kNombresNeumaticos[6] = {"super_blandos", "blandos", "medios", "duros", "lluvia_intermedios",
                                      "lluvia_extrema"};
+
+// The recorded training laps in the order of the results screen's list.
+std::vector<InformeCarrera::VueltaListada> ListaVueltas() {
+    std::array<float, MenuListadoEntrenamiento::numero_filas> claves{};
+    for (int i = 0; i < MenuListadoEntrenamiento::numero_filas; ++i)
+        claves[static_cast<std::size_t>(i)] = MenuListadoEntrenamiento::Clave(i);
+    std::vector<InformeCarrera::VueltaListada> lista;
+    for (int i : MenuListadoEntrenamiento::OrdenarPorBurbuja(claves)) {
+        const auto& d = DatosGenerales::matriz_datos_entrenamiento[static_cast<std::size_t>(i)];
+        if (d[1] == -1) continue;
+        lista.push_back({d[0] + 1, DatosGenerales::array_tiempos_entrenamiento[static_cast<std::size_t>(i)],
+                         kNombresNeumaticos[std::clamp(d[1], 0, 5)], d[2] + 1, d[3] + 1, d[4] + 1, d[5] + 1});
+    }
+    return lista;
+}
 
 // Watches the race while it runs: banner messages as they open, pit stops as they begin, lap times.
 class Observador {
@@ -203,6 +219,7 @@ void SimuladorCarrera::CompletarInforme(engine::Engine& engine, GameLogic& game_
     if (Coche* player = game_logic.array_scripts_coches_carrera[0]) informe.player_position = player->posicion + 1;
     informe.player_retired = DatosGenerales::abandonar_carrera;
     informe.best_lap = DatosGenerales::mejor_tiempo_vuelta;
+    if (Entrenamiento(opciones)) informe.lap_list = ListaVueltas();
     informe.game_seconds = engine.clock().time();
     informe.frames = engine.clock().frameCount();
 }

@@ -1,0 +1,39 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "career/DatosGenerales.h"
+#include "platform/Engine.h"
+#include "platform/PreferenceStore.h"
+#include "platform/SoundLibrary.h"
+#include "texts/TextoJuego.h"
+
+// A fresh in-memory career and a headless engine for the achievement and trophy tests; the per-run
+// fields they touch go back to a new game's values.
+class EscenaLogrosPrueba : public ::testing::Test {
+protected:
+    void SetUp() override {
+        store_previo_ = engine::PreferenceStore::SetCurrent(engine::PreferenceStore::OpenInMemory());
+        engine::SoundLibrary::RegisterAll(engine_.audio());
+        DatosGenerales::abandonar_carrera = false;
+        DatosGenerales::record_pitstop = 10.0f;
+        DatosGenerales::campeonato_ganado = false;
+    }
+    void TearDown() override {
+        DatosGenerales::abandonar_carrera = false;
+        DatosGenerales::record_pitstop = 10.0f;
+        DatosGenerales::campeonato_ganado = false;
+        TextoJuego::EstablecerIdioma(0);
+        engine::PreferenceStore::SetCurrent(std::move(store_previo_));
+    }
+    // Runs frames for `segundos` of game time.
+    void Avanzar(float segundos) {
+        for (float t = 0; t < segundos; t += engine::Clock::kFixedStep) engine_.Step();
+    }
+
+    engine::Engine engine_;
+
+private:
+    std::unique_ptr<engine::PreferenceStore> store_previo_;
+};
