@@ -136,6 +136,18 @@ TEST_F(SimuladorPrueba, InformeDeUnaCarreraDeCampeonato) {
     EXPECT_NE(informe.ATabla().find("Singapur"), std::string::npos);
 }
 
+TEST_F(SimuladorPrueba, NingunCocheIAQuedaRetenidoVueltasDetras) {
+    // Seed 6 used to leave two computer cars holding each other at the minimum speed, 2.4 laps down.
+    InformeCarrera informe = Correr("race --car 0 --race 0 --seed 6");
+    ASSERT_EQ(informe.cars.size(), 20u);
+    int lider = 0;
+    for (const auto& c : informe.cars) lider = std::max(lider, c.distance);
+    for (const auto& c : informe.cars)
+        if (c.index > 0 && !c.engine_failed) {
+            EXPECT_LE(lider - c.distance, informe.nodes_per_lap * 5 / 4) << c.name;
+        }
+}
+
 TEST_F(SimuladorPrueba, EntrenamientoSeRetiraTrasLasVueltasPedidas) {
     InformeCarrera informe = Correr("training --car 2 --circuit 3 --laps 2 --seed 1");
     EXPECT_EQ(informe.mode, "training");
