@@ -82,6 +82,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "paddock: no scene named '%s'\n", first.c_str());
         return 2;
     }
+    if (!options->scene.empty()) CatalogoEscenas::PrepararEscenaDirecta();
     game.LoadScene(first);
     return RunGame(game, *options);
 }

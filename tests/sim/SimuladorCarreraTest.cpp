@@ -64,6 +64,7 @@ TEST(OpcionesSimulacion, EntradasMalasSeRechazanConUnMensaje) {
         {"race --car 0 --style 3", "--style"},
         {"race --car 0 --seed -4", "--seed"},
         {"race --car 0 --policy smart", "--policy"},
+        {"race --car 0 --language fr", "--language"},
         {"race --car 0 --laps 3", "unknown option"},
         {"race --car 0 --seed", "needs a value"},
         {"training --car 0 --laps 2", "--circuit"},
@@ -90,6 +91,9 @@ TEST(OpcionesSimulacion, EntradasBuenas) {
     EXPECT_EQ(o->semilla, 9u);
     EXPECT_TRUE(o->json);
     EXPECT_EQ(o->politica, OpcionesSimulacion::Politica::automatica);
+    EXPECT_FALSE(o->idioma.has_value());
+    EXPECT_EQ(Analizar("race --car 0 --language en", error)->idioma, 1);
+    EXPECT_EQ(Analizar("race --car 0 --language es", error)->idioma, 0);
     o = Analizar("training --car 1 --circuit 23 --laps 4 --tyres 5 --script g.txt", error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->modo, OpcionesSimulacion::Modo::entrenamiento);
@@ -146,6 +150,14 @@ TEST_F(SimuladorPrueba, NingunCocheIAQuedaRetenidoVueltasDetras) {
         if (c.index > 0 && !c.engine_failed) {
             EXPECT_LE(lider - c.distance, informe.nodes_per_lap * 5 / 4) << c.name;
         }
+}
+
+TEST_F(SimuladorPrueba, LosTextosDelInformeSiguenElIdiomaPedido) {
+    for (auto [idioma, vuelta] : {std::pair{"en", "1st lap starts"}, std::pair{"es", "1\u00aa vuelta "}}) {
+        InformeCarrera informe = Correr(std::string("training --car 0 --circuit 0 --laps 1 --language ") + idioma);
+        ASSERT_FALSE(informe.events.empty()) << idioma;
+        EXPECT_EQ(informe.events.front().text, vuelta) << idioma;
+    }
 }
 
 TEST_F(SimuladorPrueba, EntrenamientoSeRetiraTrasLasVueltasPedidas) {

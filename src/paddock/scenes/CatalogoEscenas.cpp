@@ -1,8 +1,10 @@
 #include "scenes/CatalogoEscenas.h"
 
+#include "career/DatosPilotos.h"
 #include "platform/Engine.h"
 #include "scenes/EscenaJuego.h"
 #include "scenes/LanzadorCarrera.h"
+#include "texts/TextoJuego.h"
 
 namespace {
 const char* const kEscenaInicio = "EscenaInicio";
@@ -14,3 +16,8 @@ void CatalogoEscenas::Registrar(engine::Engine& engine) {
 }
 
 std::string CatalogoEscenas::EscenaInicial() { return kEscenaInicio; }
+
+void CatalogoEscenas::PrepararEscenaDirecta() {
+    TextoJuego::EstablecerIdiomaGuardado();
+    DatosPilotos::ActualizarNombrePlayerActual();
+}

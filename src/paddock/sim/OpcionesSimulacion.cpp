@@ -29,12 +29,14 @@ bool Nombre(const std::map<std::string, int>& tabla, const std::string& texto, i
 
 std::string OpcionesSimulacion::Uso() {
     return "usage: paddock-sim race --car C [--race J] [--difficulty D] [--tyres T] [--style K] [--seed S]\n"
-           "                        [--data-dir DIR] [--policy auto|none] [--script FILE] [--json]\n"
+           "                        [--data-dir DIR] [--policy auto|none] [--script FILE] [--language L] [--json]\n"
            "       paddock-sim training --car C --circuit N --laps K [--tyres T] [--style K] [--seed S]\n"
-           "                        [--data-dir DIR] [--policy auto|none] [--script FILE] [--json]\n"
+           "                        [--data-dir DIR] [--policy auto|none] [--script FILE] [--language L] [--json]\n"
            "  C car 0-2, J race 0-23, N circuit 0-23, K laps 1-20, D difficulty 0-2,\n"
-           "  T tyres 0-5 or super_blandos|blandos|medios|duros|lluvia_intermedios|lluvia_extrema,\n"
-           "  K style 0-2 or conservador|equilibrado|apretar\n";
+           "  T tyres 0-5 or super_blandos|blandos|medios|duros|lluvia_intermedios|lluvia_extrema\n"
+           "    (default medios, or lluvia_extrema when it rains at the start),\n"
+           "  K style 0-2 or conservador|equilibrado|apretar (default the career's, apretar),\n"
+           "  L language es|en (default the saved one)\n";
 }
 
 std::optional<OpcionesSimulacion> OpcionesSimulacion::Analizar(const std::vector<std::string>& args,
@@ -102,6 +104,9 @@ std::optional<OpcionesSimulacion> OpcionesSimulacion::Analizar(const std::vector
             o.politica_indicada = true;
         } else if (a == "--script") {
             o.guion = v;
+        } else if (a == "--language") {
+            if (v != "es" && v != "en") return mal("es or en");
+            o.idioma = v == "es" ? 0 : 1;
         } else {
             error = "unknown option '" + a + "' for " + args[0];
             return std::nullopt;

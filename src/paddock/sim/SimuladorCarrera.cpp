@@ -7,6 +7,7 @@
 #include "career/DatosCoches.h"
 #include "career/DatosEstadisticos.h"
 #include "career/DatosGenerales.h"
+#include "career/DatosPilotos.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
@@ -22,7 +23,9 @@
 #include "sim/PoliticaPiloto.h"
 #include "race_ui/EfectoMensajesCarrera.h"
 #include "race_ui/MensajesCarrera.h"
+#include "race_ui/MenuEstrategiaNeumaticos.h"
 #include "race_ui/Utilidades.h"
+#include "texts/TextoJuego.h"
 #include "track/Circuito.h"
 
 namespace {
@@ -86,10 +89,17 @@ void SimuladorCarrera::ReiniciarEstadoDeEjecucion() {
     DatosGenerales::temperatura_pista = DatosGenerales::porcentaje_pista_mojada = 0.0f;
     DatosGenerales::conduccion_seleccionada = TipoConduccion::apretar;
     DatosCoches::neumaticos_seleccionados = TipoNeumatico::super_blandos;
+    DatosPilotos::nombre_player_actual.clear();
+    TextoJuego::EstablecerIdioma(TextoJuego::idioma_espanol);
     Utilidades::cargando_escena = false;
 }
 
 void SimuladorCarrera::PrepararCarrera(const OpcionesSimulacion& o) {
+    // As the launch and the main menu: the saved language, unless the run asks for another, and the
+    // player driver's name for the race messages.
+    TextoJuego::EstablecerIdiomaGuardado();
+    if (o.idioma) TextoJuego::EstablecerIdioma(*o.idioma);
+    DatosPilotos::ActualizarNombrePlayerActual();
     DatosCoches::SetCocheSeleccionado(o.coche);
     if (Entrenamiento(o)) {
         DatosGenerales::modo = TipoModo::entrenamiento;
@@ -102,9 +112,12 @@ void SimuladorCarrera::PrepararCarrera(const OpcionesSimulacion& o) {
         DatosGenerales::EstablecerVueltasCarrera(DatosGenerales::GetCarreraActual(o.coche));
     }
     if (o.dificultad) DatosGenerales::SetDificultad(*o.dificultad);
-    if (o.neumaticos) DatosCoches::neumaticos_seleccionados = static_cast<TipoNeumatico>(*o.neumaticos);
+    // Without a style the career's stays, as the pre-race scene leaves it.
     if (o.conduccion) DatosGenerales::conduccion_seleccionada = static_cast<TipoConduccion>(*o.conduccion);
     ClimaCarreraPrevia::SortearPlanMeteorologico();
+    // Without tyres, the compound the pre-race tyre panel preselects for the weather just drawn.
+    DatosCoches::neumaticos_seleccionados = o.neumaticos ? static_cast<TipoNeumatico>(*o.neumaticos)
+                                                         : MenuEstrategiaNeumaticos::NeumaticoPreseleccionado();
 }
 
 int SimuladorCarrera::Ejecutar(const OpcionesSimulacion& opciones, InformeCarrera& informe, std::string& error) {
