@@ -6,6 +6,7 @@
 #include <memory>
 #include <sstream>
 
+#include "career/TemporaryDirectory.h"
 #include "platform/PreferenceStore.h"
 #include "sim/InformeCarrera.h"
 #include "sim/OpcionesSimulacion.h"
@@ -157,6 +158,33 @@ TEST_F(SimuladorPrueba, LosTextosDelInformeSiguenElIdiomaPedido) {
         InformeCarrera informe = Correr(std::string("training --car 0 --circuit 0 --laps 1 --language ") + idioma);
         ASSERT_FALSE(informe.events.empty()) << idioma;
         EXPECT_EQ(informe.events.front().text, vuelta) << idioma;
+    }
+}
+
+TEST_F(SimuladorPrueba, UnPasoDeEscenaDelGuionCambiaLaCarreraQueSeSigue) {
+    // The run and its player policy follow the race a script's scene step opens (they used to keep
+    // the unloaded race's components); a scene the simulator does not know leaves the race running.
+    TemporaryDirectory carpeta;
+    const struct {
+        const char* guion;
+        const char* escena;
+    } casos[] = {
+        {"frame 10 scene EscenaJuego_1\n", "EscenaJuego_1"},
+        {"frame 10 scene EscenaJuego_1\ntime 200 scene EscenaJuego_2\n", "EscenaJuego_2"},
+        {"time 30 scene EscenaInicio\n", "EscenaJuego_7"},
+    };
+    for (const auto& caso : casos) {
+        std::string ruta = (carpeta.path() / "guion.txt").string();
+        std::ofstream(ruta) << caso.guion;
+        std::string error;
+        auto opciones = Analizar("race --car 0 --race 7 --seed 3 --policy auto --script " + ruta, error);
+        ASSERT_TRUE(opciones) << error;
+        InformeCarrera informe;
+        EXPECT_EQ(SimuladorCarrera::Ejecutar(*opciones, informe, error), 0) << caso.guion << error;
+        EXPECT_EQ(informe.scene, caso.escena) << caso.guion;
+        EXPECT_EQ(informe.cars.size(), 20u) << caso.guion;
+        EXPECT_EQ(static_cast<int>(informe.lap_times.size()), informe.laps) << caso.guion;
+        EXPECT_GT(informe.player_position, 0) << caso.guion;
     }
 }
 

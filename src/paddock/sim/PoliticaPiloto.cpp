@@ -25,7 +25,9 @@ bool Visible(engine::GameObject* o) { return o && o->activeInHierarchy(); }
 }  // namespace
 
 bool PoliticaPiloto::Vincular(engine::Engine& engine) {
-    if (vinculada_) return true;
+    if (vinculada_ && escena_vinculada_ == engine.sceneLoads()) return true;
+    *this = PoliticaPiloto(automatica_);
+    escena_vinculada_ = engine.sceneLoads();
     engine::GameObject* logica = engine.Find("GameLogic");
     if (!logica) return false;
     game_logic_ = logica->GetComponent<GameLogic>();

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 
 namespace engine {
 class Engine;
@@ -14,7 +15,8 @@ class MenuEstrategiaNeumaticos;
 // Plays the player's part in a headless race. Both policies close every central panel and the
 // tyre menu as soon as they open; the automatic one also calls for a stop on worn tyres (below 20),
 // low fuel (below 10) or a failed engine, fits rain tyres on a wet track and a dry compound
-// otherwise, and picks the centre lane when the car waits on the recovery lane.
+// otherwise, and picks the centre lane when the car waits on the recovery lane. It follows a change of
+// scene: the links of a race are dropped with it and looked up again in the next one.
 class PoliticaPiloto {
 public:
     explicit PoliticaPiloto(bool automatica) : automatica_(automatica) {}
@@ -32,6 +34,8 @@ private:
 
     bool automatica_;
     bool vinculada_ = false;
+    // The scene load the links below point into; another load leaves them dangling.
+    std::uint64_t escena_vinculada_ = 0;
     GameLogic* game_logic_ = nullptr;
     GUICarrera* gui_ = nullptr;
     Coche* player_ = nullptr;

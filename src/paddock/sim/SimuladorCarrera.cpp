@@ -142,9 +142,8 @@ int SimuladorCarrera::Ejecutar(const OpcionesSimulacion& opciones, InformeCarrer
     informe.scene = Entrenamiento(opciones) ? DatosGenerales::CarreraEntrenamientoACargar()
                                             : DatosGenerales::CarreraACargar();
     engine.LoadScene(informe.scene);
-    engine::GameObject* logica = engine.Find("GameLogic");
-    GameLogic* game_logic = logica ? logica->GetComponent<GameLogic>() : nullptr;
-    if (!game_logic || !engine.Find("Waypoints")) {
+    GameLogic* game_logic = LogicaDeCarrera(engine);
+    if (!game_logic) {
         error = "the race scene " + informe.scene + " could not be built";
         return 1;
     }
@@ -152,6 +151,7 @@ int SimuladorCarrera::Ejecutar(const OpcionesSimulacion& opciones, InformeCarrer
     PoliticaPiloto politica(opciones.politica == OpcionesSimulacion::Politica::automatica);
     Observador observador;
     std::vector<std::string> volcados;
+    std::uint64_t escena = engine.sceneLoads();
     while (!game_logic->final_carrera && !engine.quitRequested() && engine.clock().frameCount() < kFramesMaximos) {
         engine.Step();
         if (guion) {
@@ -159,6 +159,20 @@ int SimuladorCarrera::Ejecutar(const OpcionesSimulacion& opciones, InformeCarrer
             // A script's "dump" goes to the error stream, out of the report's way.
             for (const std::string& volcado : volcados) std::fputs(volcado.c_str(), stderr);
             volcados.clear();
+        }
+        if (engine.sceneLoads() != escena) {
+            // A script's scene step replaced the race: the run follows the race it opened, and the
+            // report is that race's.
+            escena = engine.sceneLoads();
+            game_logic = LogicaDeCarrera(engine);
+            if (!game_logic) {
+                error = "the script left the race for the scene " + engine.activeSceneName() + ", which is no race";
+                return 1;
+            }
+            informe.scene = engine.activeSceneName();
+            informe.events.clear();
+            informe.lap_times.clear();
+            observador = Observador{};
         }
         politica.Aplicar(engine);
         observador.Observar(engine, *game_logic, informe);
@@ -174,6 +188,12 @@ int SimuladorCarrera::Ejecutar(const OpcionesSimulacion& opciones, InformeCarrer
         return 1;
     }
     return 0;
+}
+
+GameLogic* SimuladorCarrera::LogicaDeCarrera(engine::Engine& engine) {
+    engine::GameObject* logica = engine.Find("GameLogic");
+    GameLogic* game_logic = logica ? logica->GetComponent<GameLogic>() : nullptr;
+    return game_logic && engine.Find("Waypoints") ? game_logic : nullptr;
 }
 
 void SimuladorCarrera::CompletarInforme(engine::Engine& engine, GameLogic& game_logic,
