@@ -153,6 +153,16 @@ TEST_F(SimuladorPrueba, NingunCocheIAQuedaRetenidoVueltasDetras) {
         }
 }
 
+TEST_F(SimuladorPrueba, LaPoliticaAutomaticaNoRompeElMotorEnUnaCarreraLarga) {
+    // Ten laps in the aggressive style used to break the engine at 387 s, and to need a stop for it.
+    InformeCarrera informe = Correr("race --car 0 --race 0 --seed 1 --style apretar --language en");
+    ASSERT_EQ(informe.laps, 10);
+    EXPECT_GT(informe.game_seconds, 600.0f);
+    EXPECT_FALSE(informe.cars[0].engine_failed);
+    for (const auto& e : informe.events) EXPECT_EQ(e.text.find("has broken the engine"), std::string::npos) << e.time;
+    EXPECT_LE(informe.cars[0].pit_stops, 2);
+}
+
 TEST_F(SimuladorPrueba, LosTextosDelInformeSiguenElIdiomaPedido) {
     for (auto [idioma, vuelta] : {std::pair{"en", "1st lap starts"}, std::pair{"es", "1\u00aa vuelta "}}) {
         InformeCarrera informe = Correr(std::string("training --car 0 --circuit 0 --laps 1 --language ") + idioma);

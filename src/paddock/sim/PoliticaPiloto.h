@@ -1,6 +1,9 @@
 #pragma once
 #include <cstdint>
 
+#include "career/TipoConduccion.h"
+#include "career/TipoNeumatico.h"
+
 namespace engine {
 class Engine;
 }
@@ -10,12 +13,16 @@ class ControlCocheUsuario;
 class GameLogic;
 class GUICarrera;
 class MensajeCentralInformacion;
+class MenuEstrategiaConduccion;
 class MenuEstrategiaNeumaticos;
 
 // Plays the player's part in a headless race. Both policies close every central panel and the
-// tyre menu as soon as they open; the automatic one also calls for a stop on worn tyres (below 20),
-// low fuel (below 10) or a failed engine, fits rain tyres on a wet track and a dry compound
-// otherwise, and picks the centre lane when the car waits on the recovery lane. It follows a change of
+// tyre menu as soon as they open; the automatic one also calls for a stop on worn tyres (below 20,
+// but not on the last lap), low fuel (below 10) or a failed engine, fits rain tyres on a wet track
+// and otherwise the softest dry compound that reaches the flag in as few stops as the hardest
+// would, and goes back to the lane it raced in when the car waits on the recovery lane. While the engine
+// warning is lit it drives a gentler style than the one chosen for the race, through the style menu,
+// and goes back to the chosen one once the warning clears. It follows a change of
 // scene: the links of a race are dropped with it and looked up again in the next one.
 class PoliticaPiloto {
 public:
@@ -24,13 +31,24 @@ public:
     // Called after every frame.
     void Aplicar(engine::Engine& engine);
 
+    // The dry compound for `vueltas_restantes` laps of `segundos_por_vuelta`: the fewest stops the
+    // hardest compound needs, on the softest compound that covers the distance in that many sets.
+    // `desgaste_propio` is what the car adds to every compound's base wear rate.
+    static TipoNeumatico NeumaticoSecoParaElResto(float vueltas_restantes, float segundos_por_vuelta,
+                                                  float desgaste_propio, TipoConduccion conduccion);
+
 private:
     bool Vincular(engine::Engine& engine);
     void CerrarPaneles();
     void AtenderMenuNeumaticos();
+    void AtenderMenuConduccion();
+    void CuidarMotor();
+    TipoConduccion ConduccionDeseada() const;
     void PedirParadaSiHaceFalta();
     void ElegirCarrilTrasRecuperacion();
     int NeumaticoParaLaPista() const;
+    // Laps of the player's car still to run, the one under way counted by what is left of it.
+    float VueltasRestantes() const;
 
     bool automatica_;
     bool vinculada_ = false;
@@ -43,4 +61,10 @@ private:
     ClimaCarrera* clima_ = nullptr;
     MensajeCentralInformacion* central_ = nullptr;
     MenuEstrategiaNeumaticos* menu_neumaticos_ = nullptr;
+    MenuEstrategiaConduccion* menu_conduccion_ = nullptr;
+    // The style chosen for the race, found when the policy binds to it.
+    TipoConduccion conduccion_elegida_ = TipoConduccion::apretar;
+    // The lane the car last raced in (it starts in the inner one), to go back to after the recovery
+    // lane.
+    int carril_propio_ = 2;
 };
