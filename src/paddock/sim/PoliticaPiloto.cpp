@@ -39,7 +39,10 @@ constexpr float kVidaUtilNeumaticos = 100.0f - kNeumaticosGastados + 10.0f;
 
 bool PoliticaPiloto::Vincular(engine::Engine& engine) {
     if (vinculada_ && escena_vinculada_ == engine.sceneLoads()) return true;
+    std::optional<TipoConduccion> elegida = conduccion_elegida_;
     *this = PoliticaPiloto(automatica_);
+    // The style chosen for the run stays chosen in a race that replaces the first one.
+    conduccion_elegida_ = elegida;
     escena_vinculada_ = engine.sceneLoads();
     engine::GameObject* logica = engine.Find("GameLogic");
     if (!logica) return false;
@@ -51,7 +54,7 @@ bool PoliticaPiloto::Vincular(engine::Engine& engine) {
     if (gui_ && gui_->menu_estrategia_neumaticos)
         menu_neumaticos_ = gui_->menu_estrategia_neumaticos->GetComponentInChildren<MenuEstrategiaNeumaticos>(true);
     menu_conduccion_ = BuscarEnEscena<MenuEstrategiaConduccion>(engine);
-    conduccion_elegida_ = DatosGenerales::conduccion_seleccionada;
+    if (!conduccion_elegida_) conduccion_elegida_ = DatosGenerales::conduccion_seleccionada;
     player_ = game_logic_ ? game_logic_->array_scripts_coches_carrera[0] : nullptr;
     vinculada_ = game_logic_ && player_;
     return vinculada_;
@@ -84,9 +87,9 @@ void PoliticaPiloto::AtenderMenuNeumaticos() {
 }
 
 TipoConduccion PoliticaPiloto::ConduccionDeseada() const {
+    TipoConduccion elegida = conduccion_elegida_.value_or(DatosGenerales::conduccion_seleccionada);
     bool aviso_motor = player_->estado_motor < kMotorForzado;
-    return aviso_motor && conduccion_elegida_ == TipoConduccion::apretar ? TipoConduccion::equilibrado
-                                                                        : conduccion_elegida_;
+    return aviso_motor && elegida == TipoConduccion::apretar ? TipoConduccion::equilibrado : elegida;
 }
 
 // Opens the style menu as a player would; the choice is made once it shows, in the next frame.

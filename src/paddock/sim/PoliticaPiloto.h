@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 
 #include "career/TipoConduccion.h"
 #include "career/TipoNeumatico.h"
@@ -20,10 +21,10 @@ class MenuEstrategiaNeumaticos;
 // tyre menu as soon as they open; the automatic one also calls for a stop on worn tyres (below 20,
 // but not on the last lap), low fuel (below 10) or a failed engine, fits rain tyres on a wet track
 // and otherwise the softest dry compound that reaches the flag in as few stops as the hardest
-// would, and goes back to the lane it raced in when the car waits on the recovery lane. While the engine
-// warning is lit it drives a gentler style than the one chosen for the race, through the style menu,
-// and goes back to the chosen one once the warning clears. It follows a change of
-// scene: the links of a race are dropped with it and looked up again in the next one.
+// would, and goes back to the lane it raced in when the car waits on the recovery lane. While the
+// engine warning is lit it drives a gentler style than the one chosen for the race, through the
+// style menu, and goes back to the chosen one once the warning clears. It follows a change of scene:
+// the links of a race are dropped with it and looked up again in the next one.
 class PoliticaPiloto {
 public:
     explicit PoliticaPiloto(bool automatica) : automatica_(automatica) {}
@@ -62,8 +63,8 @@ private:
     MensajeCentralInformacion* central_ = nullptr;
     MenuEstrategiaNeumaticos* menu_neumaticos_ = nullptr;
     MenuEstrategiaConduccion* menu_conduccion_ = nullptr;
-    // The style chosen for the race, found when the policy binds to it.
-    TipoConduccion conduccion_elegida_ = TipoConduccion::apretar;
+    // The style chosen for the run, found when the policy first binds to a race.
+    std::optional<TipoConduccion> conduccion_elegida_;
     // The lane the car last raced in (it starts in the inner one), to go back to after the recovery
     // lane.
     int carril_propio_ = 2;
