@@ -97,6 +97,8 @@ std::optional<std::vector<PreferenceEntry>> CareerFile::Import(std::string_view 
         if (!entry) return error = "keys[" + std::to_string(i) + "]: " + why, std::nullopt;
         if (why = KindMismatch(entry->key, entry->kind()); !why.empty())
             return error = "keys[" + std::to_string(i) + "]: " + why, std::nullopt;
+        if (why = CatalogoClaves::Rechazo(entry->key, entry->value); !why.empty())
+            return error = "keys[" + std::to_string(i) + "]: " + why, std::nullopt;
         if (!seen.insert(entry->key).second)
             return error = "keys[" + std::to_string(i) + "]: key '" + entry->key + "' appears twice",
                    std::nullopt;

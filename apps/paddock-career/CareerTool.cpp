@@ -8,6 +8,7 @@
 #include "CareerFile.h"
 #include "CareerReport.h"
 #include "JsonValue.h"
+#include "career/CatalogoClaves.h"
 #include "platform/DataDirectory.h"
 #include "platform/PreferenceStore.h"
 #include "platform/StoreBackup.h"
@@ -115,6 +116,7 @@ int CareerTool::Set(const Invocation& call) {
     std::string error;
     auto value = CareerFile::ParseValue(operands[1], *kind, error);
     if (!value) return BadInput(error);
+    if (std::string why = CatalogoClaves::Rechazo(operands[0], *value); !why.empty()) return BadInput(why);
     if (!OpenStore(call)) return kFailure;
     return PreferenceStore::Current().Set(operands[0], *value) ? kOk : kFailure;
 }

@@ -1,10 +1,11 @@
 #include "ComandoPreview.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "ArgumentosTrack.h"
+#include "platform/PngFile.h"
 #include "track/DibujoCircuito.h"
 #include "track/LectorCircuito.h"
 
@@ -12,15 +13,6 @@ namespace {
 int Fallo(const std::string& mensaje) {
     std::fprintf(stderr, "paddock-track preview: %s\n", mensaje.c_str());
     return 2;
-}
-
-ImagenRgb Hoja(const std::vector<ImagenRgb>& dibujos, int lado) {
-    int columnas = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(dibujos.size()))));
-    int filas = (static_cast<int>(dibujos.size()) + columnas - 1) / columnas;
-    ImagenRgb hoja(columnas * lado, filas * lado, {20, 20, 20});
-    for (std::size_t k = 0; k < dibujos.size(); ++k)
-        hoja.Pegar(dibujos[k], static_cast<int>(k) % columnas * lado, static_cast<int>(k) / columnas * lado);
-    return hoja;
 }
 }  // namespace
 
@@ -33,16 +25,21 @@ int ComandoPreview::Ejecutar(const std::vector<std::string>& args) {
     bool hoja = a.posicionales().size() > 1;
     std::string lado = a.Valor("--size", hoja ? "400" : "1200");
     if (lado.empty() || lado.size() > 4 || lado.find_first_not_of("0123456789") != std::string::npos ||
-        std::stoi(lado) < 200)
-        return Fallo("--size takes a number of pixels from 200 to 9999");
-    std::vector<ImagenRgb> dibujos;
+        std::stoi(lado) < DibujoCircuito::kLadoMinimo || std::stoi(lado) > DibujoCircuito::kLadoMaximo)
+        return Fallo("--size takes a number of pixels from " + std::to_string(DibujoCircuito::kLadoMinimo) +
+                     " to " + std::to_string(DibujoCircuito::kLadoMaximo));
+    std::vector<engine::Texture> dibujos;
     for (const std::string& ruta : a.posicionales()) {
         auto circuito = LectorCircuito::LeerArchivo(ruta, error);
         if (!circuito) return Fallo(error);
-        dibujos.push_back(DibujoCircuito::Dibujar(*circuito, std::stoi(lado)));
+        auto dibujo = DibujoCircuito::Dibujar(*circuito, std::stoi(lado), error);
+        if (!dibujo) return Fallo(error);
+        dibujos.push_back(std::move(*dibujo));
     }
-    ImagenRgb img = hoja ? Hoja(dibujos, std::stoi(lado)) : dibujos.front();
-    if (!img.GuardarPng(a.Valor("--png"), error)) return Fallo(error);
-    std::printf("%s  %dx%d\n", a.Valor("--png").c_str(), img.ancho(), img.alto());
+    std::optional<engine::Texture> img = hoja ? DibujoCircuito::Hoja(dibujos, std::stoi(lado), error)
+                                               : std::move(dibujos.front());
+    if (!img) return Fallo(error);
+    if (!engine::PngFile::Write(a.Valor("--png"), *img, error)) return Fallo(error);
+    std::printf("%s  %dx%d\n", a.Valor("--png").c_str(), img->width, img->height);
     return 0;
 }

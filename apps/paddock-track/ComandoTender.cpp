@@ -1,14 +1,12 @@
 #include "ComandoTender.h"
 
-#include <charconv>
-#include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
+#include <optional>
 
 #include "ArgumentosTrack.h"
 #include "track/EscritorCircuito.h"
 #include "track/LectorCircuito.h"
+#include "track/LectorLineas.h"
 #include "track/TendidoCadena.h"
 
 namespace {
@@ -17,31 +15,19 @@ int Fallo(const std::string& mensaje) {
     return 2;
 }
 
-bool Real(const std::string& s, float& v) {
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    return ec == std::errc{} && p == s.data() + s.size() && std::isfinite(v);
-}
-
 bool LeerPuntos(const std::string& ruta, std::vector<engine::Vec3>& puntos, std::string& error) {
-    std::ifstream f(ruta);
-    if (!f) {
-        error = ruta + ": cannot open the file";
-        return false;
-    }
-    int numero = 0;
-    for (std::string linea; std::getline(f, linea);) {
-        ++numero;
-        if (std::size_t h = linea.find('#'); h != std::string::npos) linea.erase(h);
-        std::istringstream in(linea);
-        std::vector<std::string> w;
-        for (std::string p; in >> p;) w.push_back(p);
-        if (w.empty()) continue;
+    std::optional<std::string> texto = LectorLineas::LeerArchivo(ruta, error);
+    if (!texto) return false;
+    LectorLineas lineas(*texto, ruta, LectorLineas::Comentarios::desde_almohadilla);
+    while (lineas.Siguiente()) {
+        const std::vector<std::string>& w = lineas.palabras();
         engine::Vec3 p;
         float y = 0;
-        bool ok = (w.size() == 2 && Real(w[0], p.x) && Real(w[1], p.z)) ||
-                  (w.size() == 3 && Real(w[0], p.x) && Real(w[1], y) && Real(w[2], p.z));
+        bool ok = (w.size() == 2 && LectorLineas::Real(w[0], p.x) && LectorLineas::Real(w[1], p.z)) ||
+                  (w.size() == 3 && LectorLineas::Real(w[0], p.x) && LectorLineas::Real(w[1], y) &&
+                   LectorLineas::Real(w[2], p.z));
         if (!ok) {
-            error = ruta + ":" + std::to_string(numero) + ": a point is 'x z' (or 'x y z')";
+            error = lineas.Mensaje("a point is 'x z' (or 'x y z')");
             return false;
         }
         puntos.push_back(p);

@@ -152,6 +152,11 @@ bool PreferenceStore::SetString(std::string_view key, std::string_view value) {
 }
 
 bool PreferenceStore::Set(std::string_view key, const PreferenceValue& value) {
+    if (pending_) {
+        pending_->push_back({std::string(key), value});
+        Remember(key, value);
+        return true;
+    }
     // Outside a transaction the statement commits on its own: in the file when it returns.
     bool written = WriteRow(key, value);
     if (!written) sqlite_error_ = sqlite3_errmsg(db_);
@@ -161,6 +166,11 @@ bool PreferenceStore::Set(std::string_view key, const PreferenceValue& value) {
 }
 
 bool PreferenceStore::SetMany(const std::vector<PreferenceEntry>& entries) {
+    if (pending_) {
+        pending_->insert(pending_->end(), entries.begin(), entries.end());
+        for (const auto& e : entries) Remember(e.key, e.value);
+        return true;
+    }
     bool written = Transaction([&] {
         for (const auto& e : entries)
             if (!WriteRow(e.key, e.value)) return false;
@@ -175,6 +185,7 @@ bool PreferenceStore::SetMany(const std::vector<PreferenceEntry>& entries) {
 }
 
 bool PreferenceStore::ReplaceAll(const std::vector<PreferenceEntry>& entries) {
+    if (pending_) pending_->clear();
     bool written = Transaction([&] {
         if (!Execute("DELETE FROM preferences")) return false;
         for (const auto& e : entries)
@@ -233,7 +244,20 @@ bool PreferenceStore::Transaction(const std::function<bool()>& body) {
     return false;
 }
 
+bool PreferenceStore::StartBatch() {
+    if (pending_) return false;
+    pending_.emplace();
+    return true;
+}
+
+bool PreferenceStore::CommitBatch() {
+    std::vector<PreferenceEntry> entries = std::move(pending_).value_or(std::vector<PreferenceEntry>{});
+    pending_.reset();
+    return entries.empty() || SetMany(entries);
+}
+
 void PreferenceStore::Fail(std::string_view what) {
+    write_failed_ = true;
     last_error_ = std::string(what) + ": " + sqlite_error_;
     Log::Error("career store: " + last_error_);
 }

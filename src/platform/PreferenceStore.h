@@ -58,14 +58,16 @@ public:
     std::size_t size() const { return mirror_.size(); }
 
     // Writes, each its own committed transaction. False (and an error in the log) when the file
-    // could not be written; the running game still sees the new value.
+    // could not be written; the running game still sees the new value. While a PreferenceBatch is
+    // open they are held back and committed with it instead.
     bool SetInt(std::string_view key, int value);
     bool SetFloat(std::string_view key, float value);
     bool SetString(std::string_view key, std::string_view value);
     bool Set(std::string_view key, const PreferenceValue& value);
     // Many keys in one transaction: all are written or none.
     bool SetMany(const std::vector<PreferenceEntry>& entries);
-    // Replaces every key with `entries` in one transaction: all or nothing.
+    // Replaces every key with `entries` in one transaction: all or nothing. At once even inside a
+    // batch, whose writes so far it supersedes.
     bool ReplaceAll(const std::vector<PreferenceEntry>& entries);
 
     // Folds the write-ahead log into the main file, so the file alone holds the whole career.
@@ -73,6 +75,9 @@ public:
     // The file, empty for an in-memory store.
     const std::filesystem::path& file() const { return file_; }
     const std::string& last_error() const { return last_error_; }
+    // True once any write since the store was opened failed to reach the file, so a tool can end
+    // with a failure although the game carried on.
+    bool write_failed() const { return write_failed_; }
 
 private:
     struct KeyHash {
@@ -89,6 +94,8 @@ private:
     bool Transaction(const std::function<bool()>& body);
     void Fail(std::string_view what);
     void Remember(std::string_view key, const PreferenceValue& value);
+    bool StartBatch();
+    bool CommitBatch();
 
     sqlite3* db_ = nullptr;
     std::filesystem::path file_;
@@ -99,8 +106,12 @@ private:
     SqliteStatement rollback_;
     std::string last_error_;
     std::string sqlite_error_;
+    bool write_failed_ = false;
+    // Writes held back while a PreferenceBatch is open, committed together when it ends.
+    std::optional<std::vector<PreferenceEntry>> pending_;
 
     friend class PreferenceStoreOpener;
+    friend class PreferenceBatch;
 };
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #include "platform/Script.h"
 
 #include <charconv>
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "platform/Automation.h"
@@ -13,6 +15,16 @@ bool ParseNumber(const std::string& s, double& out) {
     if (s.empty()) return false;
     auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc{} && ptr == s.data() + s.size() && out >= 0;
+}
+
+// A time scale the clock can hold: finite, not negative, and a normal float (a value that would
+// round to infinity or to a denormal is refused rather than changed).
+bool ParseTimeScale(const std::string& s, float& out) {
+    double v = 0;
+    if (!ParseNumber(s, v) || !std::isfinite(v)) return false;
+    if (v != 0 && (v < std::numeric_limits<float>::min() || v > std::numeric_limits<float>::max())) return false;
+    out = static_cast<float>(v);
+    return true;
 }
 
 std::string Rest(std::istringstream& in) {
@@ -53,8 +65,8 @@ std::optional<Script> Script::Parse(const std::string& text, std::string& error)
             if (!(in >> step.target)) return fail("'" + a + "' needs an object path");
             step.argument = Rest(in);
         } else if (a == "timescale") {
-            double v;
-            if (!(in >> step.argument) || !ParseNumber(step.argument, v)) return fail("'timescale' needs a number >= 0");
+            if (!(in >> step.argument) || !ParseTimeScale(step.argument, step.time_scale))
+                return fail("'timescale' needs 0 or a number from 1.2e-38 to 3.4e38, not '" + step.argument + "'");
         } else if (a == "scene") {
             if (!(in >> step.target)) return fail("'scene' needs a scene name");
         } else if (a != "dump" && a != "quit") {
@@ -93,7 +105,7 @@ std::vector<std::string> Script::RunDue(Engine& engine, std::vector<std::string>
         else if (s.action == "type")
             ok = hooks.Type(s.target, s.argument);
         else if (s.action == "timescale")
-            engine.clock().SetTimeScale(std::stof(s.argument));
+            engine.clock().SetTimeScale(s.time_scale);
         else if (s.action == "scene")
             ok = engine.LoadScene(s.target);
         else if (s.action == "dump")

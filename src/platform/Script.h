@@ -23,6 +23,7 @@ public:
         std::string action;  // press, type, timescale, dump, quit, scene
         std::string target;
         std::string argument;
+        float time_scale = 1.0f;  // "timescale": the value, checked when the line is read
         int line = 0;
     };
 

@@ -34,6 +34,16 @@ void TexturePainter::VerticalGradient(Color a, Color b) {
     }
 }
 
+void TexturePainter::Block(int x, int y, int w, int h, Color c) {
+    for (int py = std::max(0, y); py < std::min(t_.height, y + h); ++py)
+        for (int px = std::max(0, x); px < std::min(t_.width, x + w); ++px) t_.Blend(px, py, c);
+}
+
+void TexturePainter::Paste(const Texture& picture, int x, int y) {
+    for (int py = 0; py < picture.height; ++py)
+        for (int px = 0; px < picture.width; ++px) t_.Blend(x + px, y + py, picture.Get(px, py));
+}
+
 void TexturePainter::Circle(float cx, float cy, float r, Color c) {
     Shape(cx - r, cy - r, cx + r, cy + r, c, [&](float x, float y) { return r - std::hypot(x - cx, y - cy); });
 }

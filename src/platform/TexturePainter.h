@@ -23,6 +23,10 @@ public:
     void Line(float x0, float y0, float x1, float y1, float width, Color c);
     // Vertical gradient over the whole picture.
     void VerticalGradient(Color top, Color bottom);
+    // A pixel-aligned block, painted without smoothing (dot fonts, tiles).
+    void Block(int x, int y, int w, int h, Color c);
+    // Another picture painted over this one with its top-left corner at (x, y).
+    void Paste(const Texture& picture, int x, int y);
 
 private:
     // Paints pixels of the box whose coverage `inside(x, y)` (distance inside the edge, in pixels) is positive.

@@ -186,6 +186,10 @@ TEST_F(CareerTool, BadInputChangesNothing) {
         {"set", "Money", "1", "--int", "--float"},
         {"set", "Money", "1.5", "--float"},  // the game reads Money as an int only
         {"set", "Nombre_Piloto_IA_4", "7", "--int"},
+        {"set", "Nombre_Piloto_IA_4", std::string(21, 'n'), "--string"},
+        {"set", "Notas", std::string(5000, 'n'), "--string"},
+        {"set", "TiempoParadaBoxes", "1e30", "--float"},
+        {"set", "TiempoParadaBoxes", "-2", "--float"},
         {"set", "", "1", "--int"},
         {"set", "Money", "--int"},
         {"get"},
@@ -219,6 +223,10 @@ TEST_F(CareerTool, BadInputChangesNothing) {
         import_of("m14.json", std::string(kHeader) + "[]} trailing"),
         import_of("m15.json", std::string(200000, '[')),
         import_of("m16.json", ""),
+        import_of("m18.json", std::string(kHeader) + R"([{"key": "Nombre_Piloto_Player", "kind": "string", "value": ")" +
+                                  std::string(100000, 'n') + R"("}]})"),
+        import_of("m19.json", std::string(kHeader) +
+                                  R"([{"key": "TiempoParadaBoxes", "kind": "float", "value": "inf"}]})"),
         import_of("m17.json", std::string(kHeader) +
                                   R"([{"key": "MillasRealizadas_Coche1", "kind": "int", "value": 3}]})"),
     };

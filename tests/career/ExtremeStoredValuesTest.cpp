@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CareerStoreFixture.h"
+#include "career/ClavesCarrera.h"
 #include "career/DatosCoches.h"
 #include "career/DatosGenerales.h"
 #include "career/DatosPatrocinadores.h"
@@ -98,4 +99,37 @@ TEST_F(ExtremeStoredValues, MaintenanceLossOfExtremeConditionsIsFinite) {
     EXPECT_FLOAT_EQ(perdida, static_cast<float>(60.0 - 6.0 * kMin) * 0.083333336f);
     for (int i = 0; i < 6; ++i) DatosCoches::SetEstadoMantenimiento(i, kMax, 0);
     EXPECT_LT(DatosCoches::ReduccionRendimientoPorMalMantenimientoCoche(), 0.0f);
+}
+
+// A stop time the race cannot use (a car would stand in its box for ever, or wait NaN seconds)
+// reads as the default, as a damaged value would; usable times are kept.
+TEST_F(ExtremeStoredValues, StopTimesTheRaceCannotUseReadAsTheDefault) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const std::pair<float, float> cases[] = {
+        {1e30f, 8.0f}, {inf, 8.0f}, {-inf, 8.0f}, {-1.0f, 8.0f}, {61.0f, 8.0f},
+        {4.8f, 4.8f},  {0.0f, 0.0f}, {60.0f, 60.0f},
+    };
+    for (const auto& [guardado, leido] : cases) {
+        ASSERT_TRUE(store().SetFloat("TiempoParadaBoxes", guardado));
+        EXPECT_EQ(DatosGenerales::GetTiempoParadaBoxes(), leido) << guardado;
+    }
+    // The store keeps no NaN (it refuses to write one), but a NaN from anywhere is no stop time either.
+    EXPECT_FALSE(ClavesCarrera::TiempoParadaBoxes.RealAdmisible(std::numeric_limits<double>::quiet_NaN()));
+}
+
+// A name of any length may reach the store (an import, an older build): the game keeps the first
+// 20 characters wherever it reads or writes one, whole UTF-8 characters only.
+TEST_F(ExtremeStoredValues, NamesAreCutToTwentyCharactersWhereReadAndWritten) {
+    const std::string enorme(10'000'000, 'x');
+    ASSERT_TRUE(store().SetString("Nombre_Piloto_Player", enorme));
+    ASSERT_TRUE(store().SetString("Nombre_Piloto_IA_3", std::string(30, 'a') + "ñ"));
+    EXPECT_EQ(DatosPilotos::GetNombrePilotoPlayer(), std::string(20, 'x'));
+    EXPECT_EQ(DatosPilotos::GetNombresPilotosIA(3), std::string(20, 'a'));
+
+    DatosPilotos::SetNombresPilotosIA("Ñandú Ñandú Ñandú Ñandú", 5);
+    EXPECT_EQ(store().GetString("Nombre_Piloto_IA_5", ""), "Ñandú Ñandú Ñandú Ña");
+    DatosPilotos::SetNombrePilotoPlayer(enorme);
+    EXPECT_EQ(store().GetString("Nombre_Piloto_Player", "").size(), 20u);
+    DatosPilotos::SetNombrePilotoPlayer("");
+    EXPECT_EQ(DatosPilotos::GetNombrePilotoPlayer(), "") << "an empty name is a name";
 }

@@ -12,6 +12,7 @@
 
 #include "TemporaryDirectory.h"
 #include "platform/DataDirectory.h"
+#include "platform/PreferenceBatch.h"
 #include "platform/PreferenceStore.h"
 
 using engine::PreferenceEntry;
@@ -96,6 +97,58 @@ TEST(PreferenceStore, ABatchIsAllOrNothing) {
 
     EXPECT_TRUE(store->ReplaceAll({{"c", 3.5f}, {"d", std::string("x")}}));
     EXPECT_EQ((std::vector<PreferenceEntry>{{"c", 3.5f}, {"d", std::string("x")}}), store->Entries());
+}
+
+// Writes made while a batch is open are read back at once but reach the file only together: a kill
+// before the batch ends leaves none of them, its end commits all, and a failed commit is remembered.
+TEST(PreferenceStore, ABatchedGroupOfWritesReachesTheFileWhole) {
+    TemporaryDirectory dir;
+    auto file = dir.path() / "career.db";
+    OpenAt(file)->SetInt("a", 1);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        auto opened = PreferenceStore::Open(file);
+        if (!opened.store) _exit(3);
+        engine::PreferenceBatch batch(*opened.store);
+        opened.store->SetInt("a", 2);
+        opened.store->SetMany({{"b", 2.5f}, {"c", std::string("x")}});
+        if (opened.store->GetInt("a") != 2 || opened.store->GetString("c", "") != "x") _exit(5);
+        raise(SIGKILL);
+        _exit(4);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child status " << status;
+    auto store = OpenAt(file);
+    EXPECT_EQ(store->Entries(), (std::vector<PreferenceEntry>{{"a", 1}}));
+
+    {
+        engine::PreferenceBatch batch(*store);
+        EXPECT_TRUE(store->SetInt("a", 2));
+        EXPECT_TRUE(store->SetFloat("b", 2.5f));
+        EXPECT_TRUE(store->SetInt("a", 3));  // the later write of a key wins
+        engine::PreferenceBatch inner(*store);
+        EXPECT_TRUE(inner.Commit()) << "an inner batch leaves the commit to the outer one";
+        EXPECT_TRUE(store->SetString("c", "x"));
+    }
+    EXPECT_FALSE(store->write_failed());
+    store.reset();
+    store = OpenAt(file);
+    EXPECT_EQ(store->Entries(), (std::vector<PreferenceEntry>{{"a", 3}, {"b", 2.5f}, {"c", std::string("x")}}));
+
+    engine::PreferenceBatch failing(*store);
+    store->SetInt("a", 4);
+    store->SetFloat("d", std::numeric_limits<float>::quiet_NaN());  // cannot be stored
+    EXPECT_FALSE(failing.Commit());
+    EXPECT_TRUE(store->write_failed());
+    EXPECT_NE(store->last_error().find("cannot write 2 keys"), std::string::npos) << store->last_error();
+    EXPECT_TRUE(store->SetInt("e", 5)) << "after the batch, writes are plain again";
+    store.reset();
+    store = OpenAt(file);
+    EXPECT_EQ(store->GetInt("a"), 3);
+    EXPECT_FALSE(store->Find("d"));
+    EXPECT_EQ(store->GetInt("e"), 5);
 }
 
 // The child writes and then kills itself without any clean-up; every write must be in the file.

@@ -90,6 +90,11 @@ TEST(Script, ParsesStepsAndNamesTheBadLine) {
         {"frame 3 press", "needs an object path"},
         {"time -1 quit", "not negative"},
         {"time 2 timescale fast", "timescale"},
+        // Beyond what the clock's float holds: refused here instead of failing when the step runs.
+        {"time 2 timescale 1e300", "'timescale' needs 0 or a number from"},
+        {"time 2 timescale 3.5e38", "not '3.5e38'"},
+        {"time 2 timescale 1e-40", "not '1e-40'"},
+        {"time 2 timescale inf", "not 'inf'"},
     };
     for (const auto& c : bad) {
         error.clear();
@@ -111,6 +116,19 @@ TEST(Script, StepsFireWhenDue) {
     EXPECT_EQ(presses, 1);
     EXPECT_EQ(e.clock().timeScale(), 0);
     EXPECT_EQ(e.clock().frameCount(), 20u);
+}
+
+TEST(Script, TimeScalesAtTheEndsOfTheFloatRangeAreApplied) {
+    Engine e;
+    std::string error;
+    auto s = Script::Parse("frame 0 timescale 3.4e38\nframe 1 timescale 1.2e-38\n", error);
+    ASSERT_TRUE(s) << error;
+    std::vector<std::string> dumps;
+    s->RunDue(e, dumps);
+    EXPECT_EQ(e.clock().timeScale(), 3.4e38f);
+    e.Step();
+    s->RunDue(e, dumps);
+    EXPECT_EQ(e.clock().timeScale(), 1.2e-38f);
 }
 
 TEST(LaunchOptions, RejectsBadValuesWithAMessage) {

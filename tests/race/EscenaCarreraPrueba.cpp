@@ -2,20 +2,26 @@
 
 #include "CircuitoPrueba.h"
 #include "career/DatosCoches.h"
-#include "career/DatosEstadisticos.h"
 #include "career/DatosGenerales.h"
+#include "platform/GameObject.h"
+#include "platform/Text.h"
 #include "platform/Time.h"
 #include "race/Coche.h"
-#include "scenes/EscenaJuego.h"
 #include "race/GameLogic.h"
+#include "race/GestionadorSalida.h"
 #include "race/InstanciadorPlayers.h"
+#include "race_ui/GUICarrera.h"
+#include "race_ui/MensajeCentralInformacion.h"
+#include "race_ui/MensajesCarrera.h"
+#include "scenes/EscenaJuego.h"
 #include "sim/SimuladorCarrera.h"
-#include "race_ui/Utilidades.h"
+#include "texts/TextoJuego.h"
 #include "track/CargadorCircuito.h"
 
-EscenaCarreraPrueba::EscenaCarreraPrueba(std::uint64_t semilla)
+EscenaCarreraPrueba::EscenaCarreraPrueba(std::uint64_t semilla, Paneles paneles)
     : tienda_anterior_(engine::PreferenceStore::SetCurrent(engine::PreferenceStore::OpenInMemory())),
-      motor_(semilla) {
+      motor_(semilla),
+      paneles_(paneles) {
     SimuladorCarrera::ReiniciarEstadoDeEjecucion();
     DatosGenerales::conduccion_seleccionada = TipoConduccion::equilibrado;
     DatosCoches::neumaticos_seleccionados = TipoNeumatico::medios;
@@ -23,10 +29,12 @@ EscenaCarreraPrueba::EscenaCarreraPrueba(std::uint64_t semilla)
 
 EscenaCarreraPrueba::~EscenaCarreraPrueba() {
     engine::Time::SetTimeScale(1.0f);
+    TextoJuego::EstablecerIdioma(0);
     engine::PreferenceStore::SetCurrent(std::move(tienda_anterior_));
 }
 
-void EscenaCarreraPrueba::Cargar(bool entrenamiento, int vueltas) {
+void EscenaCarreraPrueba::Cargar(bool entrenamiento, int vueltas, int idioma) {
+    TextoJuego::EstablecerIdioma(idioma);
     DatosGenerales::modo = entrenamiento ? TipoModo::entrenamiento : TipoModo::carrera;
     motor_.RegisterScene("EscenaPrueba", [](engine::Engine& e) {
         CargadorCircuito::Construir(e, CircuitoPrueba::Crear());
@@ -40,7 +48,16 @@ void EscenaCarreraPrueba::Cargar(bool entrenamiento, int vueltas) {
 
 void EscenaCarreraPrueba::Paso() {
     motor_.Step();
-    politica_.Aplicar(motor_);
+    if (paneles_ == Paneles::cerrar) politica_.Aplicar(motor_);
+}
+
+void EscenaCarreraPrueba::Frames(int n) {
+    for (int i = 0; i < n; ++i) Paso();
+}
+
+// Whole frames, so a paused race cannot hold a test forever.
+void EscenaCarreraPrueba::Segundos(float segundos) {
+    Frames(static_cast<int>(segundos * 60.0f + 0.5f));
 }
 
 void EscenaCarreraPrueba::CorrerHastaFinal(float segundos) {
@@ -48,17 +65,52 @@ void EscenaCarreraPrueba::CorrerHastaFinal(float segundos) {
     while (!game_logic().final_carrera && motor_.clock().time() < fin) Paso();
 }
 
-void EscenaCarreraPrueba::Segundos(float segundos) {
-    int frames = static_cast<int>(segundos * 60.0f + 0.5f);
-    for (int i = 0; i < frames; ++i) Paso();
+void EscenaCarreraPrueba::HastaSalida() {
+    for (int i = 0; i < 60 * 30 && !salida().salida_permitida; ++i) Paso();
+}
+
+void EscenaCarreraPrueba::SinRecordatorioInicio() {
+    motor_.Find("CanvasCarrera")->GetComponent<MensajeCentralInformacion>()->recordatorio_inicio_mostrado =
+        true;
 }
 
 GameLogic& EscenaCarreraPrueba::game_logic() const {
     return *motor_.Find("GameLogic")->GetComponent<GameLogic>();
 }
-
+GUICarrera& EscenaCarreraPrueba::gui() const {
+    return *motor_.Find("GameLogic")->GetComponent<GUICarrera>();
+}
+MensajesCarrera& EscenaCarreraPrueba::mensajes() const {
+    return *motor_.Find("GameLogic")->GetComponent<MensajesCarrera>();
+}
 InstanciadorPlayers& EscenaCarreraPrueba::registro() const {
     return *motor_.Find("GameLogic")->GetComponent<InstanciadorPlayers>();
 }
+GestionadorSalida& EscenaCarreraPrueba::salida() const {
+    return *motor_.Find("GameLogic")->GetComponent<GestionadorSalida>();
+}
+Coche& EscenaCarreraPrueba::coche(int i) const {
+    return *registro().array_scripts_coches[static_cast<std::size_t>(i)];
+}
+Neumaticos& EscenaCarreraPrueba::neumaticos(int i) const {
+    return *registro().array_scripts_neumaticos[static_cast<std::size_t>(i)];
+}
 
-Coche& EscenaCarreraPrueba::coche(int i) const { return *registro().array_scripts_coches[static_cast<std::size_t>(i)]; }
+engine::GameObject* EscenaCarreraPrueba::Objeto(const std::string& ruta) const {
+    return motor_.FindAny("CanvasCarrera/" + ruta);
+}
+
+bool EscenaCarreraPrueba::Visible(const std::string& ruta) const {
+    engine::GameObject* o = Objeto(ruta);
+    return o && o->activeInHierarchy();
+}
+
+bool EscenaCarreraPrueba::Pulsar(const std::string& ruta) {
+    return automatizacion_.Press("CanvasCarrera/" + ruta);
+}
+
+std::string EscenaCarreraPrueba::Texto(const std::string& ruta) const {
+    engine::GameObject* o = Objeto(ruta);
+    auto* t = o ? o->GetComponent<engine::Text>() : nullptr;
+    return t ? t->text : std::string();
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 #include "EscenaCarreraPrueba.h"
@@ -135,6 +136,28 @@ TEST_F(ControladorPrueba, PuntosDeLos20CochesYTotalDelPlayer) {
     EXPECT_EQ(DatosGenerales::GetPuntuacionCircuito(0, 4, 1), 0);
     EXPECT_EQ(DatosGenerales::GetPuntosTotalesGlobales(), 101);
     DatosCoches::SetCocheSeleccionado(0);
+}
+
+// A hand-edited total may sit at either end of the int range; the race's points stop there.
+TEST_F(ControladorPrueba, TotalDePuntosSeDetieneEnLosExtremosDelEntero) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    struct Caso {
+        int total;
+        int posicion_player;
+        int esperado;
+    };
+    const Caso casos[] = {{kMax, 0, kMax},           {kMax - 10, 0, kMax},     {kMax - 25, 0, kMax},
+                          {kMax - 26, 0, kMax - 1},  {kMax, 12, kMax},         {kMin, 0, kMin + 25},
+                          {kMin, 12, kMin},          {-30, 1, -12}};
+    for (const Caso& c : casos) {
+        DatosGenerales::SetPuntosTotalesGlobales(c.total);
+        std::array<int, 20> p = kEnOrden;
+        std::swap(p[0], p[static_cast<std::size_t>(c.posicion_player)]);
+        Posiciones(p);
+        g_->EstablecerPuntuaciones();
+        EXPECT_EQ(DatosGenerales::GetPuntosTotalesGlobales(), c.esperado) << c.total << " + place " << c.posicion_player;
+    }
 }
 
 TEST_F(ControladorPrueba, RecordDeVelocidadGuardaElUmbralMasAltoSinLogro) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 #include "career/DatosCoches.h"
@@ -303,3 +304,18 @@ TEST(ParadaBoxesEnCarrera, PlayerAndComputerCarsStopInTheirBoxesAndLeaveRenewed)
 }
 
 }  // namespace
+
+// A damaged stop time in the store (a huge one, or an infinity) would hold every car that stops in
+// its box for ever; the car reads the default instead, so the stop, and the race, end.
+TEST_F(ParadaBoxesTest, ADamagedStoredStopTimeStillEndsTheStop) {
+    for (float guardado : {1e30f, std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()}) {
+        SCOPED_TRACE(guardado);
+        CargarEscena(guardado);
+        ia_->script_estrategia_ia->SetEfectuarParada();
+        ia_->EfectuarParada();
+        EXPECT_GE(ia_->GetTiempoParada(), 7.5f);
+        EXPECT_LE(ia_->GetTiempoParada(), 8.5f);
+        Segundos(9.0f);
+        EXPECT_FALSE(ia_->GetEnParada());
+    }
+}

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "CircuitosDePrueba.h"
+#include "track/CalendarioCircuitos.h"
 #include "track/EscritorCircuito.h"
 #include "track/LectorCircuito.h"
+#include "track/LectorContorno.h"
 
 TEST(LectorCircuito, WhatTheWriterWritesReadsBackTheSame) {
     CircuitoArchivo c = CircuitoOvalo();
@@ -66,4 +68,37 @@ TEST(LectorCircuito, BadInputIsRefusedWithFileAndLine) {
     std::string error;
     EXPECT_FALSE(LectorCircuito::LeerArchivo("/nonexistent/circuit_99.txt", error));
     EXPECT_NE(error.find("cannot open"), std::string::npos);
+}
+
+// The three text readers share one line reader: a line of nothing but white space (a form feed, a
+// vertical tab, two carriage returns) is a blank line to each of them, and is never taken for a
+// line of words.
+TEST(LectorLineas, LinesOfOnlyWhiteSpaceAreBlankInEveryReader) {
+    for (const char* blanco : {"\f", "\v", "\r\r", " \t\f\v\r"}) {
+        SCOPED_TRACE(testing::PrintToString(std::string(blanco)));
+        const std::string b = std::string(blanco) + "\n";
+        std::string error;
+        auto circuito = LectorCircuito::LeerTexto(b + "circuito A\n" + b + "vuelta 1\n" + b + "Waypoint_0 1 2 3\n" + b,
+                                                  "x.txt", error);
+        ASSERT_TRUE(circuito) << error;
+        EXPECT_EQ(circuito->vuelta.size(), 1u);
+        auto contorno = LectorContorno::LeerTexto(b + "km 4\n" + b + "puntos\n0 0\n" + b + "0 9\n9 9\n9 0\n" + b,
+                                                  "o.txt", error);
+        ASSERT_TRUE(contorno) << error;
+        EXPECT_EQ(contorno->vertices.size(), 4u);
+        auto calendario = CalendarioCircuitos::LeerTexto(b + "3 ovalo G. Bretaña" + b, "c.txt", error);
+        ASSERT_TRUE(calendario) << error;
+        ASSERT_EQ(calendario->size(), 1u);
+        EXPECT_EQ(calendario->front().nombre, "G. Bretaña");
+    }
+}
+
+TEST(LectorLineas, OutlinesAndFilesThatCannotBeReadAreRefused) {
+    const char* puntos = "puntos\n0 0\n0 9\n9 9\n9 0\n";
+    std::string error;
+    EXPECT_FALSE(LectorContorno::LeerTexto(std::string("nodos 2000000000\n") + puntos, "o.txt", error));
+    EXPECT_EQ(error, "o.txt:1: bad line 'nodos 2000000000'");
+    EXPECT_TRUE(LectorContorno::LeerTexto(std::string("nodos 100000\n") + puntos, "o.txt", error)) << error;
+    EXPECT_FALSE(LectorCircuito::LeerArchivo(PADDOCK_SOURCE_DIR, error)) << "a directory is no circuit file";
+    EXPECT_NE(error.find("cannot open"), std::string::npos) << error;
 }

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <utility>
 
 #include "CircuitosDePrueba.h"
 #include "track/EscritorCircuito.h"
@@ -146,4 +148,34 @@ TEST_F(PaddockTrack, GenerateRebuildsTheCommittedCircuits) {
             EXPECT_LT((a.posicion - b.posicion).Length(), 0.05f) << nombre << " " << a.nombre;
         }
     }
+}
+
+// A kerb outside the lap or a node far above it used to pass validate and send preview reading out
+// of bounds; a line of a lone form feed stopped every command. Nothing is drawn from a broken file.
+TEST_F(PaddockTrack, BrokenFilesAreNeitherValidNorDrawn) {
+    std::string png = (dir_ / "o.png").string();
+    const std::pair<const char*, std::function<void(CircuitoArchivo&)>> rotos[] = {
+        {"kerbs", [](CircuitoArchivo& c) { c.superficie.pianos.push_back({-7, 3, true}); }},
+        {"kerbs", [](CircuitoArchivo& c) { c.superficie.pianos.push_back({5, 2000000000, true}); }},
+        {"coordinates", [](CircuitoArchivo& c) { c.vuelta[40].posicion.y = 1e38f; }},
+    };
+    for (const auto& [regla, romper] : rotos) {
+        CircuitoArchivo c = CircuitoOvalo();
+        romper(c);
+        std::string ruta = Guardar(c, "circuit_05.txt");
+        Resultado v = Ejecutar("validate " + ruta);
+        EXPECT_EQ(v.estado, 2) << v.salida;
+        EXPECT_NE(v.salida.find(regla), std::string::npos) << v.salida;
+        Resultado p = Ejecutar("preview " + ruta + " --png " + png);
+        EXPECT_EQ(p.estado, 2) << p.salida;
+        EXPECT_FALSE(fs::exists(png)) << p.salida;
+    }
+    std::string bueno = Guardar(CircuitoOvalo(), "circuit_03.txt");
+    std::ofstream(bueno, std::ios::app) << "\f\n\v\n\r\r\n";
+    EXPECT_EQ(Ejecutar("validate " + bueno).estado, 0);
+    EXPECT_EQ(Ejecutar("info " + bueno).estado, 0);
+    Resultado grande = Ejecutar("preview " + bueno + " --png " + png + " --size 9999");
+    EXPECT_EQ(grande.estado, 2);
+    EXPECT_NE(grande.salida.find("4096"), std::string::npos) << grande.salida;
+    EXPECT_FALSE(fs::exists(png));
 }

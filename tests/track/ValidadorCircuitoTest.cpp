@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 #include "platform/Quaternion.h"
 
@@ -37,6 +38,12 @@ struct Rotura {
     const char* regla;
     const char* nodo;  // the node the message must name ("" when the rule is about the whole file)
 };
+
+// ctest lists the cases by their names; without this gtest prints the bytes of the case, pointers
+// included, which differ on every build.
+void PrintTo(const Rotura& r, std::ostream* os) {
+    *os << r.nombre;
+}
 
 class CircuitoRoto : public testing::TestWithParam<Rotura> {};
 
@@ -143,7 +150,21 @@ INSTANTIATE_TEST_SUITE_P(
                    engine::Vec3 d = c.vuelta[89].posicion - c.vuelta[88].posicion;
                    c.vuelta[90].posicion = c.vuelta[89].posicion + engine::Quaternion::Euler(0, 70, 0) * d;
                },
-               "sharp-turn", "Waypoint_89"}),
+               "sharp-turn", "Waypoint_89"},
+        // The race never reaches a node far above the road, though seen from above it is in place.
+        Rotura{"NodeHighAboveTheRoad", [](auto& c) { Nodo(c, "Waypoint_70").posicion.y = 1e38f; },
+               "coordinates", "Waypoint_70"},
+        Rotura{"NodeBeyondTheIntRange", [](auto& c) { Nodo(c, "Waypoint_Pitlane_5").posicion.z = -2147483648.0f; },
+               "coordinates", "Waypoint_Pitlane_5"},
+        Rotura{"GridSlotFarAway", [](auto& c) { c.parrilla[2].posicion.x = 2147483648.0f; }, "coordinates",
+               "PuntoInicioPlayers_2"},
+        Rotura{"NodeASmallStepUp", [](auto& c) { Nodo(c, "Waypoint_60").posicion.y = 12; }, "spacing",
+               "Waypoint_59"},
+        Rotura{"KerbBeforeTheFirstNode", [](auto& c) { c.superficie.pianos.push_back({-5, 10, true}); }, "kerbs",
+               ""},
+        Rotura{"KerbPastTheLastNode", [](auto& c) { c.superficie.pianos.push_back({100, 2000000000, false}); },
+               "kerbs", ""},
+        Rotura{"SceneThatDoesNotExist", [](auto& c) { c.escena = 48; }, "scene", ""}),
     [](const testing::TestParamInfo<Rotura>& i) { return std::string(i.param.nombre); });
 
 TEST(ValidadorCircuito, AnIntendedCrossingIsAllowedByTheFile) {

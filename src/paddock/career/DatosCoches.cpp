@@ -4,49 +4,44 @@
 #include <cstdint>
 #include <string_view>
 
-#include "career/Claves.h"
+#include "career/ClavesCarrera.h"
 #include "career/DatosGenerales.h"
 #include "career/EnteroSaturado.h"
-#include "platform/PreferenceStore.h"
 
 namespace {
-engine::PreferenceStore& Store() {
-    return engine::PreferenceStore::Current();
+// Keys of the unlocked counts, in the upgrade-screen order of categories.
+constexpr const ClaveGuardada* kMejorasDesbloqueadas[DatosCoches::numero_categorias_mejora] = {
+    &ClavesCarrera::MejorasAerodinamicaDesbloqueadaCoche, &ClavesCarrera::MejorasMotorDesbloqueadaCoche,
+    &ClavesCarrera::MejorasNeumaticosDesbloqueadaCoche,   &ClavesCarrera::MejorasSuspensionDesbloqueadaCoche,
+    &ClavesCarrera::MejorasTransmisionDesbloqueadaCoche,  &ClavesCarrera::MejorasFrenosDesbloqueadaCoche,
+    &ClavesCarrera::MejorasGasolinaDesbloqueadaCoche,     &ClavesCarrera::MejorasEscapeDesbloqueadaCoche};
+
+int LeerAjuste(const ClaveGuardada& area, int indice_coche) {
+    return std::clamp(area.LeerEntero({indice_coche}), 0, 2);
 }
 
-// Key stems of the unlocked counts, in the upgrade-screen order of categories.
-constexpr std::string_view kMejorasDesbloqueadas[DatosCoches::numero_categorias_mejora] = {
-    "MejorasAerodinamicaDesbloqueadaCoche", "MejorasMotorDesbloqueadaCoche",
-    "MejorasNeumaticosDesbloqueadaCoche",   "MejorasSuspensionDesbloqueadaCoche",
-    "MejorasTransmisionDesbloqueadaCoche",  "MejorasFrenosDesbloqueadaCoche",
-    "MejorasGasolinaDesbloqueadaCoche",     "MejorasEscapeDesbloqueadaCoche"};
-
-int LeerAjuste(std::string_view area, int indice_coche) {
-    return std::clamp(Store().GetInt(Claves::Construir(area, indice_coche), 1), 0, 2);
+int LeerDesbloqueadas(const ClaveGuardada* clave, int indice_coche) {
+    return clave->LeerEntero({indice_coche});
 }
 
-int LeerDesbloqueadas(std::string_view stem, int indice_coche) {
-    return Store().GetInt(Claves::Construir(stem, indice_coche));
-}
-
-void EscribirDesbloqueadas(std::string_view stem, int indice_coche, int valor) {
-    Store().SetInt(Claves::Construir(stem, indice_coche), valor);
+void EscribirDesbloqueadas(const ClaveGuardada* clave, int indice_coche, int valor) {
+    clave->Escribir(valor, {indice_coche});
 }
 }  // namespace
 
 int DatosCoches::GetCocheSeleccionado() {
-    int coche = Store().GetInt("CocheSeleccionado", 0);
+    int coche = ClavesCarrera::CocheSeleccionado.LeerEntero();
     return coche >= 0 && coche < numero_coches ? coche : 0;
 }
 void DatosCoches::SetCocheSeleccionado(int i) {
-    Store().SetInt("CocheSeleccionado", i);
+    ClavesCarrera::CocheSeleccionado.Escribir(i);
 }
 
 bool DatosCoches::GetCocheComprado(int indice_coche) {
-    return Store().GetInt(Claves::Construir("CocheComprado_", indice_coche), 0) != 0;
+    return ClavesCarrera::CocheComprado.LeerEntero({indice_coche}) != 0;
 }
 void DatosCoches::SetCocheComprado(int indice_coche) {
-    Store().SetInt(Claves::Construir("CocheComprado_", indice_coche), 1);
+    ClavesCarrera::CocheComprado.Escribir(1, {indice_coche});
 }
 
 int DatosCoches::GetCosteDesbloqueoCoche(int indice_coche) {
@@ -54,17 +49,17 @@ int DatosCoches::GetCosteDesbloqueoCoche(int indice_coche) {
 }
 
 int DatosCoches::GetTexturaCarroceriaSeleccionado(int indice_coche) {
-    return std::max(0, Store().GetInt(Claves::Construir("TexturaCarroceriaPlayerCoche", indice_coche), 0));
+    return std::max(0, ClavesCarrera::TexturaCarroceriaPlayerCoche.LeerEntero({indice_coche}));
 }
 void DatosCoches::SetTexturaCarroceriaSeleccionado(int indice, int indice_coche) {
-    Store().SetInt(Claves::Construir("TexturaCarroceriaPlayerCoche", indice_coche), indice);
+    ClavesCarrera::TexturaCarroceriaPlayerCoche.Escribir(indice, {indice_coche});
 }
 
 int DatosCoches::GetNivelMejoraCoche(int indice_coche, int indice_mejora) {
-    return Store().GetInt(Claves::Construir("NivelMejora", indice_mejora, "Coche", indice_coche));
+    return ClavesCarrera::NivelMejoraCoche.LeerEntero({indice_mejora, indice_coche});
 }
 void DatosCoches::SetNivelMejoraCoche(int indice_coche, int indice_mejora, int nivel_mejora) {
-    Store().SetInt(Claves::Construir("NivelMejora", indice_mejora, "Coche", indice_coche), nivel_mejora);
+    ClavesCarrera::NivelMejoraCoche.Escribir(nivel_mejora, {indice_mejora, indice_coche});
 }
 
 int DatosCoches::GetCosteMejora(int /*indice_coche*/, int nivel_mejora) {
@@ -155,36 +150,35 @@ bool DatosCoches::ComprarMejora(int indice_coche, int indice_mejora) {
 }
 
 int DatosCoches::GetAjustesMotorGuardado(int indice_coche) {
-    return LeerAjuste("AjustesMotorCoche", indice_coche);
+    return LeerAjuste(ClavesCarrera::AjustesMotorCoche, indice_coche);
 }
 int DatosCoches::GetAjustesTransmisionGuardado(int indice_coche) {
-    return LeerAjuste("AjustesTransmisionCoche", indice_coche);
+    return LeerAjuste(ClavesCarrera::AjustesTransmisionCoche, indice_coche);
 }
 int DatosCoches::GetAjustesSuspensionGuardado(int indice_coche) {
-    return LeerAjuste("AjustesSuspensionCoche", indice_coche);
+    return LeerAjuste(ClavesCarrera::AjustesSuspensionCoche, indice_coche);
 }
 int DatosCoches::GetAjustesAerodinamicaGuardado(int indice_coche) {
-    return LeerAjuste("AjustesAerodinamicaCoche", indice_coche);
+    return LeerAjuste(ClavesCarrera::AjustesAerodinamicaCoche, indice_coche);
 }
 void DatosCoches::SetAjustesMotorGuardado(int choice, int indice_coche) {
-    Store().SetInt(Claves::Construir("AjustesMotorCoche", indice_coche), choice);
+    ClavesCarrera::AjustesMotorCoche.Escribir(choice, {indice_coche});
 }
 void DatosCoches::SetAjustesTransmisionGuardado(int choice, int indice_coche) {
-    Store().SetInt(Claves::Construir("AjustesTransmisionCoche", indice_coche), choice);
+    ClavesCarrera::AjustesTransmisionCoche.Escribir(choice, {indice_coche});
 }
 void DatosCoches::SetAjustesSuspensionGuardado(int choice, int indice_coche) {
-    Store().SetInt(Claves::Construir("AjustesSuspensionCoche", indice_coche), choice);
+    ClavesCarrera::AjustesSuspensionCoche.Escribir(choice, {indice_coche});
 }
 void DatosCoches::SetAjustesAerodinamicaGuardado(int choice, int indice_coche) {
-    Store().SetInt(Claves::Construir("AjustesAerodinamicaCoche", indice_coche), choice);
+    ClavesCarrera::AjustesAerodinamicaCoche.Escribir(choice, {indice_coche});
 }
 
 int DatosCoches::GetEstadoMantenimiento(int i, int indice_coche) {
-    return Store().GetInt(Claves::Construir("Mantenimiento_", i, "Coche", indice_coche),
-                          estado_mantenimiento_perfecto);
+    return ClavesCarrera::MantenimientoCoche.LeerEntero({i, indice_coche});
 }
 void DatosCoches::SetEstadoMantenimiento(int i, int valor, int indice_coche) {
-    Store().SetInt(Claves::Construir("Mantenimiento_", i, "Coche", indice_coche), valor);
+    ClavesCarrera::MantenimientoCoche.Escribir(valor, {i, indice_coche});
 }
 
 int DatosCoches::GetCosteReparacionCoche(int indice_coche) {

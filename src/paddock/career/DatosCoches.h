@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 
+#include "career/ClavesCarrera.h"
 #include "career/TipoNeumatico.h"
 
 // The three cars of the career (one per championship mode): selection and ownership, livery,
@@ -14,7 +15,8 @@ public:
     static constexpr int numero_categorias_mejora = 8;
     static constexpr int numero_elementos_mantenimiento = 6;
     static constexpr int nivel_mejora_maximo = 12;
-    static constexpr int estado_mantenimiento_perfecto = 10;
+    static constexpr int estado_mantenimiento_perfecto =
+        static_cast<int>(ClavesCarrera::MantenimientoCoche.defecto);  // what a new car reads
 
     // Selected car 0-2; any other stored value reads as 0, since every screen and the race use
     // it to index per-car tables.

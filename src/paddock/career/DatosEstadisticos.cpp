@@ -2,14 +2,9 @@
 
 #include <array>
 
-#include "career/Claves.h"
-#include "platform/PreferenceStore.h"
+#include "career/ClavesCarrera.h"
 
 namespace {
-engine::PreferenceStore& Store() {
-    return engine::PreferenceStore::Current();
-}
-
 struct UmbralVelocidad {
     float umbral;
     int logro;
@@ -20,52 +15,52 @@ constexpr std::array<UmbralVelocidad, 5> kUmbralesVelocidad = {
 }  // namespace
 
 bool DatosEstadisticos::GetLogrosDesbloqueados(int indice, int indice_coche) {
-    return Store().GetInt(Claves::Construir("Logro_", indice, "Desbloqueado_Coche", indice_coche)) != 0;
+    return ClavesCarrera::LogroDesbloqueadoCoche.LeerEntero({indice, indice_coche}) != 0;
 }
 void DatosEstadisticos::SetLogrosDesbloqueados(int indice, int indice_coche) {
-    Store().SetInt(Claves::Construir("Logro_", indice, "Desbloqueado_Coche", indice_coche), 1);
+    ClavesCarrera::LogroDesbloqueadoCoche.Escribir(1, {indice, indice_coche});
 }
 
 int DatosEstadisticos::GetCampeonatosGanados(int indice_coche) {
-    return Store().GetInt(Claves::Construir("CampeonatosGanados_Coche", indice_coche));
+    return ClavesCarrera::CampeonatosGanadosCoche.LeerEntero({indice_coche});
 }
 void DatosEstadisticos::SetCampeonatosGanados(int c, int indice_coche) {
-    Store().SetInt(Claves::Construir("CampeonatosGanados_Coche", indice_coche), c);
+    ClavesCarrera::CampeonatosGanadosCoche.Escribir(c, {indice_coche});
 }
 
 float DatosEstadisticos::GetMillasRealizadas(int indice_coche) {
-    return Store().GetFloat(Claves::Construir("MillasRealizadas_Coche", indice_coche));
+    return ClavesCarrera::MillasRealizadasCoche.LeerReal({indice_coche});
 }
 void DatosEstadisticos::SetMillasRealizadas(float k, int indice_coche) {
-    Store().SetFloat(Claves::Construir("MillasRealizadas_Coche", indice_coche), k);
+    ClavesCarrera::MillasRealizadasCoche.Escribir(k, {indice_coche});
 }
 
 int DatosEstadisticos::GetCarrerasGanadasTotales(int indice_coche) {
-    return Store().GetInt(Claves::Construir("CarrerasGanadasTotales_Coche", indice_coche));
+    return ClavesCarrera::CarrerasGanadasTotalesCoche.LeerEntero({indice_coche});
 }
 void DatosEstadisticos::SetCarrerasGanadasTotales(int c, int indice_coche) {
-    Store().SetInt(Claves::Construir("CarrerasGanadasTotales_Coche", indice_coche), c);
+    ClavesCarrera::CarrerasGanadasTotalesCoche.Escribir(c, {indice_coche});
 }
 
 int DatosEstadisticos::GetCarrerasGanadasCampeonato(int indice_coche) {
-    return Store().GetInt(Claves::Construir("CarrerasGanadasCampeonato_Coche", indice_coche));
+    return ClavesCarrera::CarrerasGanadasCampeonatoCoche.LeerEntero({indice_coche});
 }
 void DatosEstadisticos::SetCarrerasGanadasCampeonato(int c, int indice_coche) {
-    Store().SetInt(Claves::Construir("CarrerasGanadasCampeonato_Coche", indice_coche), c);
+    ClavesCarrera::CarrerasGanadasCampeonatoCoche.Escribir(c, {indice_coche});
 }
 
 int DatosEstadisticos::GetVelocidadMaximaconseguida(int indice_coche) {
-    return Store().GetInt(Claves::Construir("VelocidadMaximaConseguida_Coche", indice_coche));
+    return ClavesCarrera::VelocidadMaximaConseguidaCoche.LeerEntero({indice_coche});
 }
 void DatosEstadisticos::SetVelocidadMaximaconseguida(int v, int indice_coche) {
-    Store().SetInt(Claves::Construir("VelocidadMaximaConseguida_Coche", indice_coche), v);
+    ClavesCarrera::VelocidadMaximaConseguidaCoche.Escribir(v, {indice_coche});
 }
 
 int DatosEstadisticos::GetCarrerasTotalesJuego(int indice_coche) {
-    return Store().GetInt(Claves::Construir("CarrerasTotalesJuego_Coche", indice_coche));
+    return ClavesCarrera::CarrerasTotalesJuegoCoche.LeerEntero({indice_coche});
 }
 void DatosEstadisticos::SetCarrerasTotalesJuego(int i, int indice_coche) {
-    Store().SetInt(Claves::Construir("CarrerasTotalesJuego_Coche", indice_coche), i);
+    ClavesCarrera::CarrerasTotalesJuegoCoche.Escribir(i, {indice_coche});
 }
 
 int DatosEstadisticos::ValorRecordVelocidad(float velocidad_record, int indice_coche) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "career/Claves.h"
+#include "career/ClavesCarrera.h"
 #include "career/DatosCoches.h"
 #include "platform/PreferenceStore.h"
 
@@ -22,120 +22,116 @@ bool UsaCalendario2022(int indice_coche) {
 }  // namespace
 
 int DatosGenerales::GetDinero() {
-    return Store().GetInt("Money", 50000);
+    return ClavesCarrera::Money.LeerEntero();
 }
 void DatosGenerales::SetDinero(int dinero) {
-    Store().SetInt("Money", dinero);
+    ClavesCarrera::Money.Escribir(dinero);
 }
 
 int DatosGenerales::GetIndicadorCampeonatoMostrado(int indice_indicador) {
-    return Store().GetInt(Claves::Construir("IndicadorCampeonatoMostrado_", indice_indicador), 0);
+    return ClavesCarrera::IndicadorCampeonatoMostrado.LeerEntero({indice_indicador});
 }
 void DatosGenerales::SetIndicadorCampeonatoMostrado(int indice_indicador, int i) {
-    Store().SetInt(Claves::Construir("IndicadorCampeonatoMostrado_", indice_indicador), i);
+    ClavesCarrera::IndicadorCampeonatoMostrado.Escribir(i, {indice_indicador});
 }
 
 bool DatosGenerales::GetMejorasSedeIngenieriaDesbloqueadas(int indice) {
-    return Store().GetInt(Claves::Construir("MejorasSedeIngenieriaDesbloqueada", indice)) != 0;
+    return ClavesCarrera::MejorasSedeIngenieriaDesbloqueada.LeerEntero({indice}) != 0;
 }
 bool DatosGenerales::GetMejorasSedeAerodinamicaDesbloqueadas(int indice) {
-    return Store().GetInt(Claves::Construir("MejorasSedeAerodinamicaDesbloqueada", indice)) != 0;
+    return ClavesCarrera::MejorasSedeAerodinamicaDesbloqueada.LeerEntero({indice}) != 0;
 }
 bool DatosGenerales::GetMejorasSedeFormacionIngenierosDesbloqueadas(int indice) {
-    return Store().GetInt(Claves::Construir("MejorasSedeFormacionIngenierosDesbloqueada", indice)) != 0;
+    return ClavesCarrera::MejorasSedeFormacionIngenierosDesbloqueada.LeerEntero({indice}) != 0;
 }
 bool DatosGenerales::GetMejorasSedeFormacionMecanicosDesbloqueadas(int indice) {
-    return Store().GetInt(Claves::Construir("MejorasSedeFormacionMecanicosDesbloqueada", indice)) != 0;
+    return ClavesCarrera::MejorasSedeFormacionMecanicosDesbloqueada.LeerEntero({indice}) != 0;
 }
 void DatosGenerales::SetMejorasSedeIngenieriaDesbloqueadas(int indice) {
-    Store().SetInt(Claves::Construir("MejorasSedeIngenieriaDesbloqueada", indice), 1);
+    ClavesCarrera::MejorasSedeIngenieriaDesbloqueada.Escribir(1, {indice});
 }
 void DatosGenerales::SetMejorasSedeAerodinamicaDesbloqueadas(int indice) {
-    Store().SetInt(Claves::Construir("MejorasSedeAerodinamicaDesbloqueada", indice), 1);
+    ClavesCarrera::MejorasSedeAerodinamicaDesbloqueada.Escribir(1, {indice});
 }
 void DatosGenerales::SetMejorasSedeFormacionIngenierosDesbloqueadas(int indice) {
-    Store().SetInt(Claves::Construir("MejorasSedeFormacionIngenierosDesbloqueada", indice), 1);
+    ClavesCarrera::MejorasSedeFormacionIngenierosDesbloqueada.Escribir(1, {indice});
 }
 void DatosGenerales::SetMejorasSedeFormacionMecanicosDesbloqueadas(int indice) {
-    Store().SetInt(Claves::Construir("MejorasSedeFormacionMecanicosDesbloqueada", indice), 1);
+    ClavesCarrera::MejorasSedeFormacionMecanicosDesbloqueada.Escribir(1, {indice});
 }
 
 float DatosGenerales::GetTiempoParadaBoxes() {
-    return Store().GetFloat("TiempoParadaBoxes", 8.0f);
+    return ClavesCarrera::TiempoParadaBoxes.LeerReal();
 }
 void DatosGenerales::SetTiempoParadaBoxes(float t) {
-    Store().SetFloat("TiempoParadaBoxes", t);
+    ClavesCarrera::TiempoParadaBoxes.Escribir(t);
 }
 
 int DatosGenerales::GetNivelDesarrolloEquipo() {
-    return Store().GetInt("NivelDesarrolloEquipo", 0);
+    return ClavesCarrera::NivelDesarrolloEquipo.LeerEntero();
 }
 void DatosGenerales::SetNivelDesarrolloEquipo(int n) {
-    Store().SetInt("NivelDesarrolloEquipo", n);
+    ClavesCarrera::NivelDesarrolloEquipo.Escribir(n);
 }
 
 int DatosGenerales::GetDificultad() {
-    return std::clamp(Store().GetInt("Dificultad", 0), 0, 2);
+    return std::clamp(ClavesCarrera::Dificultad.LeerEntero(), 0, 2);
 }
 void DatosGenerales::SetDificultad(int indice) {
-    Store().SetInt("Dificultad", indice);
+    ClavesCarrera::Dificultad.Escribir(indice);
 }
 
 int DatosGenerales::GetIdiomaSeleccionadoGuardado() {
-    return Store().GetInt("Idioma", 0);
+    return ClavesCarrera::Idioma.LeerEntero();
 }
 void DatosGenerales::SetIdiomaSeleccionadoGuardado(int i) {
-    Store().SetInt("Idioma", i);
+    ClavesCarrera::Idioma.Escribir(i);
 }
 
 bool DatosGenerales::GetIdiomaEstablecido() {
-    return Store().GetInt("IdiomaEstablecido") != 0;
+    return ClavesCarrera::IdiomaEstablecido.LeerEntero() != 0;
 }
 void DatosGenerales::SetIdiomaEstablecido() {
-    Store().SetInt("IdiomaEstablecido", 1);
+    ClavesCarrera::IdiomaEstablecido.Escribir(1);
 }
 
 int DatosGenerales::GetConsejosMostrados() {
-    return Store().GetInt("ConsejosMostrados", 0);
+    return ClavesCarrera::ConsejosMostrados.LeerEntero();
 }
 void DatosGenerales::SetConsejosMostrados(int i) {
-    Store().SetInt("ConsejosMostrados", i);
+    ClavesCarrera::ConsejosMostrados.Escribir(i);
 }
 
 int DatosGenerales::GetCarreraActual(int indice_coche) {
-    return Store().GetInt(Claves::Construir("NumeroCarreraActual_Coche", indice_coche), 0);
+    return ClavesCarrera::NumeroCarreraActualCoche.LeerEntero({indice_coche});
 }
 void DatosGenerales::SetCarreraActual(int c, int indice_coche) {
-    Store().SetInt(Claves::Construir("NumeroCarreraActual_Coche", indice_coche), c);
+    ClavesCarrera::NumeroCarreraActualCoche.Escribir(c, {indice_coche});
 }
 
 int DatosGenerales::GetPuntuacionCircuito(int indice_player, int indice_circuito, int indice_coche) {
-    return Store().GetInt(Claves::Construir("PUNTUACION_PLAYER_", indice_player, "_CIRCUITO_",
-                                            indice_circuito, "_COCHE_", indice_coche));
+    return ClavesCarrera::PuntuacionPlayerCircuitoCoche.LeerEntero({indice_player, indice_circuito, indice_coche});
 }
 void DatosGenerales::SetPuntuacionCircuito(int indice_player, int indice_circuito, int indice_coche,
                                            int puntos) {
-    Store().SetInt(Claves::Construir("PUNTUACION_PLAYER_", indice_player, "_CIRCUITO_", indice_circuito,
-                                     "_COCHE_", indice_coche),
-                   puntos);
+    ClavesCarrera::PuntuacionPlayerCircuitoCoche.Escribir(puntos, {indice_player, indice_circuito, indice_coche});
 }
 
 int DatosGenerales::GetPuntosTotalesGlobales() {
-    return Store().GetInt("PuntosTotalesGlobales");
+    return ClavesCarrera::PuntosTotalesGlobales.LeerEntero();
 }
 void DatosGenerales::SetPuntosTotalesGlobales(int puntos) {
-    Store().SetInt("PuntosTotalesGlobales", puntos);
+    ClavesCarrera::PuntosTotalesGlobales.Escribir(puntos);
 }
 
 void DatosGenerales::ReiniciarCampeonato(int indice_coche) {
     // One transaction: a reset is either complete or not done at all.
     std::vector<engine::PreferenceEntry> claves;
     claves.reserve(numero_coches_carrera * numero_circuitos + 1);
-    claves.push_back({Claves::Construir("NumeroCarreraActual_Coche", indice_coche), 0});
+    claves.push_back(ClavesCarrera::NumeroCarreraActualCoche.Entrada(0, {indice_coche}));
     for (int r = 0; r < numero_coches_carrera; ++r)
         for (int j = 0; j < numero_circuitos; ++j)
-            claves.push_back(
-                {Claves::Construir("PUNTUACION_PLAYER_", r, "_CIRCUITO_", j, "_COCHE_", indice_coche), 0});
+            claves.push_back(ClavesCarrera::PuntuacionPlayerCircuitoCoche.Entrada(0, {r, j, indice_coche}));
     Store().SetMany(claves);
     campeonato_ganado = false;
 }

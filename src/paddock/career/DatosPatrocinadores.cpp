@@ -1,15 +1,10 @@
 #include "career/DatosPatrocinadores.h"
 
-#include "career/Claves.h"
+#include "career/ClavesCarrera.h"
 #include "career/DatosGenerales.h"
 #include "career/EnteroSaturado.h"
-#include "platform/PreferenceStore.h"
 
 namespace {
-engine::PreferenceStore& Store() {
-    return engine::PreferenceStore::Current();
-}
-
 bool SlotValido(int s) {
     return s >= 0 && s < DatosPatrocinadores::numero_slots;
 }
@@ -19,41 +14,39 @@ bool PatrocinadorValido(int p) {
 }  // namespace
 
 int DatosPatrocinadores::GetEstadoSlot(int indice_slot) {
-    return Store().GetInt(Claves::Construir("EstadoSlot_", indice_slot),
-                          indice_slot == 0 ? estado_contratado : estado_vacio);
+    return ClavesCarrera::EstadoSlot.LeerEntero({indice_slot});
 }
 void DatosPatrocinadores::SetEstadoSlot(int indice_slot, int valor) {
-    Store().SetInt(Claves::Construir("EstadoSlot_", indice_slot), valor);
+    ClavesCarrera::EstadoSlot.Escribir(valor, {indice_slot});
 }
 
 int DatosPatrocinadores::GetContadorAparicionOfertasSlot(int indice_slot) {
-    return Store().GetInt(Claves::Construir("ContadorSlot_", indice_slot), 0);
+    return ClavesCarrera::ContadorSlot.LeerEntero({indice_slot});
 }
 void DatosPatrocinadores::SetContadorAparicionOfertasSlot(int indice_slot, int valor) {
-    Store().SetInt(Claves::Construir("ContadorSlot_", indice_slot), valor);
+    ClavesCarrera::ContadorSlot.Escribir(valor, {indice_slot});
 }
 
 int DatosPatrocinadores::GetExpiracionContratoSlot(int indice_slot) {
-    return Store().GetInt(Claves::Construir("ExpiracionContratoSlot_", indice_slot),
-                          indice_slot == 0 ? 3 : 0);
+    return ClavesCarrera::ExpiracionContratoSlot.LeerEntero({indice_slot});
 }
 void DatosPatrocinadores::SetExpiracionContratoSlot(int indice_slot, int valor) {
-    Store().SetInt(Claves::Construir("ExpiracionContratoSlot_", indice_slot), valor);
+    ClavesCarrera::ExpiracionContratoSlot.Escribir(valor, {indice_slot});
 }
 
 int DatosPatrocinadores::GetPatrocinadorActualSlot(int indice_slot) {
-    int p = Store().GetInt(Claves::Construir("PatrocinadorSlot_", indice_slot), indice_slot == 0 ? 0 : -1);
+    int p = ClavesCarrera::PatrocinadorSlot.LeerEntero({indice_slot});
     return PatrocinadorValido(p) ? p : -1;
 }
 void DatosPatrocinadores::SetPatrocinadorActualSlot(int indice_slot, int indice_patrocinador) {
-    Store().SetInt(Claves::Construir("PatrocinadorSlot_", indice_slot), indice_patrocinador);
+    ClavesCarrera::PatrocinadorSlot.Escribir(indice_patrocinador, {indice_slot});
 }
 
 int DatosPatrocinadores::GetReseteoCicloPatrocinadores() {
-    return Store().GetInt("ReseteoCicloPatrocinadores", 0);
+    return ClavesCarrera::ReseteoCicloPatrocinadores.LeerEntero();
 }
 void DatosPatrocinadores::SetReseteoCicloPatrocinadores(int v) {
-    Store().SetInt("ReseteoCicloPatrocinadores", v);
+    ClavesCarrera::ReseteoCicloPatrocinadores.Escribir(v);
 }
 
 int DatosPatrocinadores::Consultar(const Tabla& tabla, int indice_slot, int indice_patrocinador) {

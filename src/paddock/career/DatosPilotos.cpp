@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "career/Claves.h"
+#include "career/ClavesCarrera.h"
 #include "career/DatosGenerales.h"
 #include "career/EnteroSaturado.h"
 #include "platform/PreferenceStore.h"
@@ -41,34 +41,34 @@ int IndicePilotoIA(const std::string& tag) {
 
 int DatosPilotos::GetPilotoContratado() {
     for (int p = 0; p < numero_pilotos_player; ++p)
-        if (Store().GetInt(Claves::Construir("PilotoContratado", p), 0) != 0) return p;
+        if (ClavesCarrera::PilotoContratado.LeerEntero({p}) != 0) return p;
     return 0;
 }
 
 void DatosPilotos::SetPilotoContratado(int indice) {
     std::vector<engine::PreferenceEntry> claves;
     for (int p = 0; p < numero_pilotos_player; ++p)
-        claves.push_back({Claves::Construir("PilotoContratado", p), 0});
-    claves.push_back({Claves::Construir("PilotoContratado", indice), 1});
-    claves.push_back({"NombrePiloto", indice});
+        claves.push_back(ClavesCarrera::PilotoContratado.Entrada(0, {p}));
+    claves.push_back(ClavesCarrera::PilotoContratado.Entrada(1, {indice}));
+    claves.push_back(ClavesCarrera::NombrePiloto.Entrada(indice));
     // One transaction, so a hire is never half written (no driver or two drivers flagged).
     Store().SetMany(claves);
 }
 
 std::string DatosPilotos::GetNombrePilotoPlayer() {
-    return Store().GetString("Nombre_Piloto_Player", array_nombres_pilotos_player[GetPilotoContratado()]);
+    return ClavesCarrera::NombrePilotoPlayer.LeerTexto(array_nombres_pilotos_player[GetPilotoContratado()]);
 }
 void DatosPilotos::SetNombrePilotoPlayer(const std::string& n) {
-    Store().SetString("Nombre_Piloto_Player", n);
+    ClavesCarrera::NombrePilotoPlayer.Escribir(n);
 }
 void DatosPilotos::ActualizarNombrePlayerActual() { nombre_player_actual = GetNombrePilotoPlayer(); }
 
 std::string DatosPilotos::GetNombresPilotosIA(int indice) {
     std::string integrado = indice >= 0 && indice < numero_pilotos_ia ? array_nombres_pilotos_ia[indice] : "";
-    return Store().GetString(Claves::Construir("Nombre_Piloto_IA_", indice), integrado);
+    return ClavesCarrera::NombrePilotoIA.LeerTexto(integrado, {indice});
 }
 void DatosPilotos::SetNombresPilotosIA(const std::string& n, int indice) {
-    Store().SetString(Claves::Construir("Nombre_Piloto_IA_", indice), n);
+    ClavesCarrera::NombrePilotoIA.Escribir(n, {indice});
 }
 
 std::string DatosPilotos::GetNombrePilotoPorNombreCoche(const std::string& tag) {
@@ -78,26 +78,24 @@ std::string DatosPilotos::GetNombrePilotoPorNombreCoche(const std::string& tag) 
 }
 
 int DatosPilotos::GetIndiceIconoPlayer() {
-    return Store().GetInt("IndiceIconoPlayer", 0);
+    return ClavesCarrera::IndiceIconoPlayer.LeerEntero();
 }
 void DatosPilotos::SetIndiceIconoPlayer(int i) {
-    Store().SetInt("IndiceIconoPlayer", i);
+    ClavesCarrera::IndiceIconoPlayer.Escribir(i);
 }
 
 int DatosPilotos::GetExperienciaDisponiblePiloto(int indice_piloto) {
-    return Store().GetInt(Claves::Construir("ExperienciaDisponiblePiloto_", indice_piloto), 0);
+    return ClavesCarrera::ExperienciaDisponiblePiloto.LeerEntero({indice_piloto});
 }
 void DatosPilotos::SetExperienciaDisponiblePiloto(int indice_piloto, int exp) {
-    Store().SetInt(Claves::Construir("ExperienciaDisponiblePiloto_", indice_piloto), exp);
+    ClavesCarrera::ExperienciaDisponiblePiloto.Escribir(exp, {indice_piloto});
 }
 
 int DatosPilotos::GetValorHabilidadPilotos(int indice_habilidad, int indice_piloto) {
-    return Store().GetInt(Claves::Construir("Valor_Habilidad_", indice_habilidad, "_Piloto_", indice_piloto),
-                          0);
+    return ClavesCarrera::ValorHabilidadPiloto.LeerEntero({indice_habilidad, indice_piloto});
 }
 void DatosPilotos::SetValorHabilidadPilotos(int indice_habilidad, int indice_piloto, int valor_habilidad) {
-    Store().SetInt(Claves::Construir("Valor_Habilidad_", indice_habilidad, "_Piloto_", indice_piloto),
-                   valor_habilidad);
+    ClavesCarrera::ValorHabilidadPiloto.Escribir(valor_habilidad, {indice_habilidad, indice_piloto});
 }
 
 bool DatosPilotos::ComprobarTodasHabilidadesMaximoNivelPiloto(int indice_piloto) {
@@ -107,7 +105,7 @@ bool DatosPilotos::ComprobarTodasHabilidadesMaximoNivelPiloto(int indice_piloto)
 }
 
 float DatosPilotos::GetHabilidadPilotoCarrera(int indice_habilidad, int indice_piloto) {
-    return Store().GetFloat(Claves::Construir("Habilidad_", indice_habilidad, "_Piloto_", indice_piloto));
+    return ClavesCarrera::HabilidadPiloto.LeerReal({indice_habilidad, indice_piloto});
 }
 
 int DatosPilotos::GetSueldoPiloto(int indice_piloto) {

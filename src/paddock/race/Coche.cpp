@@ -8,7 +8,6 @@
 #include "career/DatosGenerales.h"
 #include "career/DatosPilotos.h"
 #include "platform/Engine.h"
-#include "platform/Remainder.h"
 #include "platform/Time.h"
 #include "race/AjustesCoche.h"
 #include "race/ControlCocheUsuario.h"
@@ -397,11 +396,11 @@ void Coche::GirarHacia(const engine::Vec3& direccion, float factor) {
     constexpr float kVuelta = 2.0f * 3.14159265358979f;
     float rumbo = actual == rotacion_fijada_ ? rumbo_fijado_ : 2.0f * std::atan2(actual.y, actual.w);
     float objetivo = std::atan2(direccion.x, direccion.z);
-    float giro = engine::Remainder(objetivo - rumbo, kVuelta);
+    float giro = std::remainder(objetivo - rumbo, kVuelta);
     float nuevo = 0.5f * (rumbo + giro * factor);
     const engine::Quaternion rotacion{0.0f, std::sin(nuevo), 0.0f, std::cos(nuevo)};
     rotacion_fijada_ = rotacion;
-    rumbo_fijado_ = engine::Remainder(2.0f * nuevo, kVuelta);
+    rumbo_fijado_ = std::remainder(2.0f * nuevo, kVuelta);
     t.SetRotation(rotacion);
 }
 

@@ -3,7 +3,10 @@
 #include "career/DatosCoches.h"
 #include "career/DatosEstadisticos.h"
 #include "career/DatosGenerales.h"
+#include "career/EnteroSaturado.h"
 #include "platform/Engine.h"
+#include "platform/PreferenceBatch.h"
+#include "platform/PreferenceStore.h"
 #include "platform/Time.h"
 #include "race/AjustesCoche.h"
 #include "race/Coche.h"
@@ -161,6 +164,9 @@ void GameLogic::CalcularDiferenciaTiemposCoches() {
 
 void GameLogic::FinalizarCarrera() {
     final_carrera = true;
+    // Miles, speed record, the 20 scores and the total are one transaction: a kill or a full disk
+    // leaves the career as it was before the race or with the whole result, never half of it.
+    engine::PreferenceBatch resultado(engine::PreferenceStore::Current());
     Coche* player = array_scripts_coches_carrera[0];
     if (player) player->ActualizarDistanciaRecorridaLogro();
     if (!ModoCarrera()) {
@@ -178,6 +184,7 @@ void GameLogic::FinalizarCarrera() {
         engine::Time::SetTimeScale(1.0f);
         EstablecerPuntuaciones();
     }
+    resultado.Commit();
     StartRoutine(Utilidades::CargarEscena("EscenaIntermediaIntersticial", 5.0f));
 }
 
@@ -219,5 +226,6 @@ void GameLogic::EstablecerPuntuaciones() {
             DatosGenerales::SetPuntuacionCircuito(0, carrera, coche_seleccionado, 0);
     }
     int puntos_player = DatosGenerales::GetPuntuacionCircuito(0, carrera, coche_seleccionado);
-    DatosGenerales::SetPuntosTotalesGlobales(DatosGenerales::GetPuntosTotalesGlobales() + puntos_player);
+    DatosGenerales::SetPuntosTotalesGlobales(
+        EnteroSaturado::Sumar(DatosGenerales::GetPuntosTotalesGlobales(), puntos_player));
 }

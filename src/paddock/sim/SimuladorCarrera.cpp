@@ -187,6 +187,10 @@ int SimuladorCarrera::Ejecutar(const OpcionesSimulacion& opciones, InformeCarrer
                                        : "the race had not ended after " + std::to_string(kFramesMaximos) + " frames";
         return 1;
     }
+    if (const engine::PreferenceStore& tienda = engine::PreferenceStore::Current(); tienda.write_failed()) {
+        error = "the career could not be saved: " + tienda.last_error();
+        return 1;
+    }
     return 0;
 }
 

@@ -1,67 +1,39 @@
 #include "track/LectorCircuito.h"
 
-#include <charconv>
-#include <fstream>
-#include <sstream>
 #include <vector>
+
+#include "track/LectorLineas.h"
+#include "track/ReglasCircuito.h"
 
 namespace {
 
-std::vector<std::string> Palabras(const std::string& linea) {
-    std::vector<std::string> out;
-    std::istringstream in(linea);
-    for (std::string w; in >> w;) out.push_back(w);
-    return out;
-}
-
 bool Real(const std::string& s, float& v) {
-    const char* end = s.data() + s.size();
-    auto [p, ec] = std::from_chars(s.data(), end, v);
-    return ec == std::errc{} && p == end && std::isfinite(v);
+    return LectorLineas::Real(s, v);
 }
 
 bool Entero(const std::string& s, int& v) {
-    const char* end = s.data() + s.size();
-    auto [p, ec] = std::from_chars(s.data(), end, v);
-    return ec == std::errc{} && p == end;
+    return LectorLineas::Entero(s, v);
 }
 
-std::string Resto(const std::string& linea, const std::string& clave) {
-    std::string r = linea.substr(linea.find(clave) + clave.size());
-    std::size_t a = r.find_first_not_of(" \t"), b = r.find_last_not_of(" \t\r");
-    return a == std::string::npos ? "" : r.substr(a, b - a + 1);
-}
-
-// Walks the lines of one file, remembering where it is for messages.
+// The lines of one circuit file and the first fault found in them. Names may hold '#', so only a
+// line that starts with one is a comment.
 class Lectura {
 public:
-    Lectura(const std::string& texto, std::string archivo) : archivo_(std::move(archivo)) {
-        std::istringstream in(texto);
-        for (std::string l; std::getline(in, l);) lineas_.push_back(l);
-    }
-
-    // The next line that is neither blank nor a comment; false at the end.
-    bool Siguiente(std::string& linea) {
-        while (pos_ < lineas_.size()) {
-            linea = lineas_[pos_++];
-            if (!linea.empty() && linea.back() == '\r') linea.pop_back();
-            std::size_t a = linea.find_first_not_of(" \t");
-            if (a == std::string::npos || linea[a] == '#') continue;
-            return true;
-        }
-        return false;
-    }
-    int numeroLinea() const { return static_cast<int>(pos_); }
+    Lectura(const std::string& texto, const std::string& archivo)
+        : lineas_(texto, archivo, LectorLineas::Comentarios::linea_entera) {}
+    bool Siguiente() { return lineas_.Siguiente(); }
+    const std::string& linea() const { return lineas_.linea(); }
+    const std::vector<std::string>& palabras() const { return lineas_.palabras(); }
+    std::string Resto(std::size_t saltadas) const { return lineas_.Resto(saltadas); }
+    int numero() const { return lineas_.numero(); }
     bool Fallo(const std::string& que) {
-        error = archivo_ + ":" + std::to_string(numeroLinea()) + ": " + que;
+        error = lineas_.Mensaje(que);
         return false;
     }
     std::string error;
 
 private:
-    std::string archivo_;
-    std::vector<std::string> lineas_;
-    std::size_t pos_ = 0;
+    LectorLineas lineas_;
 };
 
 bool Bandera(const std::string& w, NodoCircuito& n) {
@@ -78,11 +50,11 @@ bool Bandera(const std::string& w, NodoCircuito& n) {
     return false;
 }
 
-bool LeerNodo(Lectura& l, const std::string& linea, NodoCircuito& n) {
-    std::vector<std::string> w = Palabras(linea);
-    if (w.size() < 4) return l.Fallo("a node needs a name and three coordinates: '" + linea + "'");
+bool LeerNodo(Lectura& l, NodoCircuito& n) {
+    const std::vector<std::string>& w = l.palabras();
+    if (w.size() < 4) return l.Fallo("a node needs a name and three coordinates: '" + l.linea() + "'");
     n.nombre = w[0];
-    n.linea = l.numeroLinea();
+    n.linea = l.numero();
     if (!Real(w[1], n.posicion.x) || !Real(w[2], n.posicion.y) || !Real(w[3], n.posicion.z))
         return l.Fallo("bad coordinates for node " + n.nombre);
     std::size_t i = 4;
@@ -97,43 +69,40 @@ bool LeerNodo(Lectura& l, const std::string& linea, NodoCircuito& n) {
 }
 
 bool LeerNodos(Lectura& l, int cuantos, std::vector<NodoCircuito>& nodos) {
-    std::string linea;
     for (int k = 0; k < cuantos; ++k) {
-        if (!l.Siguiente(linea))
+        if (!l.Siguiente())
             return l.Fallo("the file ends after " + std::to_string(k) + " of " + std::to_string(cuantos) +
                            " nodes");
         NodoCircuito n;
-        if (!LeerNodo(l, linea, n)) return false;
+        if (!LeerNodo(l, n)) return false;
         nodos.push_back(std::move(n));
     }
     return true;
 }
 
 bool LeerParrilla(Lectura& l, int cuantos, std::vector<PuntoParrilla>& parrilla) {
-    std::string linea;
     for (int k = 0; k < cuantos; ++k) {
-        if (!l.Siguiente(linea)) return l.Fallo("the file ends inside the grid");
-        std::vector<std::string> w = Palabras(linea);
+        if (!l.Siguiente()) return l.Fallo("the file ends inside the grid");
+        const std::vector<std::string>& w = l.palabras();
         PuntoParrilla p;
         p.nombre = w.empty() ? "" : w[0];
-        p.linea = l.numeroLinea();
+        p.linea = l.numero();
         if (w.size() != 5 || !Real(w[1], p.posicion.x) || !Real(w[2], p.posicion.y) ||
             !Real(w[3], p.posicion.z) || !Real(w[4], p.rotacion_y))
-            return l.Fallo("a grid slot is 'name x y z heading': '" + linea + "'");
+            return l.Fallo("a grid slot is 'name x y z heading': '" + l.linea() + "'");
         parrilla.push_back(p);
     }
     return true;
 }
 
 bool LeerPianos(Lectura& l, int cuantos, std::vector<TramoPiano>& pianos) {
-    std::string linea;
     for (int k = 0; k < cuantos; ++k) {
-        if (!l.Siguiente(linea)) return l.Fallo("the file ends inside the kerbs");
-        std::vector<std::string> w = Palabras(linea);
+        if (!l.Siguiente()) return l.Fallo("the file ends inside the kerbs");
+        const std::vector<std::string>& w = l.palabras();
         TramoPiano t;
         if (w.size() != 4 || w[0] != "piano" || !Entero(w[1], t.desde) || !Entero(w[2], t.hasta) ||
             (w[3] != "izquierda" && w[3] != "derecha"))
-            return l.Fallo("a kerb is 'piano FIRST LAST izquierda|derecha': '" + linea + "'");
+            return l.Fallo("a kerb is 'piano FIRST LAST izquierda|derecha': '" + l.linea() + "'");
         t.izquierda = w[3] == "izquierda";
         pianos.push_back(t);
     }
@@ -141,13 +110,13 @@ bool LeerPianos(Lectura& l, int cuantos, std::vector<TramoPiano>& pianos) {
 }
 
 bool LeerCabecera(Lectura& l, const std::string& clave, const std::vector<std::string>& w,
-                  const std::string& linea, CircuitoArchivo& c) {
+                  CircuitoArchivo& c) {
     if (clave == "circuito") {
-        c.nombre = Resto(linea, clave);
+        c.nombre = l.Resto(1);
         return !c.nombre.empty() || l.Fallo("the circuit has no name");
     }
     if (clave == "contorno") {
-        c.contorno = Resto(linea, clave);
+        c.contorno = l.Resto(1);
         return true;
     }
     if (w.size() != 2) return l.Fallo("'" + clave + "' takes one value");
@@ -163,15 +132,15 @@ bool LeerCabecera(Lectura& l, const std::string& clave, const std::vector<std::s
 }
 
 bool LeerTodo(Lectura& l, CircuitoArchivo& c) {
-    std::string linea;
     bool vuelta = false, pit = false, parrilla = false, pianos = false;
-    while (l.Siguiente(linea)) {
-        std::vector<std::string> w = Palabras(linea);
-        const std::string& clave = w[0];
+    while (l.Siguiente()) {
+        // Copies: reading a section moves the reader past this line.
+        const std::vector<std::string> w = l.palabras();
+        const std::string clave = w[0];
         int n = 0;
         bool seccion = clave == "vuelta" || clave == "pitlane" || clave == "parrilla" || clave == "pianos";
         if (seccion) {
-            if (w.size() != 2 || !Entero(w[1], n) || n < 0 || n > 100000)
+            if (w.size() != 2 || !Entero(w[1], n) || n < 0 || n > ReglasCircuito::kLineasSeccionMaximo)
                 return l.Fallo("'" + clave + "' takes the number of lines that follow");
             bool& visto = clave == "vuelta"     ? vuelta
                           : clave == "pitlane"  ? pit
@@ -184,7 +153,7 @@ bool LeerTodo(Lectura& l, CircuitoArchivo& c) {
                   : clave == "pitlane"  ? LeerNodos(l, n, c.pitlane)
                   : clave == "parrilla" ? LeerParrilla(l, n, c.parrilla)
                   : clave == "pianos"   ? LeerPianos(l, n, c.superficie.pianos)
-                                        : LeerCabecera(l, clave, w, linea, c);
+                                        : LeerCabecera(l, clave, w, c);
         if (!ok) return false;
     }
     if (c.nombre.empty()) return l.Fallo("no 'circuito' line");
@@ -208,12 +177,7 @@ std::optional<CircuitoArchivo> LectorCircuito::LeerTexto(const std::string& text
 }
 
 std::optional<CircuitoArchivo> LectorCircuito::LeerArchivo(const std::string& ruta, std::string& error) {
-    std::ifstream f(ruta, std::ios::binary);
-    if (!f) {
-        error = ruta + ": cannot open the file";
-        return std::nullopt;
-    }
-    std::ostringstream s;
-    s << f.rdbuf();
-    return LeerTexto(s.str(), ruta, error);
+    std::optional<std::string> texto = LectorLineas::LeerArchivo(ruta, error);
+    if (!texto) return std::nullopt;
+    return LeerTexto(*texto, ruta, error);
 }

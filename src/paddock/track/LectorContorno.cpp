@@ -1,31 +1,27 @@
 #include "track/LectorContorno.h"
 
-#include <charconv>
-#include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <vector>
+
+#include "track/LectorLineas.h"
+#include "track/ReglasCircuito.h"
 
 namespace {
 
 bool Real(const std::string& s, float& v) {
-    const char* end = s.data() + s.size();
-    auto [p, ec] = std::from_chars(s.data(), end, v);
-    return ec == std::errc{} && p == end && std::isfinite(v);
+    return LectorLineas::Real(s, v);
 }
 
 bool Entero(const std::string& s, int& v) {
-    const char* end = s.data() + s.size();
-    auto [p, ec] = std::from_chars(s.data(), end, v);
-    return ec == std::errc{} && p == end;
+    return LectorLineas::Entero(s, v);
 }
 
 bool Clave(const std::vector<std::string>& w, ContornoCircuito& c) {
     if (w.size() != 2) return false;
     const std::string& k = w[0];
     if (k == "km") return Real(w[1], c.km) && c.km > 0;
-    if (k == "nodos") return Entero(w[1], c.nodos) && c.nodos >= 0;
+    if (k == "nodos")
+        return Entero(w[1], c.nodos) && c.nodos >= 0 && c.nodos <= ReglasCircuito::kLineasSeccionMaximo;
     if (k == "drs") return Entero(w[1], c.drs) && c.drs >= 0;
     if (k == "entrada_pitlane") return Entero(w[1], c.entrada_pitlane) && c.entrada_pitlane >= 0;
     if (k == "separacion_pitlane") return Real(w[1], c.separacion_pitlane) && c.separacion_pitlane > 0;
@@ -41,18 +37,12 @@ std::optional<ContornoCircuito> LectorContorno::LeerTexto(const std::string& tex
                                                           std::string& error) {
     ContornoCircuito c;
     c.id = std::filesystem::path(nombre_archivo).stem().string();
-    std::istringstream in(texto);
+    LectorLineas lineas(texto, nombre_archivo, LectorLineas::Comentarios::desde_almohadilla);
     bool puntos = false;
-    int numero = 0;
-    for (std::string linea; std::getline(in, linea);) {
-        ++numero;
-        if (std::size_t h = linea.find('#'); h != std::string::npos) linea.erase(h);
-        std::istringstream ws(linea);
-        std::vector<std::string> w;
-        for (std::string p; ws >> p;) w.push_back(p);
-        if (w.empty()) continue;
+    while (lineas.Siguiente()) {
+        const std::vector<std::string>& w = lineas.palabras();
         auto fallo = [&](const std::string& que) {
-            error = nombre_archivo + ":" + std::to_string(numero) + ": " + que;
+            error = lineas.Mensaje(que);
             return std::nullopt;
         };
         if (!puntos) {
@@ -60,13 +50,13 @@ std::optional<ContornoCircuito> LectorContorno::LeerTexto(const std::string& tex
                 puntos = true;
                 continue;
             }
-            if (!Clave(w, c)) return fallo("bad line '" + linea + "'");
+            if (!Clave(w, c)) return fallo("bad line '" + lineas.linea() + "'");
             continue;
         }
         VerticeContorno v;
         if ((w.size() != 2 && w.size() != 3) || !Real(w[0], v.x) || !Real(w[1], v.y) ||
             (w.size() == 3 && (!Real(w[2], v.radio) || v.radio <= 0)))
-            return fallo("a point is 'x y [radius]': '" + linea + "'");
+            return fallo("a point is 'x y [radius]': '" + lineas.linea() + "'");
         c.vertices.push_back(v);
     }
     if (c.vertices.size() < 4) {
@@ -77,12 +67,7 @@ std::optional<ContornoCircuito> LectorContorno::LeerTexto(const std::string& tex
 }
 
 std::optional<ContornoCircuito> LectorContorno::LeerArchivo(const std::string& ruta, std::string& error) {
-    std::ifstream f(ruta, std::ios::binary);
-    if (!f) {
-        error = ruta + ": cannot open the file";
-        return std::nullopt;
-    }
-    std::ostringstream s;
-    s << f.rdbuf();
-    return LeerTexto(s.str(), ruta, error);
+    std::optional<std::string> texto = LectorLineas::LeerArchivo(ruta, error);
+    if (!texto) return std::nullopt;
+    return LeerTexto(*texto, ruta, error);
 }

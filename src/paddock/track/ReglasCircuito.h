@@ -16,6 +16,12 @@ struct ReglasCircuito {
     static constexpr int kIndiceNodoReincorporacion = 31;  // "Waypoint_31": where the pit lane rejoins
     static constexpr float kDistanciaAlcance = 15.0f;      // a car closer than this to its target moves on
     static constexpr int kCoches = 20;
+    // No coordinate of a node or grid slot lies farther from the origin: a lap of the longest
+    // circuit spans a few thousand units, and far beyond this floats lose the spacing of nodes.
+    static constexpr float kCoordenadaMaxima = 100000.0f;
+    // The most lines a section of a circuit file may announce, and the most nodes an outline may
+    // ask for: far more than any lap, little enough to hold in memory.
+    static constexpr int kLineasSeccionMaximo = 100000;
 
     // "Player", "PlayerIA_0" .. "PlayerIA_18"
     static std::string NombreCoche(int indice) {

@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "track/ReglasCircuito.h"
+#include "track/RutasCircuitos.h"
 
 void ValidadorCadenas::Comprobar() {
+    Escena();
     Nombres();
     NombresUnicos();
     VueltaCerrada();
@@ -25,6 +27,13 @@ std::string ValidadorCadenas::SucesorEfectivo(const NodoCircuito& n) const {
     if (n.es_punto_salida_pitlane && !n.es_punto_entrada_pitlane)
         return ReglasCircuito::NombreNodo(ReglasCircuito::kIndiceNodoReincorporacion);
     return n.siguiente;
+}
+
+void ValidadorCadenas::Escena() {
+    if (c_.escena < -1 || c_.escena >= RutasCircuitos::kNumeroEscenas)
+        p_.Anadir("", "scene",
+                  "scene " + std::to_string(c_.escena) + " does not exist; race scenes are 0 to " +
+                      std::to_string(RutasCircuitos::kNumeroEscenas - 1));
 }
 
 void ValidadorCadenas::Nombres() {

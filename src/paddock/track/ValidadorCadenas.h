@@ -5,13 +5,14 @@
 #include "track/CircuitoArchivo.h"
 #include "track/ListaProblemas.h"
 
-// The chain rules of a circuit: names, links, flags and the pit lane.
+// The chain rules of a circuit: the scene number, names, links, flags and the pit lane.
 class ValidadorCadenas {
 public:
     ValidadorCadenas(const CircuitoArchivo& c, ListaProblemas& problemas) : c_(c), p_(problemas) {}
     void Comprobar();
 
 private:
+    void Escena();
     void Nombres();
     void NombresUnicos();
     void VueltaCerrada();

@@ -17,6 +17,8 @@ std::string Numero(float v) {
 }  // namespace
 
 void ValidadorGeometria::Comprobar() {
+    Pianos();
+    if (!Coordenadas()) return;
     Espaciado();
     Parrilla();
     ZonasDrs();
@@ -25,10 +27,37 @@ void ValidadorGeometria::Comprobar() {
     Solapes();
 }
 
+bool ValidadorGeometria::Coordenadas() {
+    bool bien = true;
+    auto mirar = [&](const std::string& nombre, const engine::Vec3& p) {
+        for (float v : {p.x, p.y, p.z})
+            if (!std::isfinite(v) || std::abs(v) > ReglasCircuito::kCoordenadaMaxima) {
+                p_.Anadir(nombre, "coordinates",
+                          "every coordinate must lie within " + Numero(ReglasCircuito::kCoordenadaMaxima) +
+                              " of the origin");
+                bien = false;
+                return;
+            }
+    };
+    for (const NodoCircuito& n : c_.vuelta) mirar(n.nombre, n.posicion);
+    for (const NodoCircuito& n : c_.pitlane) mirar(n.nombre, n.posicion);
+    for (const ::PuntoParrilla& g : c_.parrilla) mirar(g.nombre, g.posicion);
+    return bien;
+}
+
+void ValidadorGeometria::Pianos() {
+    int n = static_cast<int>(c_.vuelta.size());
+    for (const TramoPiano& t : c_.superficie.pianos)
+        if (t.desde < 0 || t.desde >= n || t.hasta < 0 || t.hasta >= n)
+            p_.Anadir("", "kerbs",
+                      "the kerb " + std::to_string(t.desde) + ".." + std::to_string(t.hasta) +
+                          " must run between lap nodes 0 and " + std::to_string(n - 1));
+}
+
 void ValidadorGeometria::Espaciado() {
     std::size_t n = c_.vuelta.size();
     for (std::size_t i = 0; n > 1 && i < n; ++i) {
-        float d = GeometriaPista::DistanciaPlano(c_.vuelta[i].posicion, c_.vuelta[(i + 1) % n].posicion);
+        float d = (c_.vuelta[(i + 1) % n].posicion - c_.vuelta[i].posicion).Length();
         if (d < ReglasCircuito::kEspaciadoMinimo || d > ReglasCircuito::kEspaciadoMaximo)
             p_.Anadir(c_.vuelta[i].nombre, "spacing",
                       "the next node is " + Numero(d) + " units away; lap nodes lie " +
@@ -37,7 +66,7 @@ void ValidadorGeometria::Espaciado() {
     }
     std::vector<engine::Vec3> pit = ConstructorCarretera::RecorridoPitlane(c_);
     for (std::size_t i = 0; i + 1 < pit.size(); ++i) {
-        float d = GeometriaPista::DistanciaPlano(pit[i], pit[i + 1]);
+        float d = (pit[i + 1] - pit[i]).Length();
         if (d < ReglasCircuito::kEspaciadoPitMinimo || d > ReglasCircuito::kEspaciadoPitMaximo) {
             std::string nodo = i == 0 ? "pit entry" : c_.pitlane[i - 1].nombre;
             p_.Anadir(nodo, "spacing",

@@ -6,8 +6,9 @@
 #include "track/CircuitoArchivo.h"
 #include "track/ListaProblemas.h"
 
-// The geometric rules of a circuit: node spacing, the grid before "Waypoint_19" in its two
-// columns, the DRS zones, hairpins too tight to drive, and the road crossing or lying on itself.
+// The geometric rules of a circuit: coordinates within bounds, node spacing (height included), the
+// kerbs on lap nodes, the grid before "Waypoint_19" in its two columns, the DRS zones, hairpins too
+// tight to drive, and the road crossing or lying on itself.
 class ValidadorGeometria {
 public:
     static constexpr float kGiroMaximoNodo = 60.0f;  // degrees; tighter than this a car circles the node
@@ -16,7 +17,10 @@ public:
     void Comprobar();
 
 private:
+    // False when some coordinate is out of bounds: the other rules would measure nonsense.
+    bool Coordenadas();
     void Espaciado();
+    void Pianos();
     void Parrilla();
     void PuntoParrilla(const ::PuntoParrilla& g, int j);
     void ZonasDrs();

@@ -5,36 +5,20 @@
 #include "platform/Engine.h"
 #include "platform/ParticleEmitter.h"
 #include "platform/sdl/Shaders.h"
-#include "platform/sdl/StreamBuffer.h"
 
 namespace engine::sdl {
 namespace {
-std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(v <= 0 ? 0 : v >= 1 ? 255 : v * 255.0f + 0.5f); }
 Color Lerp(const Color& a, const Color& b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 }  // namespace
 
-ParticleRenderer::~ParticleRenderer() {
-    if (vao_ && gl.DeleteVertexArrays) gl.DeleteVertexArrays(1, &vao_);
-    if (vbo_ && gl.DeleteBuffers) gl.DeleteBuffers(1, &vbo_);
-}
-
 bool ParticleRenderer::Init(std::string& error) {
     if (!shader_.Build(Shaders::kParticleVertex, Shaders::kParticleFragment, {"aPosition", "aUv", "aColor"}, error))
         return false;
-    gl.GenVertexArrays(1, &vao_);
-    gl.GenBuffers(1, &vbo_);
-    gl.BindVertexArray(vao_);
-    gl.BindBuffer(GL_ARRAY_BUFFER, vbo_);
-    auto stride = static_cast<GLsizei>(sizeof(Vertex));
-    gl.EnableVertexAttribArray(0);
-    gl.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, x)));
-    gl.EnableVertexAttribArray(1);
-    gl.VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, u)));
-    gl.EnableVertexAttribArray(2);
-    gl.VertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(Vertex, r)));
-    gl.BindVertexArray(0);
+    stream_.Init(sizeof(Vertex), {{0, 3, GL_FLOAT, offsetof(Vertex, x)},
+                                  {1, 2, GL_FLOAT, offsetof(Vertex, u)},
+                                  {2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, r)}});
     return true;
 }
 
@@ -70,7 +54,7 @@ void ParticleRenderer::Draw(const Camera& camera, const Mat4& vp) {
             Vec3 corners[4] = {p.position - a - b, p.position + a - b, p.position + a + b, p.position - a + b};
             float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
             for (int i = 0; i < 4; ++i)
-                q[i] = {corners[i].x, corners[i].y, corners[i].z, uv[i][0], uv[i][1], Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+                q[i] = {corners[i].x, corners[i].y, corners[i].z, uv[i][0], uv[i][1], VertexStream::Byte(c.r), VertexStream::Byte(c.g), VertexStream::Byte(c.b), VertexStream::Byte(c.a)};
             out.insert(out.end(), {q[0], q[1], q[2], q[0], q[2], q[3]});
         }
     }
@@ -86,11 +70,7 @@ void ParticleRenderer::Draw(const Camera& camera, const Mat4& vp) {
 }
 
 void ParticleRenderer::Flush(std::vector<Vertex>& verts) {
-    if (verts.empty()) return;
-    gl.BindVertexArray(vao_);
-    gl.BindBuffer(GL_ARRAY_BUFFER, vbo_);
-    UploadStream(verts.data(), verts.size() * sizeof(Vertex), capacity_);
-    gl.DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(verts.size()));
+    stream_.Draw(verts.data(), verts.size());
 }
 
 }  // namespace engine::sdl

@@ -4,6 +4,7 @@
 
 #include "platform/Camera.h"
 #include "platform/sdl/GlShader.h"
+#include "platform/sdl/VertexStream.h"
 
 namespace engine::sdl {
 
@@ -11,7 +12,6 @@ namespace engine::sdl {
 // (streaks along the motion when the emitter asks for them).
 class ParticleRenderer {
 public:
-    ~ParticleRenderer();
     bool Init(std::string& error);
     void Draw(const Camera& camera, const Mat4& view_projection);
 
@@ -21,8 +21,7 @@ private:
         std::uint8_t r, g, b, a;
     };
     GlShader shader_;
-    GLuint vao_ = 0, vbo_ = 0;
-    std::size_t capacity_ = 0;  // bytes the vertex buffer holds
+    VertexStream stream_;
     std::vector<Vertex> alpha_, additive_;
     void Flush(std::vector<Vertex>& verts);
 };

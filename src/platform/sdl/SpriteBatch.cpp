@@ -3,32 +3,14 @@
 #include <cstddef>
 
 #include "platform/sdl/Shaders.h"
-#include "platform/sdl/StreamBuffer.h"
 
 namespace engine::sdl {
-namespace {
-std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(v <= 0 ? 0 : v >= 1 ? 255 : v * 255.0f + 0.5f); }
-}  // namespace
-
-SpriteBatch::~SpriteBatch() {
-    if (vao_ && gl.DeleteVertexArrays) gl.DeleteVertexArrays(1, &vao_);
-    if (vbo_ && gl.DeleteBuffers) gl.DeleteBuffers(1, &vbo_);
-}
 
 bool SpriteBatch::Init(std::string& error) {
     if (!shader_.Build(Shaders::kUiVertex, Shaders::kUiFragment, {"aPosition", "aUv", "aColor"}, error)) return false;
-    gl.GenVertexArrays(1, &vao_);
-    gl.GenBuffers(1, &vbo_);
-    gl.BindVertexArray(vao_);
-    gl.BindBuffer(GL_ARRAY_BUFFER, vbo_);
-    auto stride = static_cast<GLsizei>(sizeof(Vertex));
-    gl.EnableVertexAttribArray(0);
-    gl.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, x)));
-    gl.EnableVertexAttribArray(1);
-    gl.VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, u)));
-    gl.EnableVertexAttribArray(2);
-    gl.VertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(Vertex, r)));
-    gl.BindVertexArray(0);
+    stream_.Init(sizeof(Vertex), {{0, 2, GL_FLOAT, offsetof(Vertex, x)},
+                                  {1, 2, GL_FLOAT, offsetof(Vertex, u)},
+                                  {2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, r)}});
     return true;
 }
 
@@ -53,7 +35,7 @@ void SpriteBatch::Use(GLuint texture) {
 }
 
 void SpriteBatch::Push(float x, float y, float u, float v, const Color& c) {
-    verts_.push_back({x, y, u, v, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)});
+    verts_.push_back({x, y, u, v, VertexStream::Byte(c.r), VertexStream::Byte(c.g), VertexStream::Byte(c.b), VertexStream::Byte(c.a)});
 }
 
 void SpriteBatch::Quad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
@@ -92,10 +74,7 @@ void SpriteBatch::Scissor(bool on, int x, int y, int w, int h) {
 void SpriteBatch::Flush() {
     if (verts_.empty()) return;
     gl.BindTexture(GL_TEXTURE_2D, texture_);
-    gl.BindVertexArray(vao_);
-    gl.BindBuffer(GL_ARRAY_BUFFER, vbo_);
-    UploadStream(verts_.data(), verts_.size() * sizeof(Vertex), capacity_);
-    gl.DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(verts_.size()));
+    stream_.Draw(verts_.data(), verts_.size());
     ++draw_calls_;
     verts_.clear();
 }

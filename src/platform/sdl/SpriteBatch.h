@@ -4,6 +4,7 @@
 
 #include "platform/Color.h"
 #include "platform/sdl/GlShader.h"
+#include "platform/sdl/VertexStream.h"
 
 namespace engine::sdl {
 
@@ -16,7 +17,6 @@ public:
         std::uint8_t r, g, b, a;
     };
 
-    ~SpriteBatch();
     bool Init(std::string& error);
     void Begin(int width, int height);
     void Quad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1, const Color& c,
@@ -32,8 +32,7 @@ private:
     void Push(float x, float y, float u, float v, const Color& c);
     void Flush();
     GlShader shader_;
-    GLuint vao_ = 0, vbo_ = 0;
-    std::size_t capacity_ = 0;  // bytes the vertex buffer holds
+    VertexStream stream_;
     std::vector<Vertex> verts_;
     GLuint texture_ = 0;
     int draw_calls_ = 0;
