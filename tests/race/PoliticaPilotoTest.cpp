@@ -38,7 +38,8 @@ TEST_F(PoliticaAutomaticaPrueba, AlivianElEstiloMientrasLuceElAvisoDeMotorYLoRec
     EXPECT_EQ(DatosGenerales::conduccion_seleccionada, TipoConduccion::equilibrado);
     float motor = player.estado_motor;
     Segundos(60.0f);
-    EXPECT_EQ(DatosGenerales::conduccion_seleccionada, TipoConduccion::equilibrado) << "the warning is still lit";
+    EXPECT_EQ(DatosGenerales::conduccion_seleccionada, TipoConduccion::equilibrado)
+        << "the warning is still lit";
     EXPECT_FLOAT_EQ(player.estado_motor, motor) << "the gentler style no longer wears the engine";
     EXPECT_FALSE(player.fallo_motor);
     player.estado_motor = 100.0f;  // repaired
@@ -67,5 +68,6 @@ TEST(PoliticaPiloto, NeumaticoSecoParaElResto) {
     for (const auto& c : casos)
         EXPECT_EQ(PoliticaPiloto::NeumaticoSecoParaElResto(c.vueltas, 75.0f, c.desgaste_propio, c.conduccion),
                   c.esperado)
-            << c.vueltas << " laps, " << c.desgaste_propio << " own wear, style " << static_cast<int>(c.conduccion);
+            << c.vueltas << " laps, " << c.desgaste_propio << " own wear, style "
+            << static_cast<int>(c.conduccion);
 }

@@ -25,7 +25,9 @@ OpcionesSimulacion Opciones(std::vector<std::string> args) {
     return o.value_or(OpcionesSimulacion{});
 }
 
-bool Ingles() { return TextoJuego::mensajes_carrera_7 == " has crashed"; }
+bool Ingles() {
+    return TextoJuego::mensajes_carrera_7 == " has crashed";
+}
 
 // A store of the test's own, put back afterwards; the per-run fields start as a fresh game has them.
 class PreparacionPrueba : public ::testing::Test {
@@ -51,9 +53,15 @@ TEST_F(PreparacionPrueba, CadaCaminoALaCarreraPreparaElNombreYElIdiomaGuardados)
     const std::pair<const char*, std::function<void()>> caminos[] = {
         {"launch", [] { LanzadorCarrera::PrepararSiguienteCarrera(); }},
         {"--scene", [] { CatalogoEscenas::PrepararEscenaDirecta(); }},
-        {"paddock-sim race", [] { SimuladorCarrera::PrepararCarrera(Opciones({"race", "--car", "0"})); }},
+        {"paddock-sim race",
+         [] {
+             SimuladorCarrera::PrepararCarrera(Opciones({"race", "--car", "0"}));
+         }},
         {"paddock-sim training",
-         [] { SimuladorCarrera::PrepararCarrera(Opciones({"training", "--car", "1", "--circuit", "2", "--laps", "1"})); }},
+         [] {
+             SimuladorCarrera::PrepararCarrera(
+                 Opciones({"training", "--car", "1", "--circuit", "2", "--laps", "1"}));
+         }},
     };
     DatosPilotos::SetNombrePilotoPlayer("A. Prueba");
     DatosGenerales::SetIdiomaSeleccionadoGuardado(1);
@@ -75,8 +83,9 @@ TEST_F(PreparacionPrueba, ElIdiomaDelSimuladorEsElGuardadoSalvoQueSePidaOtro) {
         bool ingles;
     } casos[] = {
         {false, 1, nullptr, false},  // never established: the game starts in Spanish
-        {true, 1, nullptr, true},    {true, 0, nullptr, false}, {true, 7, nullptr, false},  // damaged: Spanish stays
-        {true, 1, "es", false},      {false, 0, "en", true},
+        {true, 1, nullptr, true},   {true, 0, nullptr, false},
+        {true, 7, nullptr, false},  // damaged: Spanish stays
+        {true, 1, "es", false},     {false, 0, "en", true},
     };
     for (const auto& caso : casos) {
         engine::PreferenceStore::SetCurrent(engine::PreferenceStore::OpenInMemory());
@@ -86,8 +95,8 @@ TEST_F(PreparacionPrueba, ElIdiomaDelSimuladorEsElGuardadoSalvoQueSePidaOtro) {
         std::vector<std::string> args = {"race", "--car", "0"};
         if (caso.opcion) args.insert(args.end(), {"--language", caso.opcion});
         SimuladorCarrera::PrepararCarrera(Opciones(args));
-        EXPECT_EQ(Ingles(), caso.ingles) << caso.establecido << " " << caso.guardado << " "
-                                         << (caso.opcion ? caso.opcion : "-");
+        EXPECT_EQ(Ingles(), caso.ingles)
+            << caso.establecido << " " << caso.guardado << " " << (caso.opcion ? caso.opcion : "-");
     }
 }
 
@@ -101,7 +110,8 @@ TEST_F(PreparacionPrueba, SinOpcionesLosNeumaticosYElEstiloSonLosDelJuego) {
         SimuladorCarrera::PrepararCarrera(Opciones({"race", "--car", "0"}));
         bool llueve = DatosGenerales::clima == Clima::lluvioso && DatosGenerales::lloviendo;
         (llueve ? lluvia : seco) = true;
-        EXPECT_EQ(DatosCoches::neumaticos_seleccionados, llueve ? TipoNeumatico::lluvia_extrema : TipoNeumatico::medios)
+        EXPECT_EQ(DatosCoches::neumaticos_seleccionados,
+                  llueve ? TipoNeumatico::lluvia_extrema : TipoNeumatico::medios)
             << "seed " << semilla;
         EXPECT_EQ(DatosGenerales::conduccion_seleccionada, TipoConduccion::apretar) << "seed " << semilla;
     }
@@ -110,7 +120,8 @@ TEST_F(PreparacionPrueba, SinOpcionesLosNeumaticosYElEstiloSonLosDelJuego) {
     DatosGenerales::conduccion_seleccionada = TipoConduccion::conservador;  // chosen earlier in this run
     SimuladorCarrera::PrepararCarrera(Opciones({"race", "--car", "0", "--tyres", "blandos"}));
     EXPECT_EQ(DatosCoches::neumaticos_seleccionados, TipoNeumatico::blandos);
-    EXPECT_EQ(DatosGenerales::conduccion_seleccionada, TipoConduccion::conservador) << "the career's style stays";
+    EXPECT_EQ(DatosGenerales::conduccion_seleccionada, TipoConduccion::conservador)
+        << "the career's style stays";
     SimuladorCarrera::PrepararCarrera(Opciones({"race", "--car", "0", "--style", "equilibrado"}));
     EXPECT_EQ(DatosGenerales::conduccion_seleccionada, TipoConduccion::equilibrado);
 }
