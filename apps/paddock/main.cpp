@@ -99,6 +99,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "paddock: %s\n", error.c_str());
         return 2;
     }
+    if (!options->scene.empty()) CatalogoEscenas::PrepararEscenaDirecta();
     game.LoadScene(first);
     return RunGame(game, *options, window);
 }

@@ -76,6 +76,7 @@ void Engine::SwitchScene() {
     pending_scene_.clear();
     std::unique_ptr<Scene> old = std::move(active_);
     active_ = std::make_unique<Scene>(name);
+    ++scene_loads_;
     for (auto& o : old->objects_) routines_.StopAllOf(o.get());
     for (Component* c : old->components_)
         if (c) DeliverDisable(*c);

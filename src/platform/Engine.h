@@ -62,6 +62,9 @@ public:
     Scene& activeScene() { return *active_; }
     const std::string& activeSceneName() const { return active_->name(); }
     std::string pendingScene() const { return pending_scene_; }
+    // How many scenes have been loaded so far: whoever keeps pointers into a scene from outside it
+    // sees by a change that they point into a scene that is gone.
+    std::uint64_t sceneLoads() const { return scene_loads_; }
     // Called after a scene has been built and awoken.
     void OnSceneLoaded(std::function<void(const std::string&)> listener);
 
@@ -131,6 +134,7 @@ private:
     std::unique_ptr<Scene> persistent_;
     std::string pending_scene_;
     std::vector<std::function<void(const std::string&)>> scene_loaded_;
+    std::uint64_t scene_loads_ = 0;
     std::vector<GameObject*> destroy_queue_;
     std::vector<Component*> component_destroy_queue_;
     int next_id_ = 1;

@@ -13,9 +13,18 @@ namespace {
 
 using Shape = Collider::WorldShape;
 
+// A ray that starts inside a volume does not see it (it sees what lies beyond), so a volume
+// overlapping the ray's origin can never hide the rest of the scene at distance 0.
+bool InsideBox(const Shape& b, const Vec3& rel) {
+    for (int i = 0; i < 3; ++i)
+        if (std::fabs(Vec3::Dot(b.axis[i], rel)) >= b.half[i]) return false;
+    return true;
+}
+
 bool RayBox(const Shape& b, const Vec3& o, const Vec3& d, float& dist, Vec3& normal) {
     float t_min = 0, t_max = std::numeric_limits<float>::max();
     Vec3 rel = o - b.center;
+    if (InsideBox(b, rel)) return false;
     Vec3 n_min{};
     for (int i = 0; i < 3; ++i) {
         float e = Vec3::Dot(b.axis[i], rel);
@@ -33,7 +42,7 @@ bool RayBox(const Shape& b, const Vec3& o, const Vec3& d, float& dist, Vec3& nor
         t_max = std::min(t_max, t2);
         if (t_min > t_max) return false;
     }
-    if (n_min.SqrLength() == 0) n_min = d * -1.0f;  // ray starts inside the box
+    if (n_min.SqrLength() == 0) n_min = d * -1.0f;  // ray starts on the box's surface
     dist = t_min;
     normal = n_min;
     return true;
@@ -43,6 +52,7 @@ bool RaySphere(const Shape& s, const Vec3& o, const Vec3& d, float& dist, Vec3& 
     Vec3 m = o - s.center;
     float b = Vec3::Dot(m, d);
     float c = m.SqrLength() - s.radius * s.radius;
+    if (c < 0) return false;  // starts inside
     if (c > 0 && b > 0) return false;
     float disc = b * b - c;
     if (disc < 0) return false;

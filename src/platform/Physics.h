@@ -28,6 +28,7 @@ public:
     static constexpr std::uint32_t kAllLayers = 0xFFFFFFFFu;
 
     // Nearest hit along the ray within `max_distance` on the layers in `layer_mask` (bit n = layer n).
+    // A volume the ray starts inside is not hit.
     bool Raycast(const Vec3& origin, const Vec3& direction, float max_distance, RaycastHit& hit,
                  std::uint32_t layer_mask = kAllLayers) const;
     // The same cast tried against `candidates` only, for a caller that knows no other volume can be

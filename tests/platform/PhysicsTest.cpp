@@ -53,6 +53,48 @@ TEST(Raycast, RotatedBoxesAreHitOnTheirOwnFaces) {
     EXPECT_NEAR(hit.point.x, -1.41421f, 1e-3) << "a corner of the turned box faces the ray";
 }
 
+TEST(Raycast, AVolumeTheRayStartsInsideIsNotHit) {
+    // A box and a ball, one turned, each with a ball 6 units beyond it along +z.
+    struct Caso {
+        const char* que;
+        bool caja;
+        float giro_y;
+        Vec3 origen;
+    };
+    const Caso casos[] = {
+        {"at the centre of a box", true, 0, {0, 0, 0}},
+        {"near a face of a box, heading out", true, 0, {0, 0, 1.9f}},
+        {"near the back face of a box, heading through it", true, 0, {0, 0, -1.9f}},
+        {"inside a turned box", true, 30, {0, 0, 0.5f}},
+        {"inside a ball", false, 0, {0, 0, -0.5f}},
+    };
+    for (const Caso& caso : casos) {
+        Engine e;
+        GameObject* inner = e.CreateObject("inner");
+        if (caso.caja)
+            Collider::AddBox(*inner, {3, 2, 4});
+        else
+            Collider::AddSphere(*inner, 1.5f);
+        inner->transform().SetEulerAngles({0, caso.giro_y, 0});
+        GameObject* beyond = e.CreateObject("beyond");
+        Collider::AddSphere(*beyond, 1);
+        beyond->transform().localPosition = {0, 0, 8};
+
+        RaycastHit hit;
+        ASSERT_TRUE(e.physics().Raycast(caso.origen, {0, 0, 1}, 20, hit)) << caso.que;
+        EXPECT_EQ(hit.gameObject, beyond) << caso.que;
+        EXPECT_NEAR(hit.distance, 7 - caso.origen.z, 1e-4) << caso.que;
+        Collider* among[] = {inner->GetComponent<Collider>(), beyond->GetComponent<Collider>()};
+        ASSERT_TRUE(e.physics().RaycastAmong(among, caso.origen, {0, 0, 1}, 20, hit)) << caso.que;
+        EXPECT_EQ(hit.gameObject, beyond) << caso.que;
+        beyond->SetActive(false);
+        EXPECT_FALSE(e.physics().Raycast(caso.origen, {0, 0, 1}, 20, hit)) << caso.que;
+        EXPECT_TRUE(e.physics().Raycast(caso.origen + Vec3{0, 0, -10}, {0, 0, 1}, 20, hit))
+            << caso.que << ": from outside it is hit";
+        EXPECT_EQ(hit.gameObject, inner) << caso.que;
+    }
+}
+
 TEST(Raycast, AmongCandidatesKeepsTheFullCastsRules) {
     // Two spheres at the same distance (the later one wins, as in the full cast), a nearer box that
     // is not a candidate, and a candidate on another layer.

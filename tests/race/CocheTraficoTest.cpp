@@ -83,13 +83,30 @@ TEST_F(TraficoPrueba, CocheDelanteSoloEnElMismoCarrilYAlAlcance) {
     Sondear(1);
     EXPECT_FALSE(escena_.coche(1).coche_delante) << "a car in the neighbouring lane does not slow the car";
 
-    EnRecta(2, 14.0f, 1, 50.0f);
-    escena_.coche(1).velocidad = 40.0f;  // probe of 10: the car 14 ahead is out of reach
+    EnRecta(2, 15.0f, 1, 50.0f);
+    escena_.coche(1).velocidad = 40.0f;  // probe of 10 from the nose: the car 15 ahead is out of reach
     Sondear(1);
     EXPECT_FALSE(escena_.coche(1).coche_delante);
     escena_.coche(1).velocidad = 70.0f;  // probe of 15
     Sondear(1);
     EXPECT_TRUE(escena_.coche(1).coche_delante);
+}
+
+TEST_F(TraficoPrueba, UnCocheQueSeSolapaNoEstaDelante) {
+    // Two computer cars in one lane whose volumes overlap must not hold each other back (each would
+    // follow the other down to the minimum speed for the rest of the race); a car just beyond the
+    // nose is still ahead.
+    const std::pair<float, bool> casos[] = {{0.0f, false}, {1.0f, false}, {2.0f, false}, {3.5f, false},
+                                            {5.0f, true}};
+    for (auto [separacion, delante] : casos) {
+        EnRecta(1, 0.0f, 1, 60.0f);
+        EnRecta(2, separacion, 1, 55.0f);
+        for (int i : {1, 2}) escena_.coche(i).tiempo_adelantamiento = 1e9f;
+        Sondear(1);
+        Sondear(2);
+        EXPECT_EQ(escena_.coche(1).coche_delante, delante) << "car 2 " << separacion << " ahead";
+        EXPECT_FALSE(escena_.coche(2).coche_delante) << "car 1 " << separacion << " behind";
+    }
 }
 
 TEST_F(TraficoPrueba, SeparacionMinimaFrenaHaciaDiezMenosQueElDeDelante) {

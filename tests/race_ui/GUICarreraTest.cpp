@@ -101,6 +101,32 @@ TEST_F(GUICarreraTest, TheStartAnnouncesLapOneAndNoPositionChange) {
     EXPECT_EQ(c.gui().array_posicion_actual[0], c.coche(0).posicion);
 }
 
+TEST_F(GUICarreraTest, TheLapLabelAndBannerStopAtTheLastLap) {
+    CargarSinMensaje();
+    int vueltas = DatosGenerales::numero_vueltas_circuito;
+    ASSERT_GT(vueltas, 1);
+    // The last lap is announced; the flag (one lap past it) changes neither the label nor the banner.
+    const struct {
+        int lap;
+        std::string etiqueta;
+        std::string banner;
+    } casos[] = {{vueltas, "Lap: " + std::to_string(vueltas) + " | " + std::to_string(vueltas),
+                  std::to_string(vueltas) + c.gui().ObtenerTerminacionOrdinalNumero(vueltas - 1) + " lap starts"},
+                 {vueltas + 1, "Lap: " + std::to_string(vueltas) + " | " + std::to_string(vueltas), ""},
+                 {vueltas + 2, "Lap: " + std::to_string(vueltas) + " | " + std::to_string(vueltas), ""}};
+    for (const auto& caso : casos) {
+        // The previous banner has closed (still before the start lights: no position messages).
+        c.mensajes().hud_mensaje->SetActive(false);
+        c.mensajes().mostrando_mensaje = false;
+        c.mensajes().guitext_texto_mensaje->text.clear();
+        c.game_logic().lap = caso.lap;
+        c.gui().tiempo_0 = 0.0f;
+        c.Frames(1);
+        EXPECT_EQ(c.Texto("HUD/Lap"), caso.etiqueta) << "lap " << caso.lap;
+        EXPECT_EQ(TextoBanner(), caso.banner) << "lap " << caso.lap;
+    }
+}
+
 TEST_F(GUICarreraTest, TheLapLabelOfTrainingHasNoTotal) {
     c.Cargar(true);
     c.Frames(2);

@@ -69,6 +69,7 @@ TEST(OpcionesSimulacion, EntradasMalasSeRechazanConUnMensaje) {
         {"race --car 0 --style 3", "--style"},
         {"race --car 0 --seed -4", "--seed"},
         {"race --car 0 --policy smart", "--policy"},
+        {"race --car 0 --language fr", "--language"},
         {"race --car 0 --laps 3", "not expected: 3 --laps"},
         {"race --car 0 --seed", "--seed: 1 required"},
         {"training --car 0 --laps 2", "--circuit"},
@@ -99,6 +100,9 @@ TEST(OpcionesSimulacion, EntradasBuenas) {
     EXPECT_EQ(o->semilla, 9u);
     EXPECT_TRUE(o->json);
     EXPECT_EQ(o->politica, OpcionesSimulacion::Politica::automatica);
+    EXPECT_FALSE(o->idioma.has_value());
+    EXPECT_EQ(Analizar("race --car 0 --language en", error)->idioma, 1);
+    EXPECT_EQ(Analizar("race --car 0 --language es", error)->idioma, 0);
     o = Analizar("training --car=1 --circuit 23 --laps 4 --tyres 5 --seed 010 --script " + kGolden + "guion_carrera.txt", error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->modo, OpcionesSimulacion::Modo::entrenamiento);
@@ -140,6 +144,63 @@ TEST_F(SimuladorPrueba, InformeDeUnaCarreraDeCampeonato) {
     EXPECT_NEAR(informe.game_seconds, static_cast<float>(informe.frames) / 60.0f, 0.05f);
     EXPECT_TRUE(std::any_of(informe.events.begin(), informe.events.end(), [](const auto& e) { return e.type == "pit"; }));
     EXPECT_NE(informe.ATabla().find("Singapur"), std::string::npos);
+}
+
+TEST_F(SimuladorPrueba, NingunCocheIAQuedaRetenidoVueltasDetras) {
+    // Seed 6 used to leave two computer cars holding each other at the minimum speed, 2.4 laps down.
+    InformeCarrera informe = Correr("race --car 0 --race 0 --seed 6");
+    ASSERT_EQ(informe.cars.size(), 20u);
+    int lider = 0;
+    for (const auto& c : informe.cars) lider = std::max(lider, c.distance);
+    for (const auto& c : informe.cars)
+        if (c.index > 0 && !c.engine_failed) {
+            EXPECT_LE(lider - c.distance, informe.nodes_per_lap * 5 / 4) << c.name;
+        }
+}
+
+TEST_F(SimuladorPrueba, LaPoliticaAutomaticaNoRompeElMotorEnUnaCarreraLarga) {
+    // Ten laps in the aggressive style used to break the engine at 387 s, and to need a stop for it.
+    InformeCarrera informe = Correr("race --car 0 --race 0 --seed 1 --style apretar --language en");
+    ASSERT_EQ(informe.laps, 10);
+    EXPECT_GT(informe.game_seconds, 600.0f);
+    EXPECT_FALSE(informe.cars[0].engine_failed);
+    for (const auto& e : informe.events) EXPECT_EQ(e.text.find("has broken the engine"), std::string::npos) << e.time;
+    EXPECT_LE(informe.cars[0].pit_stops, 2);
+}
+
+TEST_F(SimuladorPrueba, LosTextosDelInformeSiguenElIdiomaPedido) {
+    for (auto [idioma, vuelta] : {std::pair{"en", "1st lap starts"}, std::pair{"es", "1\u00aa vuelta "}}) {
+        InformeCarrera informe = Correr(std::string("training --car 0 --circuit 0 --laps 1 --language ") + idioma);
+        ASSERT_FALSE(informe.events.empty()) << idioma;
+        EXPECT_EQ(informe.events.front().text, vuelta) << idioma;
+    }
+}
+
+TEST_F(SimuladorPrueba, UnPasoDeEscenaDelGuionCambiaLaCarreraQueSeSigue) {
+    // The run and its player policy follow the race a script's scene step opens (they used to keep
+    // the unloaded race's components); a scene the simulator does not know leaves the race running.
+    TemporaryDirectory carpeta;
+    const struct {
+        const char* guion;
+        const char* escena;
+    } casos[] = {
+        {"frame 10 scene EscenaJuego_1\n", "EscenaJuego_1"},
+        {"frame 10 scene EscenaJuego_1\ntime 200 scene EscenaJuego_2\n", "EscenaJuego_2"},
+        {"time 30 scene EscenaInicio\n", "EscenaJuego_7"},
+    };
+    for (const auto& caso : casos) {
+        std::string ruta = (carpeta.path() / "guion.txt").string();
+        std::ofstream(ruta) << caso.guion;
+        std::string error;
+        auto opciones = Analizar("race --car 0 --race 7 --seed 3 --policy auto --script " + ruta, error);
+        ASSERT_TRUE(opciones) << error;
+        InformeCarrera informe;
+        EXPECT_EQ(SimuladorCarrera::Ejecutar(*opciones, informe, error), 0) << caso.guion << error;
+        EXPECT_EQ(informe.scene, caso.escena) << caso.guion;
+        EXPECT_EQ(informe.cars.size(), 20u) << caso.guion;
+        EXPECT_EQ(static_cast<int>(informe.lap_times.size()), informe.laps) << caso.guion;
+        EXPECT_GT(informe.player_position, 0) << caso.guion;
+    }
 }
 
 TEST_F(SimuladorPrueba, EntrenamientoSeRetiraTrasLasVueltasPedidas) {

@@ -18,6 +18,9 @@ public:
     static void SetPilotoContratado(int indice);
     static std::string GetNombrePilotoPlayer();
     static void SetNombrePilotoPlayer(const std::string& n);
+    // Refreshes `nombre_player_actual` from the stored name. The main menu does it as it opens and
+    // after a hire; every other way into a race (a launch straight into one, the simulator) does too.
+    static void ActualizarNombrePlayerActual();
     static std::string GetNombresPilotosIA(int indice);
     static void SetNombresPilotosIA(const std::string& n, int indice);
     static std::string GetNombrePilotoPorNombreCoche(const std::string& tag);

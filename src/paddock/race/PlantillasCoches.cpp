@@ -31,10 +31,10 @@ constexpr int kCapaCoches = 8;
 // endurance car is a little slower; the 2022 car a little quicker.
 constexpr std::array<float, 3> kVelocidadBase = {68.0f, 66.5f, 69.0f};
 constexpr std::array<float, 3> kVelocidadRotacion = {6.0f, 6.0f, 6.0f};
-// The contact volume: 2.2 wide, 1.2 high and 4.6 long. The probes ignore their own car's volume, so
-// the two front points sit at the cockpit: their sideways rays then see a car right alongside.
+// The contact volume: 2.2 wide, 1.2 high and 4.6 long. The two front probe points sit at the nose,
+// level with the front diagonal points: a car whose volume reaches over the nose is not "ahead".
 constexpr Vec3 kTamanoVolumen{2.2f, 1.2f, 4.6f};
-constexpr float kZPuntosFrontales = 0.6f;
+constexpr float kZPuntosFrontales = kTamanoVolumen.z / 2 - 0.1f;
 
 GameObject* Hijo(GameObject& padre, const std::string& nombre, const Vec3& posicion = {}, float giro_y = 0.0f) {
     GameObject* o = padre.engine().CreateObject(nombre, &padre);

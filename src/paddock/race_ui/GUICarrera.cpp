@@ -159,8 +159,8 @@ void GUICarrera::RefrescoSegundo() {
         ActualizarListadoLateral();
     else
         ActualizarTextoNeumaticosPlayer();
-    if (script_game_logic && script_game_logic->lap != lap_actual) {
-        lap_actual = script_game_logic->lap;
+    if (script_game_logic && LapMostrado() != lap_actual) {
+        lap_actual = LapMostrado();
         ActualizarTextoLap();
         if (script_mensajes_carrera)
             script_mensajes_carrera->MostrarNuevoMensaje(std::to_string(lap_actual) +
@@ -168,6 +168,12 @@ void GUICarrera::RefrescoSegundo() {
                                                              TextoJuego::mensajes_carrera_6,
                                                          0, 1);
     }
+}
+
+int GUICarrera::LapMostrado() const {
+    // The chequered flag counts one lap past the last: the race shows and announces no lap beyond it.
+    int lap = script_game_logic->lap;
+    return EsCarrera() ? std::min(lap, DatosGenerales::numero_vueltas_circuito) : lap;
 }
 
 void GUICarrera::ActualizarTextoLap() {

@@ -160,5 +160,7 @@ private:
     void ActualizarMensajePosicion(int p);
     float EfectoCuentakilometros(float v);
     void ActualizarTextoLap();
+    // The lap the label and the banner show: the controller's, but never past the race's last.
+    int LapMostrado() const;
     void AbrirMenu(bool estrategia, bool conduccion, bool ajustes, bool estado);
 };

@@ -21,12 +21,15 @@ void MenuEstrategiaNeumaticos::Start() {
     EstablecerConfiguracionInicial();
 }
 
-// Every pre-race visit starts from medium tyres, or full wets when the race starts in the rain.
 void MenuEstrategiaNeumaticos::EstablecerConfiguracionInicial() {
-    bool lluvia_en_salida = DatosGenerales::clima == Clima::lluvioso && DatosGenerales::lloviendo;
-    DatosCoches::neumaticos_seleccionados =
-        lluvia_en_salida ? TipoNeumatico::lluvia_extrema : TipoNeumatico::medios;
+    DatosCoches::neumaticos_seleccionados = NeumaticoPreseleccionado();
     ActualizarColoresBotonesSeleccionados();
+}
+
+// Medium tyres, or full wets when the race starts in the rain.
+TipoNeumatico MenuEstrategiaNeumaticos::NeumaticoPreseleccionado() {
+    bool lluvia_en_salida = DatosGenerales::clima == Clima::lluvioso && DatosGenerales::lloviendo;
+    return lluvia_en_salida ? TipoNeumatico::lluvia_extrema : TipoNeumatico::medios;
 }
 
 void MenuEstrategiaNeumaticos::ActualizarColoresBotonesSeleccionados() {

@@ -2,6 +2,7 @@
 #include <array>
 #include <functional>
 
+#include "career/TipoNeumatico.h"
 #include "platform/AudioSource.h"
 #include "platform/Color.h"
 #include "platform/Component.h"
@@ -26,5 +27,7 @@ public:
 
     void BotonSeleccionNeumaticos(int indice_neumatico);
     void EstablecerConfiguracionInicial();
+    // The compound every pre-race visit starts from, for the weather drawn for the race.
+    static TipoNeumatico NeumaticoPreseleccionado();
     void ActualizarColoresBotonesSeleccionados();
 };

@@ -1,5 +1,6 @@
 #include "scenes/CatalogoEscenas.h"
 
+#include "career/DatosPilotos.h"
 #include "platform/Engine.h"
 #include "scenes/ConstructorMenuPrincipal.h"
 #include "scenes/EscenaIntermediaIntersticial.h"
@@ -41,3 +42,7 @@ void CatalogoEscenas::Registrar(engine::Engine& engine) {
 }
 
 std::string CatalogoEscenas::EscenaInicial() { return LogicaEscenaPresentacion::kEscena; }
+void CatalogoEscenas::PrepararEscenaDirecta() {
+    TextoJuego::EstablecerIdiomaGuardado();
+    DatosPilotos::ActualizarNombrePlayerActual();
+}

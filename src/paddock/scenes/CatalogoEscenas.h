@@ -10,4 +10,7 @@ class CatalogoEscenas {
 public:
     static void Registrar(engine::Engine& engine);
     static std::string EscenaInicial();
+    // A scene opened by name at launch skips the launch scene and the main menu: this puts in place
+    // what they would have (the saved language, the player driver's name for the race messages).
+    static void PrepararEscenaDirecta();
 };

@@ -2,21 +2,26 @@
 
 #include "career/DatosCoches.h"
 #include "career/DatosGenerales.h"
+#include "career/DatosPilotos.h"
 #include "platform/Engine.h"
 #include "race/ClimaCarreraPrevia.h"
+#include "race_ui/MenuEstrategiaNeumaticos.h"
 #include "scenes/CambioEscenaMenu.h"
 #include "scenes/EscenaProvisional.h"
 #include "scenes/KitMenus.h"
 #include "texts/TextoJuego.h"
 
 void InicioCarreraProvisional::PrepararSiguienteCarrera() {
+    TextoJuego::EstablecerIdiomaGuardado();
+    DatosPilotos::ActualizarNombrePlayerActual();
     int coche = DatosCoches::GetCocheSeleccionado();
     if (DatosGenerales::modo == TipoModo::carrera && DatosGenerales::GetCarreraActual(coche) > 23)
         DatosGenerales::ReiniciarCampeonato(coche);
     DatosGenerales::EstablecerVueltasCarrera(DatosGenerales::GetCarreraActual(coche));
-    DatosCoches::neumaticos_seleccionados = TipoNeumatico::medios;
     DatosGenerales::conduccion_seleccionada = TipoConduccion::equilibrado;
     ClimaCarreraPrevia::SortearPlanMeteorologico();
+    // The tyres follow the weather just drawn, as the pre-race tyre panel preselects them.
+    DatosCoches::neumaticos_seleccionados = MenuEstrategiaNeumaticos::NeumaticoPreseleccionado();
 }
 
 void InicioCarreraProvisional::Start() {

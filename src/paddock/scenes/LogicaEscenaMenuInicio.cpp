@@ -11,14 +11,10 @@
 #include "scenes/CambioEscenaMenu.h"
 #include "texts/TextoJuego.h"
 
-void LogicaEscenaMenuInicio::PrepararNombrePiloto() {
-    DatosPilotos::nombre_player_actual = DatosPilotos::GetNombrePilotoPlayer();
-}
-
 void LogicaEscenaMenuInicio::Awake() {
     engine::Engine& e = engine::Engine::Get();
     DatosGenerales::venimos_de_configuracion_coche = false;
-    PrepararNombrePiloto();
+    DatosPilotos::ActualizarNombrePlayerActual();
     sonido_pulsacion_ = CambioEscenaMenu::BuscarPulsacion();
     e.clock().targetFrameRate = 60;
     if (!DatosGenerales::GetIdiomaEstablecido()) {

@@ -67,8 +67,6 @@ public:
     void ActualizarTituloModo();
     void ComprobarEstadoSlotsPatrocinadores();
 
-    // The player's driver as the next race will name it.
-    static void PrepararNombrePiloto();
 
 private:
     enum class Panel {

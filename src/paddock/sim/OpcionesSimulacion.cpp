@@ -12,6 +12,7 @@ const std::map<std::string, int> kNeumaticos = {
     {"super_blandos", 0},      {"blandos", 1},       {"medios", 2}, {"duros", 3},
     {"lluvia_intermedios", 4}, {"lluvia_extrema", 5}};
 const std::map<std::string, int> kConducciones = {{"conservador", 0}, {"equilibrado", 1}, {"apretar", 2}};
+const std::map<std::string, int> kIdiomas = {{"es", 0}, {"en", 1}};
 
 // What every run takes, whatever its subcommand.
 void OpcionesComunes(CLI::App& sub, OpcionesSimulacion& o, std::string& politica) {
@@ -21,10 +22,14 @@ void OpcionesComunes(CLI::App& sub, OpcionesSimulacion& o, std::string& politica
     sub.add_option("--difficulty", o.dificultad, "difficulty 0-2")->transform(CommandLine::Whole(0, 2));
     sub.add_option("--tyres", o.neumaticos,
                    "starting tyres 0-5 or super_blandos|blandos|medios|duros|"
-                   "lluvia_intermedios|lluvia_extrema")
+                   "lluvia_intermedios|lluvia_extrema (default medios, or lluvia_extrema when it rains "
+                   "at the start)")
         ->transform(CommandLine::Named(kNeumaticos, 5));
-    sub.add_option("--style", o.conduccion, "driving style 0-2 or conservador|equilibrado|apretar")
+    sub.add_option("--style", o.conduccion,
+                   "driving style 0-2 or conservador|equilibrado|apretar (default the career's)")
         ->transform(CommandLine::Named(kConducciones, 2));
+    sub.add_option("--language", o.idioma, "the report's texts: es|en (default the saved language)")
+        ->transform(CLI::CheckedTransformer(kIdiomas, CLI::ignore_case));
     sub.add_option("--seed", o.semilla, "the run seed (default 1)")->transform(CommandLine::WholeUnsigned());
     sub.add_option("--data-dir", o.directorio_datos, "the career to race in (default: a fresh one in memory)")
         ->check(CommandLine::NotEmpty());

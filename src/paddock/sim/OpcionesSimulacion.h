@@ -21,6 +21,8 @@ struct OpcionesSimulacion {
     std::optional<int> dificultad;
     std::optional<int> neumaticos;
     std::optional<int> conduccion;
+    // Language of the run's texts (0 Spanish, 1 English); empty: the saved one.
+    std::optional<int> idioma;
     std::uint64_t semilla = 1;
     std::string directorio_datos;
     Politica politica = Politica::automatica;

@@ -7,6 +7,7 @@
 #include "career/DatosCoches.h"
 #include "career/DatosEstadisticos.h"
 #include "career/DatosGenerales.h"
+#include "career/DatosPilotos.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
@@ -23,7 +24,9 @@
 #include "sim/PoliticaPiloto.h"
 #include "race_ui/EfectoMensajesCarrera.h"
 #include "race_ui/MensajesCarrera.h"
+#include "race_ui/MenuEstrategiaNeumaticos.h"
 #include "race_ui/Utilidades.h"
+#include "texts/TextoJuego.h"
 #include "track/Circuito.h"
 
 namespace {
@@ -106,10 +109,17 @@ void SimuladorCarrera::ReiniciarEstadoDeEjecucion() {
     DatosGenerales::temperatura_pista = DatosGenerales::porcentaje_pista_mojada = 0.0f;
     DatosGenerales::conduccion_seleccionada = TipoConduccion::apretar;
     DatosCoches::neumaticos_seleccionados = TipoNeumatico::super_blandos;
+    DatosPilotos::nombre_player_actual.clear();
+    TextoJuego::EstablecerIdioma(TextoJuego::idioma_espanol);
     Utilidades::cargando_escena = false;
 }
 
 void SimuladorCarrera::PrepararCarrera(const OpcionesSimulacion& o) {
+    // As the launch and the main menu: the saved language, unless the run asks for another, and the
+    // player driver's name for the race messages.
+    TextoJuego::EstablecerIdiomaGuardado();
+    if (o.idioma) TextoJuego::EstablecerIdioma(*o.idioma);
+    DatosPilotos::ActualizarNombrePlayerActual();
     DatosCoches::SetCocheSeleccionado(o.coche);
     if (Entrenamiento(o)) {
         DatosGenerales::modo = TipoModo::entrenamiento;
@@ -125,9 +135,12 @@ void SimuladorCarrera::PrepararCarrera(const OpcionesSimulacion& o) {
         DatosGenerales::EstablecerVueltasCarrera(DatosGenerales::GetCarreraActual(o.coche));
     }
     if (o.dificultad) DatosGenerales::SetDificultad(*o.dificultad);
-    if (o.neumaticos) DatosCoches::neumaticos_seleccionados = static_cast<TipoNeumatico>(*o.neumaticos);
+    // Without a style the career's stays, as the pre-race scene leaves it.
     if (o.conduccion) DatosGenerales::conduccion_seleccionada = static_cast<TipoConduccion>(*o.conduccion);
     ClimaCarreraPrevia::SortearPlanMeteorologico();
+    // Without tyres, the compound the pre-race tyre panel preselects for the weather just drawn.
+    DatosCoches::neumaticos_seleccionados = o.neumaticos ? static_cast<TipoNeumatico>(*o.neumaticos)
+                                                         : MenuEstrategiaNeumaticos::NeumaticoPreseleccionado();
 }
 
 int SimuladorCarrera::Ejecutar(const OpcionesSimulacion& opciones, InformeCarrera& informe, std::string& error) {
@@ -152,9 +165,8 @@ int SimuladorCarrera::Ejecutar(const OpcionesSimulacion& opciones, InformeCarrer
     informe.scene = Entrenamiento(opciones) ? DatosGenerales::CarreraEntrenamientoACargar()
                                             : DatosGenerales::CarreraACargar();
     engine.LoadScene(informe.scene);
-    engine::GameObject* logica = engine.Find("GameLogic");
-    GameLogic* game_logic = logica ? logica->GetComponent<GameLogic>() : nullptr;
-    if (!game_logic || !engine.Find("Waypoints")) {
+    GameLogic* game_logic = LogicaDeCarrera(engine);
+    if (!game_logic) {
         error = "the race scene " + informe.scene + " could not be built";
         return 1;
     }
@@ -162,6 +174,7 @@ int SimuladorCarrera::Ejecutar(const OpcionesSimulacion& opciones, InformeCarrer
     PoliticaPiloto politica(opciones.politica == OpcionesSimulacion::Politica::automatica);
     Observador observador;
     std::vector<std::string> volcados;
+    std::uint64_t escena = engine.sceneLoads();
     while (!game_logic->final_carrera && !engine.quitRequested() && engine.clock().frameCount() < kFramesMaximos) {
         engine.Step();
         if (guion) {
@@ -169,6 +182,20 @@ int SimuladorCarrera::Ejecutar(const OpcionesSimulacion& opciones, InformeCarrer
             // A script's "dump" goes to the error stream, out of the report's way.
             for (const std::string& volcado : volcados) std::fputs(volcado.c_str(), stderr);
             volcados.clear();
+        }
+        if (engine.sceneLoads() != escena) {
+            // A script's scene step replaced the race: the run follows the race it opened, and the
+            // report is that race's.
+            escena = engine.sceneLoads();
+            game_logic = LogicaDeCarrera(engine);
+            if (!game_logic) {
+                error = "the script left the race for the scene " + engine.activeSceneName() + ", which is no race";
+                return 1;
+            }
+            informe.scene = engine.activeSceneName();
+            informe.events.clear();
+            informe.lap_times.clear();
+            observador = Observador{};
         }
         politica.Aplicar(engine);
         observador.Observar(engine, *game_logic, informe);
@@ -188,6 +215,12 @@ int SimuladorCarrera::Ejecutar(const OpcionesSimulacion& opciones, InformeCarrer
         return 1;
     }
     return 0;
+}
+
+GameLogic* SimuladorCarrera::LogicaDeCarrera(engine::Engine& engine) {
+    engine::GameObject* logica = engine.Find("GameLogic");
+    GameLogic* game_logic = logica ? logica->GetComponent<GameLogic>() : nullptr;
+    return game_logic && engine.Find("Waypoints") ? game_logic : nullptr;
 }
 
 void SimuladorCarrera::CompletarInforme(engine::Engine& engine, GameLogic& game_logic,

@@ -22,10 +22,14 @@ public:
 
     // Puts the per-run career fields back as a freshly started game has them (tests share it).
     static void ReiniciarEstadoDeEjecucion();
+    // Prepares the run in the current store as the launch, the main menu and the pre-race scene
+    // would, with the options' choices in place of the player's.
+    static void PrepararCarrera(const OpcionesSimulacion& opciones);
 
 private:
     static bool AbrirCarrera(const OpcionesSimulacion& opciones, std::string& error);
-    static void PrepararCarrera(const OpcionesSimulacion& opciones);
+    // The race controller of the loaded scene, or nothing when the scene is no race.
+    static GameLogic* LogicaDeCarrera(engine::Engine& engine);
     static void CompletarInforme(engine::Engine& engine, GameLogic& game_logic, const OpcionesSimulacion& opciones,
                                  InformeCarrera& informe);
 };

@@ -1,5 +1,6 @@
 #include "texts/TextoJuego.h"
 
+#include "career/DatosGenerales.h"
 #include "career/TipoNeumatico.h"
 
 void TextoJuego::EstablecerIdioma(int indice_idioma) {
@@ -10,6 +11,10 @@ void TextoJuego::EstablecerIdioma(int indice_idioma) {
 #include "texts/TextoJuego.def"
 #undef TEXTO
 #undef TEXTO_DE
+}
+
+void TextoJuego::EstablecerIdiomaGuardado() {
+    if (DatosGenerales::GetIdiomaEstablecido()) EstablecerIdioma(DatosGenerales::GetIdiomaSeleccionadoGuardado());
 }
 
 std::string TextoJuego::GetNombreNeumaticoSeleccionado(int indice_neumatico) {

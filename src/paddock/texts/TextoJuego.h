@@ -19,6 +19,9 @@ public:
     // Copies language `indice_idioma` (0 or 1) into every current text. Any other value changes
     // nothing, so a damaged saved language can never empty the screens.
     static void EstablecerIdioma(int indice_idioma);
+    // The saved language, once the player has established one, as the launch applies it; until then
+    // the language in force stays.
+    static void EstablecerIdiomaGuardado();
     // Current name of a TipoNeumatico value (0-5); empty for any other value.
     static std::string GetNombreNeumaticoSeleccionado(int indice_neumatico);
 
