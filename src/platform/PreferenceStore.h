@@ -68,6 +68,15 @@ public:
     // Replaces every key with `entries` in one transaction: all or nothing.
     bool ReplaceAll(const std::vector<PreferenceEntry>& entries);
 
+    // Gathers every following write (of any kind, SetMany included) into one transaction, so a
+    // change made of many calls is in the file wholly or not at all, even if the process dies in
+    // between. Reads see the new values at once. Commit writes them; Rollback (or a failed
+    // commit) puts the old values back. See StoreTransaction for the scoped form.
+    bool BeginTransaction();
+    bool CommitTransaction();
+    void RollbackTransaction();
+    bool inTransaction() const { return in_transaction_; }
+
     // Folds the write-ahead log into the main file, so the file alone holds the whole career.
     bool Checkpoint();
     // The file, empty for an in-memory store.
@@ -89,6 +98,7 @@ private:
     bool Transaction(const std::function<bool()>& body);
     void Fail(std::string_view what);
     void Remember(std::string_view key, const PreferenceValue& value);
+    void Journal(std::string_view key);
 
     sqlite3* db_ = nullptr;
     std::filesystem::path file_;
@@ -99,6 +109,11 @@ private:
     SqliteStatement rollback_;
     std::string last_error_;
     std::string sqlite_error_;
+    // The open transaction: the values the keys it wrote held before (empty: absent), and whether
+    // a write inside it failed.
+    bool in_transaction_ = false;
+    bool transaction_failed_ = false;
+    std::unordered_map<std::string, std::optional<PreferenceValue>> journal_;
 
     friend class PreferenceStoreOpener;
 };

@@ -13,6 +13,7 @@
 #include "TemporaryDirectory.h"
 #include "platform/DataDirectory.h"
 #include "platform/PreferenceStore.h"
+#include "platform/StoreTransaction.h"
 
 using engine::PreferenceEntry;
 using engine::PreferenceStore;
@@ -96,6 +97,40 @@ TEST(PreferenceStore, ABatchIsAllOrNothing) {
 
     EXPECT_TRUE(store->ReplaceAll({{"c", 3.5f}, {"d", std::string("x")}}));
     EXPECT_EQ((std::vector<PreferenceEntry>{{"c", 3.5f}, {"d", std::string("x")}}), store->Entries());
+}
+
+// Single writes and batches inside an open transaction reach the file together or not at all; a
+// rollback (or a failed write inside) gives the old values back to the running game too.
+TEST(PreferenceStore, ATransactionGathersEveryWriteUntilItsCommit) {
+    TemporaryDirectory dir;
+    auto file = dir.path() / "career.db";
+    auto store = OpenAt(file);
+    store->SetInt("money", 100);
+    {
+        engine::StoreTransaction t(*store);
+        store->SetInt("money", 200);
+        store->SetMany({{"counter", 3}, {"wear", 9}});
+        EXPECT_EQ(store->GetInt("money"), 200);  // reads see the change at once
+    }  // no commit: rolled back
+    EXPECT_EQ(store->GetInt("money"), 100);
+    EXPECT_FALSE(store->Find("counter"));
+    {
+        engine::StoreTransaction t(*store);
+        store->SetInt("money", 300);
+        EXPECT_FALSE(store->SetMany({{"x", std::numeric_limits<float>::quiet_NaN()}}));
+        EXPECT_FALSE(t.Commit());  // a failed write inside fails the whole transaction
+    }
+    EXPECT_EQ(store->GetInt("money"), 100);
+    {
+        engine::StoreTransaction t(*store);
+        store->SetInt("money", 400);
+        store->SetMany({{"counter", 4}});
+        EXPECT_TRUE(t.Commit());
+    }
+    store.reset();
+    store = OpenAt(file);
+    EXPECT_EQ(store->GetInt("money"), 400);
+    EXPECT_EQ(store->GetInt("counter"), 4);
 }
 
 // The child writes and then kills itself without any clean-up; every write must be in the file.
