@@ -125,6 +125,30 @@ std::vector<float> Murmur(SoundSynth& s, float seconds, float cutoff, float gust
     return b;
 }
 
+// A calm loop for the menus: four soft chords over a bass line, a bell arpeggio on top. Each chord
+// lasts two seconds; the tail is folded into the start so the loop has no seam.
+std::vector<float> MenuMusic(SoundSynth& s) {
+    constexpr float kChord = 2.0f;
+    constexpr float kFold = 0.5f;
+    const float chords[4][3] = {{261.63f, 329.63f, 392.0f},
+                                {220.0f, 261.63f, 329.63f},
+                                {174.61f, 220.0f, 261.63f},
+                                {196.0f, 246.94f, 293.66f}};
+    auto b = s.Silence(4 * kChord + kFold);
+    for (int c = 0; c < 4; ++c) {
+        float at = kChord * static_cast<float>(c);
+        for (float f : chords[c]) s.AddTone(b, at, kChord + kFold, f, 0.12f, 0.6f, 0.15f);
+        s.AddTone(b, at, kChord, chords[c][0] / 2, 0.22f, 1.2f, 0.02f);
+        for (int k = 0; k < 8; ++k) {
+            float note = chords[c][k % 3] * (k >= 4 ? 4.0f : 2.0f);
+            Bell(s, b, at + 0.25f * static_cast<float>(k), note, 0.06f, 6, 0.6f);
+        }
+    }
+    s.LowPass(b, 3000);
+    s.MakeLoop(b, kFold);
+    return b;
+}
+
 std::vector<float> Finish(std::vector<float> b, SoundSynth& s, float peak, bool loop) {
     SoundSynth::Normalize(b, peak);
     if (!loop) s.Declick(b);
@@ -149,6 +173,7 @@ std::vector<AudioClip> SoundLibrary::Build() {
     clips.push_back(Clip(kAmbience0, Finish(Murmur(s, 3.0f, 900, 0.4f), s, 0.35f, true)));
     clips.push_back(Clip(kAmbience1, Finish(Murmur(s, 4.0f, 2500, 0.15f), s, 0.25f, true)));
     clips.push_back(Clip(kWind, Finish(Murmur(s, 4.0f, 350, 0.25f), s, 0.5f, true)));
+    clips.push_back(Clip(kMenuMusic, Finish(MenuMusic(s), s, 0.6f, true)));
     return clips;
 }
 

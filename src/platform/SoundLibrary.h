@@ -24,6 +24,7 @@ public:
     static constexpr const char* kAmbience0 = "Sonidos/Ambiente0";
     static constexpr const char* kAmbience1 = "Sonidos/Ambiente1";
     static constexpr const char* kWind = "Sonidos/Viento";
+    static constexpr const char* kMenuMusic = "Sonidos/MusicaMenus";
 
     static constexpr int kSampleRate = 22050;
 

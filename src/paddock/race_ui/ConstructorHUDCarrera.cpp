@@ -8,7 +8,7 @@
 #include "race/GestionadorSalida.h"
 #include "race_ui/ControlCamara.h"
 #include "race_ui/EfectoMensajesCarrera.h"
-#include "race_ui/ElementosGUI.h"
+#include "art/ElementosGUI.h"
 #include "race_ui/GUICarrera.h"
 #include "race_ui/GestionadorHUDPlayer.h"
 #include "race_ui/IndicadorProgresoCambioRuedas.h"

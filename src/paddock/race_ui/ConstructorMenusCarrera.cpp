@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/GameObject.h"
-#include "race_ui/ElementosGUI.h"
+#include "art/ElementosGUI.h"
 #include "race_ui/GUICarrera.h"
 #include "race_ui/MensajeCentralInformacion.h"
 #include "race_ui/MenuAbandonarEtapa.h"

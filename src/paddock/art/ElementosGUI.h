@@ -9,7 +9,7 @@
 #include "platform/RectTransform.h"
 #include "platform/Text.h"
 
-// Small factories for the interface objects the race screens are made of. Every element is a
+// Small factories for the interface objects the race and menu screens are made of. Every element is a
 // child object with a RectTransform placed at an anchor of its parent (reference frame 1920x1080).
 class ElementosGUI {
 public:

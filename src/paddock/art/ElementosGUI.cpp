@@ -1,4 +1,4 @@
-#include "race_ui/ElementosGUI.h"
+#include "art/ElementosGUI.h"
 
 #include <utility>
 
