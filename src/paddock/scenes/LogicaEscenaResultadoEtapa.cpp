@@ -7,7 +7,8 @@
 #include "platform/Engine.h"
 #include "race/Cronometro.h"
 #include "race_ui/Utilidades.h"
-#include "scenes/FormatoMiles.h"
+#include "scenes/FormatoDinero.h"
+#include "scenes/HUDDinero.h"
 #include "texts/TextoJuego.h"
 
 namespace {
@@ -20,7 +21,7 @@ void Mostrar(engine::GameObject* o, bool visible) {
 }
 
 std::string Dinero(int valor) {
-    return FormatoMiles::Formatear(valor);
+    return FormatoDinero::Miles(valor);
 }
 
 const std::string& TituloLogro(int a) {
@@ -64,7 +65,7 @@ void LogicaEscenaResultadoEtapa::Start() {
     AjustarGUI();
     if (Entrenamiento()) return;
     AjustarGUIMenuFinalCampeonato();
-    ActualizarHUDDinero();
+    if (script_hud_dinero) script_hud_dinero->ActualizarHUDDinero(false);
 }
 
 void LogicaEscenaResultadoEtapa::AjustarGUI() {
@@ -100,13 +101,6 @@ void LogicaEscenaResultadoEtapa::AjustarGUIMenuFinalCampeonato() {
     Mostrar(icono_campeonato_no_ganado, !campeon);
     Poner(guitext_valor_recompensa_campeonato_ganado, campeon ? Dinero(DatosGenerales::dinero_campeonato_ganado) : "0");
     Poner(guitext_valor_recompensa_campeonato_finalizado, Dinero(resultado.dinero_campeonato_finalizado));
-}
-
-void LogicaEscenaResultadoEtapa::ActualizarHUDDinero() {
-    if (!guitext_dinero) return;
-    int dinero = DatosGenerales::GetDinero();
-    guitext_dinero->text = Dinero(dinero);
-    guitext_dinero->color = dinero < 0 ? engine::Color::FromRgb(235, 60, 50) : engine::Color::White();
 }
 
 void LogicaEscenaResultadoEtapa::GestionarGUIActivos(bool activar_menu_principal, bool activar_menu_final_campeonato,

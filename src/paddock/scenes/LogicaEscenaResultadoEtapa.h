@@ -11,6 +11,7 @@
 #include "scenes/LiquidacionCarrera.h"
 
 class GestionLogrosDesbloqueados;
+class HUDDinero;
 
 // The race result scene's controller: settles the race (LiquidacionCarrera), fills the result and
 // end-of-championship panels, and walks the player on with Continue: result, the end of the
@@ -57,7 +58,7 @@ public:
     engine::GameObject* icono_campeonato_ganado = nullptr;
     engine::GameObject* icono_campeonato_no_ganado = nullptr;
     // The money counter of the top bar, refreshed without animation once the money is booked.
-    engine::Text* guitext_dinero = nullptr;
+    HUDDinero* script_hud_dinero = nullptr;
     // The titles of the achievements this screen unlocked.
     engine::Text* guitext_logros_conseguidos = nullptr;
     GestionLogrosDesbloqueados* script_gestion_logros_desbloqueados = nullptr;
@@ -77,5 +78,4 @@ public:
 
 private:
     bool Entrenamiento() const;
-    void ActualizarHUDDinero();
 };
