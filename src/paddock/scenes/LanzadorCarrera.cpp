@@ -5,6 +5,7 @@
 #include "platform/Engine.h"
 #include "race/ClimaCarreraPrevia.h"
 #include "race_ui/Utilidades.h"
+#include "scenes/LiquidacionCarrera.h"
 #include "texts/TextoJuego.h"
 
 void LanzadorCarrera::PrepararSiguienteCarrera() {
@@ -20,5 +21,7 @@ void LanzadorCarrera::PrepararSiguienteCarrera() {
 
 void LanzadorCarrera::Start() {
     PrepararSiguienteCarrera();
+    int coche = DatosCoches::GetCocheSeleccionado();
+    LiquidacionCarrera::MarcarCarreraEnJuego(TipoModo::carrera, coche, DatosGenerales::GetCarreraActual(coche));
     StartRoutine(Utilidades::CargarEscena(DatosGenerales::CarreraACargar(), retardo));
 }

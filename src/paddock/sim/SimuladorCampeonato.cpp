@@ -42,8 +42,9 @@ bool EsCarrera(const std::string& escena) {
 // One run: which scene is on, how long it has been on, and what the player has done there.
 class Conductor {
 public:
-    Conductor(engine::Engine& engine, const OpcionesCampeonato& o, InformeCampeonato& informe, int carreras)
-        : engine_(engine), opciones_(o), informe_(informe), carreras_(carreras) {}
+    Conductor(engine::Engine& engine, const OpcionesCampeonato& o, InformeCampeonato& informe, int carreras,
+              SimuladorCampeonato::Tiempos* tiempos)
+        : engine_(engine), opciones_(o), informe_(informe), carreras_(carreras), tiempos_(tiempos) {}
 
     // Runs until the player is back at the main menu after the last race. False with `error`.
     bool Jugar(std::string& error) {
@@ -56,12 +57,24 @@ public:
             }
             Actuar();
             if (terminado_) break;
-            engine_.Step();
+            Paso();
         }
         return true;
     }
 
 private:
+    void Paso() {
+        if (!tiempos_) {
+            engine_.Step();
+            return;
+        }
+        bool carrera = EsCarrera(escena_) || EsCarrera(engine_.pendingScene());
+        auto inicio = std::chrono::steady_clock::now();
+        engine_.Step();
+        double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+        (carrera ? tiempos_->carreras : tiempos_->menus) += s;
+    }
+
     int Limite() const {
         return EsCarrera(escena_) ? static_cast<int>(SimuladorCarrera::kFramesMaximos) : SimuladorCampeonato::kFramesMaximosMenu;
     }
@@ -174,6 +187,7 @@ private:
     const OpcionesCampeonato& opciones_;
     InformeCampeonato& informe_;
     int carreras_;
+    SimuladorCampeonato::Tiempos* tiempos_;
     std::string escena_;
     std::string escena_carrera_;
     int frames_escena_ = 0;
@@ -216,7 +230,8 @@ void SimuladorCampeonato::ReiniciarEstadoDeEjecucion() {
     DatosGenerales::gastos_actuales_equipo = 0;
 }
 
-int SimuladorCampeonato::Ejecutar(const OpcionesCampeonato& opciones, InformeCampeonato& informe, std::string& error) {
+int SimuladorCampeonato::Ejecutar(const OpcionesCampeonato& opciones, InformeCampeonato& informe, std::string& error,
+                                  Tiempos* tiempos) {
     auto inicio = std::chrono::steady_clock::now();
     if (!AbrirCarrera(opciones, error)) return 2;
     ReiniciarEstadoDeEjecucion();
@@ -231,7 +246,7 @@ int SimuladorCampeonato::Ejecutar(const OpcionesCampeonato& opciones, InformeCam
     informe.seed = opciones.semilla;
     informe.car = opciones.coche;
     informe.difficulty = opciones.dificultad.value_or(DatosGenerales::GetDificultad());
-    Conductor conductor(engine, opciones, informe, opciones.carreras.value_or(restantes));
+    Conductor conductor(engine, opciones, informe, opciones.carreras.value_or(restantes), tiempos);
     engine.LoadScene(kMenuPrincipal);
     bool completo = conductor.Jugar(error);
     Clasificacion(opciones.coche, informe);

@@ -14,8 +14,15 @@ class Engine;
 // the car there (and back), main menu. The same seed and store give the same report.
 class SimuladorCampeonato {
 public:
+    // Wall seconds of the frames spent in races (building them included) and in every other scene.
+    struct Tiempos {
+        double carreras = 0.0;
+        double menus = 0.0;
+    };
+
     // Exit status: 0 done, 1 the run could not be completed, 2 bad input (message in `error`).
-    static int Ejecutar(const OpcionesCampeonato& opciones, InformeCampeonato& informe, std::string& error);
+    static int Ejecutar(const OpcionesCampeonato& opciones, InformeCampeonato& informe, std::string& error,
+                        Tiempos* tiempos = nullptr);
 
     // Frames a menu scene may take before the run gives up on it (a flow that never moves on).
     static constexpr int kFramesMaximosMenu = 60 * 120;
