@@ -120,4 +120,8 @@ TEST_F(EscenasCampeonato, ReabrirElResultadoNoLiquidaOtraVez) {
     EXPECT_EQ(DatosGenerales::GetDinero(), dinero);
     EXPECT_EQ(DatosGenerales::GetCarreraActual(0), 3);
     EXPECT_EQ(prueba_.automatizacion().TextAt(kGui + "MenuPrincipal/Carrera/ValorCabeceraEtapaMundial"), "Brasil(3)");
+    // Nor does it unlock achievements: Continue leaves at once.
+    ASSERT_TRUE(prueba_.Pulsar(kGui + "BarraInferior/BotonContinuar"));
+    EXPECT_FALSE(Visible("PanelLogroConseguido"));
+    EXPECT_FALSE(DatosEstadisticos::GetLogrosDesbloqueados(0, 0));
 }

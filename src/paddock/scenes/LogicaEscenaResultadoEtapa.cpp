@@ -60,6 +60,9 @@ void LogicaEscenaResultadoEtapa::Awake() {
 void LogicaEscenaResultadoEtapa::Start() {
     resultado = LiquidacionCarrera::Liquidar(engine::Engine::Get().random());
     ir_a_escena_coche = resultado.ir_a_escena_coche;
+    // Achievements are earned by a race settled here: a result opened again, or with no race run,
+    // must not unlock anything from stale hand-over fields.
+    if (!resultado.reservada) activar_comprobacion_logros = false;
     final_campeonato = resultado.final_campeonato;
     texto_tiempo_etapa_mundial = Cronometro::FormatearTiempo(DatosGenerales::mejor_tiempo_vuelta);
     AjustarGUI();
