@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -24,7 +25,9 @@ public:
     float masterVolume = 1.0f;
 
     void AddClip(AudioClip clip);
-    // The clip of that name, or null when the library has none.
+    // A clip made only when it is first asked for, so start-up pays for no sound it does not play.
+    void AddClipBuilder(const std::string& name, std::function<AudioClip()> builder);
+    // The clip of that name (made now if it was only promised), or null when the library has none.
     const AudioClip* Clip(const std::string& name) const;
     float ClipLength(const std::string& name) const;
 
@@ -38,7 +41,8 @@ public:
     std::size_t oneShotCount() const { return one_shots_.size(); }
 
 private:
-    std::map<std::string, AudioClip> clips_;
+    mutable std::map<std::string, AudioClip> clips_;
+    mutable std::map<std::string, std::function<AudioClip()>> builders_;
     std::vector<AudioSource*> sources_;
     std::vector<OneShot> one_shots_;
 };

@@ -50,12 +50,14 @@ void Automation::StepSeconds(float seconds, int max_frames) {
 }
 
 std::string Automation::DumpUi() const {
-    std::string out;
+    std::string out = "scene " + engine_.activeSceneName() + "\n";
     for (GameObject* o : engine_.AllObjects()) {
         if (!o->activeInHierarchy() || o->destroyed()) continue;
         std::string path = o->path();
         out += "object " + path + "\n";
         if (Text* t = o->GetComponent<Text>(); t && t->enabled()) out += "text " + path + ": " + Escape(t->text) + "\n";
+        if (Button* b = o->GetComponent<Button>(); b && b->enabled())
+            out += "button " + path + (b->canPress() ? ": interactable\n" : ": inert\n");
     }
     return out;
 }

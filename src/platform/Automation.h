@@ -21,8 +21,9 @@ public:
     void StepFrames(int frames);
     // Runs frames until `seconds` of game time have passed (at most `max_frames`).
     void StepSeconds(float seconds, int max_frames = 10'000'000);
-    // Every shown object ("object PATH") and every visible text ("text PATH: CONTENT", line breaks
-    // written as \n), one per line, in creation order.
+    // The active scene ("scene NAME") first, then every shown object ("object PATH"), every visible
+    // text ("text PATH: CONTENT", line breaks written as \n) and every shown button ("button PATH:
+    // interactable" or "button PATH: inert"), one per line, in creation order.
     std::string DumpUi() const;
 
 private:

@@ -156,30 +156,55 @@ std::vector<float> Finish(std::vector<float> b, SoundSynth& s, float peak, bool 
 }
 }  // namespace
 
+namespace {
+// Each sound has its own synthesiser, seeded by its place in the list, so a sound comes out the
+// same whichever is made first.
+struct Recipe {
+    const char* name;
+    std::vector<float> (*make)(SoundSynth&);
+};
+
+const std::vector<Recipe>& Recipes() {
+    static const std::vector<Recipe> all = {
+        {SoundLibrary::kClick, [](SoundSynth& s) { return Finish(ClickSound(s), s, 0.7f, false); }},
+        {SoundLibrary::kCashRegister, [](SoundSynth& s) { return Finish(CashRegister(s), s, 0.8f, false); }},
+        {SoundLibrary::kPurchase,
+         [](SoundSynth& s) { return Finish(Arpeggio(s, {523.25f, 659.25f, 783.99f}, 0.08f, 0.35f, 7), s, 0.8f, false); }},
+        {SoundLibrary::kMessage,
+         [](SoundSynth& s) { return Finish(Arpeggio(s, {880.0f, 1318.5f}, 0.12f, 0.5f, 5), s, 0.7f, false); }},
+        {SoundLibrary::kAchievement,
+         [](SoundSynth& s) {
+             return Finish(Arpeggio(s, {523.25f, 659.25f, 783.99f, 1046.5f}, 0.11f, 0.9f, 3), s, 0.85f, false);
+         }},
+        {SoundLibrary::kWarning, [](SoundSynth& s) { return Finish(Warning(s), s, 0.75f, false); }},
+        {SoundLibrary::kStartLights, [](SoundSynth& s) { return Finish(StartLight(s), s, 0.75f, true); }},
+        {SoundLibrary::kEngine, [](SoundSynth& s) { return Finish(EngineNote(s, 110.0f, 1.0f, 0.5f), s, 0.8f, true); }},
+        {SoundLibrary::kTyreSqueal, [](SoundSynth& s) { return Finish(Squeal(s), s, 0.6f, true); }},
+        {SoundLibrary::kField, [](SoundSynth& s) { return Finish(Field(s), s, 0.6f, true); }},
+        {SoundLibrary::kAmbience0, [](SoundSynth& s) { return Finish(Murmur(s, 3.0f, 900, 0.4f), s, 0.35f, true); }},
+        {SoundLibrary::kAmbience1, [](SoundSynth& s) { return Finish(Murmur(s, 4.0f, 2500, 0.15f), s, 0.25f, true); }},
+        {SoundLibrary::kWind, [](SoundSynth& s) { return Finish(Murmur(s, 4.0f, 350, 0.25f), s, 0.5f, true); }},
+        {SoundLibrary::kMenuMusic, [](SoundSynth& s) { return Finish(MenuMusic(s), s, 0.6f, true); }},
+    };
+    return all;
+}
+
+AudioClip Make(std::size_t index) {
+    const Recipe& r = Recipes()[index];
+    SoundSynth s(SoundLibrary::kSampleRate, 2024 + index);
+    return Clip(r.name, r.make(s));
+}
+}  // namespace
+
 std::vector<AudioClip> SoundLibrary::Build() {
-    SoundSynth s(kSampleRate, 2024);
     std::vector<AudioClip> clips;
-    clips.push_back(Clip(kClick, Finish(ClickSound(s), s, 0.7f, false)));
-    clips.push_back(Clip(kCashRegister, Finish(CashRegister(s), s, 0.8f, false)));
-    clips.push_back(Clip(kPurchase, Finish(Arpeggio(s, {523.25f, 659.25f, 783.99f}, 0.08f, 0.35f, 7), s, 0.8f, false)));
-    clips.push_back(Clip(kMessage, Finish(Arpeggio(s, {880.0f, 1318.5f}, 0.12f, 0.5f, 5), s, 0.7f, false)));
-    clips.push_back(
-        Clip(kAchievement, Finish(Arpeggio(s, {523.25f, 659.25f, 783.99f, 1046.5f}, 0.11f, 0.9f, 3), s, 0.85f, false)));
-    clips.push_back(Clip(kWarning, Finish(Warning(s), s, 0.75f, false)));
-    clips.push_back(Clip(kStartLights, Finish(StartLight(s), s, 0.75f, true)));
-    clips.push_back(Clip(kEngine, Finish(EngineNote(s, 110.0f, 1.0f, 0.5f), s, 0.8f, true)));
-    clips.push_back(Clip(kTyreSqueal, Finish(Squeal(s), s, 0.6f, true)));
-    clips.push_back(Clip(kField, Finish(Field(s), s, 0.6f, true)));
-    clips.push_back(Clip(kAmbience0, Finish(Murmur(s, 3.0f, 900, 0.4f), s, 0.35f, true)));
-    clips.push_back(Clip(kAmbience1, Finish(Murmur(s, 4.0f, 2500, 0.15f), s, 0.25f, true)));
-    clips.push_back(Clip(kWind, Finish(Murmur(s, 4.0f, 350, 0.25f), s, 0.5f, true)));
-    clips.push_back(Clip(kMenuMusic, Finish(MenuMusic(s), s, 0.6f, true)));
+    for (std::size_t i = 0; i < Recipes().size(); ++i) clips.push_back(Make(i));
     return clips;
 }
 
 void SoundLibrary::RegisterAll(AudioSystem& audio) {
     if (audio.Clip(kClick)) return;
-    for (auto& c : Build()) audio.AddClip(std::move(c));
+    for (std::size_t i = 0; i < Recipes().size(); ++i) audio.AddClipBuilder(Recipes()[i].name, [i] { return Make(i); });
 }
 
 }  // namespace engine

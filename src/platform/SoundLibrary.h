@@ -30,7 +30,8 @@ public:
 
     // Every sound, built fresh (about a tenth of a second of work).
     static std::vector<AudioClip> Build();
-    // Adds every sound to the clip library (once; later calls do nothing).
+    // Adds every sound to the clip library, each made when first asked for (once; later calls do
+    // nothing).
     static void RegisterAll(AudioSystem& audio);
 };
 

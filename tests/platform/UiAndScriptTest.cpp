@@ -68,7 +68,11 @@ TEST(Automation, PressesOnlyShownInteractableButtonsAndDumpsVisibleTexts) {
     EXPECT_FALSE(hooks.Press("Canvas/Nada"));
     EXPECT_EQ(presses, 1);
     std::string dump = hooks.DumpUi();
+    EXPECT_EQ(dump.rfind("scene \n", 0), 0u) << "the active scene comes first";
     EXPECT_NE(dump.find("object Canvas/Boton\n"), std::string::npos);
+    EXPECT_NE(dump.find("button Canvas/Boton: inert\n"), std::string::npos);
+    b->interactable = true;
+    EXPECT_NE(hooks.DumpUi().find("button Canvas/Boton: interactable\n"), std::string::npos);
     EXPECT_NE(dump.find("text Canvas/Etiqueta: Vuelta 1\\n/ 10\n"), std::string::npos);
     EXPECT_EQ(dump.find("Oculto"), std::string::npos);
 }

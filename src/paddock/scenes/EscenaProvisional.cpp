@@ -13,8 +13,9 @@ engine::GameObject* EscenaProvisional::Construir(engine::Engine& e, const std::s
     engine::GameObject* panel =
         KitMenus::Panel(piezas.gui_escena, "Panel", {0.5f, 0.5f}, {0, 0}, {900, 420}, titulo);
     LogicaBarraSuperiorMenus* barra = piezas.logica_barra;
-    KitMenus::Boton(panel, "CodigoBotonMenuPrincipal", TextoJuego::boton_menu_principal, {0.5f, 0.0f}, {0, 60},
-                    {420, 90}, [barra] { barra->CodigoBotonMenuPrincipal(); });
-    MarcoEscenaMenu::AsignarTeclas({}, {"GUIEscena/Panel/CodigoBotonMenuPrincipal"});
+    // The top bar's back knows the way: straight home, or through the break from car development.
+    KitMenus::Boton(panel, "BotonMenuPrincipal", TextoJuego::boton_menu_principal, {0.5f, 0.0f}, {0, 60},
+                    {420, 90}, [barra] { barra->CodigoBotonAtras(); });
+    MarcoEscenaMenu::AsignarTeclas({}, {"GUIEscena/Panel/BotonIniciarCarrera", "GUIEscena/Panel/BotonMenuPrincipal"});
     return piezas.gui_escena;
 }

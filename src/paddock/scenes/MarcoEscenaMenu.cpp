@@ -37,9 +37,12 @@ void Fondo(GameObject* lienzo) {
     auto* img = fondo->AddComponent<engine::Image>();
     img->color = Color::FromRgb(16, 24, 38);
     img->raycastTarget = false;
-    // A lighter band across the middle keeps the flat backdrop from looking empty.
-    K::Imagen(fondo, "Franja", "", {0.5f, 0.5f}, {0, 0}, {1920, 520}, Color::FromRgb(28, 42, 64))->raycastTarget = false;
-    K::Imagen(fondo, "Linea", "", {0.5f, 0.5f}, {0, -262}, {1920, 6}, Color::FromRgb(255, 206, 48, 160))
+    // A lighter band across the middle of the area under the bar keeps the flat backdrop from
+    // looking empty.
+    const float centro = -kAltoBarra / 2;
+    K::Imagen(fondo, "Franja", "", {0.5f, 0.5f}, {0, centro}, {1920, 560}, Color::FromRgb(28, 42, 64))
+        ->raycastTarget = false;
+    K::Imagen(fondo, "Linea", "", {0.5f, 0.5f}, {0, centro - 283}, {1920, 6}, Color::FromRgb(255, 206, 48, 160))
         ->raycastTarget = false;
 }
 }  // namespace
@@ -112,7 +115,7 @@ void MarcoEscenaMenu::ConstruirTutorial(GameObject* lienzo, Piezas& piezas) {
         engine::Button* b =
             K::Boton(panel, "BotonAbrirPanel_" + std::to_string(k), "-", kArribaIzquierda,
                      {40.0f + 290.0f * static_cast<float>(k), -40}, {270, 76}, [menu, k] { menu->BotonAbrirPanel(k); },
-                     K::kBotonOscuro, 28);
+                     K::kBotonOscuro, K::kLetraMinima);
         menu->array_botones_abrir_paneles.push_back(b->GetComponent<engine::Image>());
         menu->array_textos_botones_abrir_paneles.push_back(K::EtiquetaDe(b));
         *etiquetas[static_cast<std::size_t>(k)] = K::EtiquetaDe(b);

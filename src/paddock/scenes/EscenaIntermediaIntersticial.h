@@ -1,0 +1,25 @@
+#pragma once
+#include "platform/Component.h"
+#include "platform/Routine.h"
+
+namespace engine {
+class Engine;
+}
+
+// The break between a race and its result (and between car development and the main menu): the
+// game runs again at full speed and volume, waits two seconds under the advertisement when one is
+// shown, then goes on by a direct load, never through the guarded loader.
+class EscenaIntermediaIntersticial : public engine::Component {
+public:
+    static constexpr const char* kEscena = "EscenaIntermediaIntersticial";
+    static constexpr const char* kSinAnuncio =
+        "El anuncio no se muestra en el Editor, pero si lo hace en el telefono\n ya que será cargado al cerrarlo o "
+        "fallar al mostrarse (ver eventos)";
+    float espera = 2.0f;
+
+    void Start() override;
+    static void Construir(engine::Engine& e);
+
+private:
+    engine::Routine Continuar();
+};

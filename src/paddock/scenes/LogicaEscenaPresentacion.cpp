@@ -1,0 +1,42 @@
+#include "scenes/LogicaEscenaPresentacion.h"
+
+#include "art/KitInterfaz.h"
+#include "career/DatosGenerales.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "race_ui/Utilidades.h"
+#include "scenes/ExposicionCochesMenu.h"
+#include "scenes/KitMenus.h"
+#include "texts/TextoJuego.h"
+#include "texts/TextoTutoriales.h"
+
+void LogicaEscenaPresentacion::Start() { StartRoutine(Presentar()); }
+
+engine::Routine LogicaEscenaPresentacion::Presentar() {
+    co_await engine::WaitSeconds{espera};
+    if (!DatosGenerales::GetIdiomaEstablecido()) {
+        co_await Utilidades::CargarEscena("EscenaOpciones", 0.0f);
+        co_return;
+    }
+    // A stored value other than the two languages leaves the one in force.
+    int idioma = DatosGenerales::GetIdiomaSeleccionadoGuardado();
+    if (idioma == 0 || idioma == 1) {
+        TextoJuego::EstablecerIdioma(idioma);
+        TextoTutoriales::EstablecerIdioma(idioma);
+    }
+    co_await Utilidades::CargarEscena("EscenaMenuPrincipal", 0.0f);
+}
+
+// The title over the showroom the main menu opens on: the splash draws the same 3D scene first, so
+// the main menu's first frame after it finds everything it draws ready.
+void LogicaEscenaPresentacion::Construir(engine::Engine& e) {
+    ExposicionCochesMenu::Construir(e);
+    engine::GameObject* lienzo = KitInterfaz::Lienzo(e, "CanvasPresentacion");
+    lienzo->AddComponent<LogicaEscenaPresentacion>();
+    engine::Text* titulo = KitMenus::Texto(lienzo, "Titulo", "PADDOCK", 150, {0.5f, 1.0f}, {0, -70}, {1400, 200},
+                                           engine::Text::Align::MiddleCenter, KitMenus::kResalte);
+    titulo->bold = true;
+    KitMenus::Imagen(lienzo, "Linea", "", {0.5f, 1.0f}, {0, -272}, {700, 6}, KitMenus::kResalte);
+    KitMenus::Texto(lienzo, "Cargando", TextoJuego::cargando, 34, {0.5f, 0.0f}, {0, 90}, {800, 60},
+                    engine::Text::Align::MiddleCenter, KitMenus::kApagado);
+}
