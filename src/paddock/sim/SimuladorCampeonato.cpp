@@ -17,7 +17,6 @@
 #include "scenes/CatalogoEscenas.h"
 #include "scenes/LiquidacionCarrera.h"
 #include "scenes/LogicaEscenaResultadoEtapa.h"
-#include "sim/EscenaSustituta.h"
 #include "sim/PoliticaPiloto.h"
 #include "sim/SimuladorCarrera.h"
 
@@ -108,7 +107,7 @@ private:
                 terminado_ = true;
                 return;
             }
-            Pulsar("BotonEscenaCampeonato");
+            ActuarMenuPrincipal();
         } else if (escena_ == kPrevia) {
             ActuarPrevia();
         } else if (EsCarrera(escena_)) {
@@ -118,6 +117,18 @@ private:
         } else if (escena_ == kDesarrollo) {
             Pulsar("CodigoBotonAtras");
         }
+    }
+
+    // Panels the hub opens by itself (language on a first launch, the mode choice on the first
+    // visit of a run, a tip) are answered first: the mode card of the car, then their close.
+    void ActuarMenuPrincipal() {
+        engine::GameObject* modo = engine_.Find("CanvasMenu/GUIEscena/MenuModoJuego");
+        if (modo && paso_ == 0) {
+            ++paso_;
+            if (Pulsar("BotonModoJuego_" + std::to_string(opciones_.coche))) return;
+        }
+        if (Pulsar("BotonCerrarMenus")) return;
+        Pulsar("BotonEscenaCampeonato");
     }
 
     void ActuarPrevia() {
@@ -228,6 +239,7 @@ void SimuladorCampeonato::ReiniciarEstadoDeEjecucion() {
     DatosGenerales::campeonato_ganado = false;
     DatosGenerales::venimos_de_configuracion_coche = false;
     DatosGenerales::gastos_actuales_equipo = 0;
+    DatosGenerales::panel_modo_juego_mostrado_inicio = false;
 }
 
 int SimuladorCampeonato::Ejecutar(const OpcionesCampeonato& opciones, InformeCampeonato& informe, std::string& error,
@@ -238,7 +250,6 @@ int SimuladorCampeonato::Ejecutar(const OpcionesCampeonato& opciones, InformeCam
     engine::Engine engine(opciones.semilla);
     engine::SoundLibrary::RegisterAll(engine.audio());
     CatalogoEscenas::Registrar(engine);
-    EscenaSustituta::RegistrarAusentes(engine);
     DatosCoches::SetCocheSeleccionado(opciones.coche);
     int contador = DatosGenerales::GetCarreraActual(opciones.coche);
     int restantes = contador > 23 || contador < 0 ? 24 : 24 - contador;
