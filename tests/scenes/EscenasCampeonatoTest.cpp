@@ -125,3 +125,29 @@ TEST_F(EscenasCampeonato, ReabrirElResultadoNoLiquidaOtraVez) {
     EXPECT_FALSE(Visible("PanelLogroConseguido"));
     EXPECT_FALSE(DatosEstadisticos::GetLogrosDesbloqueados(0, 0));
 }
+
+// Values typed into the store by hand still open both scenes, and nothing indexes past a table.
+TEST_F(EscenasCampeonato, ValoresRarosGuardadosAbrenLasEscenas) {
+    struct Caso {
+        int contador, coche, dificultad, mantenimiento, dinero;
+    };
+    const Caso casos[] = {{-5, 0, -3, -2, -2147483647 - 1}, {99, 7, 9, 1000, 2147483647}, {23, -1, 2, 0, 0}};
+    for (const Caso& c : casos) {
+        DatosCoches::SetCocheSeleccionado(c.coche);
+        int coche = DatosCoches::GetCocheSeleccionado();  // a car outside 0-2 reads as a valid one
+        DatosGenerales::SetCarreraActual(c.contador, coche);
+        DatosGenerales::SetDificultad(c.dificultad);
+        DatosCoches::SetEstadoMantenimiento(0, c.mantenimiento, coche);
+        DatosGenerales::SetDinero(c.dinero);
+        prueba_.Cargar("EscenaPreviaPartida");
+        EXPECT_EQ(prueba_.escena(), "EscenaPreviaPartida");
+        ASSERT_TRUE(prueba_.Pulsar(kGui + "BarraInferior/BotonContinuar"));
+        int contador = DatosGenerales::GetCarreraActual(coche);
+        EXPECT_EQ(contador, c.contador > 23 ? 0 : c.contador);
+        LiquidacionCarrera::MarcarCarreraEnJuego(TipoModo::carrera, coche, contador);
+        prueba_.Cargar("EscenaResultadoPartida");
+        EXPECT_EQ(prueba_.escena(), "EscenaResultadoPartida");
+        EXPECT_EQ(DatosGenerales::GetCarreraActual(coche), contador + 1);
+        EXPECT_FALSE(prueba_.automatizacion().TextAt(kGui + "MenuPrincipal/Carrera/ValorCabeceraEtapaMundial").empty());
+    }
+}
