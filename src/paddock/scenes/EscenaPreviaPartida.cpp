@@ -37,6 +37,8 @@ constexpr Vec2 kAbajo{0.5f, 0.0f};
 constexpr Vec2 kArribaIzquierda{0.0f, 1.0f};
 constexpr Vec2 kArribaDerecha{1.0f, 1.0f};
 constexpr int kLetra = K::kLetraMinima;
+// The chosen option: a deep amber, so the white labels on it still read.
+const Color kElegido = Color::FromRgb(176, 116, 0);
 
 std::string Num(const std::string& base, int k) {
     return base + std::to_string(k);
@@ -188,14 +190,14 @@ void ConstruirNeumaticos(GameObject* gui, L& logica) {
         menu->array_botones_neumaticos[static_cast<std::size_t>(i)] = b->GetComponent<engine::Image>();
     }
     menu->escena_carrera = false;
-    menu->color_seleccion = K::kResalte;
+    menu->color_seleccion = kElegido;
     L* l = &logica;
     menu->script_logica_escena_previa_carrera = [l](int k) { l->EstablecerNeumaticoSeleccionado(k); };
     BotonCerrar(panel, logica);
 }
 
 void ConstruirConduccion(GameObject* gui, L& logica) {
-    GameObject* raiz = Superpuesto(gui, "MenuEstrategiaConduccion", {1340, 620}, TextoJuego::boton_conduccion);
+    GameObject* raiz = Superpuesto(gui, "MenuEstrategiaConduccion", {1340, 680}, TextoJuego::boton_conduccion);
     logica.menu_estrategia_conduccion = raiz;
     GameObject* panel = raiz->Find("Panel");
     auto* menu = logica.gameObject().AddComponent<MenuEstrategiaConduccion>();
@@ -206,18 +208,18 @@ void ConstruirConduccion(GameObject* gui, L& logica) {
                                &textos->guitext_descripcion_mapa_motor_equilibrado,
                                &textos->guitext_descripcion_mapa_motor_agresivo};
     for (int i = 0; i < 3; ++i) {
-        auto* b = Opcion(panel, Num("BotonSeleccionConduccion_", i), {-420.0f + 420.0f * static_cast<float>(i), 30},
-                         {390, 330}, [menu, i] { menu->BotonSeleccionConduccion(i); });
+        auto* b = Opcion(panel, Num("BotonSeleccionConduccion_", i), {-420.0f + 420.0f * static_cast<float>(i), 10},
+                         {390, 370}, [menu, i] { menu->BotonSeleccionConduccion(i); });
         GameObject* o = &b->gameObject();
-        K::Imagen(o, "Icono", Num("Iconos/Conduccion_", i), kCentro, {0, 100}, {100, 100})->raycastTarget = false;
-        *titulos[i] = K::Texto(o, "Titulo", "", 30, kCentro, {0, 20}, {370, 44}, Text::Align::MiddleCenter);
+        K::Imagen(o, "Icono", Num("Iconos/Conduccion_", i), kCentro, {0, 122}, {100, 100})->raycastTarget = false;
+        *titulos[i] = K::Texto(o, "Titulo", "", 30, kCentro, {0, 44}, {370, 44}, Text::Align::MiddleCenter);
         (*titulos[i])->bold = true;
         *descripciones[i] =
-            K::Texto(o, "Descripcion", "", kLetra, kCentro, {0, -85}, {370, 150}, Text::Align::MiddleCenter);
+            K::Texto(o, "Descripcion", "", kLetra, kCentro, {0, -78}, {370, 190}, Text::Align::MiddleCenter);
         menu->array_botones_conduccion[static_cast<std::size_t>(i)] = b->GetComponent<engine::Image>();
     }
     menu->escena_carrera = false;
-    menu->color_seleccion = K::kResalte;
+    menu->color_seleccion = kElegido;
     L* l = &logica;
     menu->script_logica_escena_previa_carrera = [l](int k) { l->EstablecerConduccionSeleccionada(k); };
     BotonCerrar(panel, logica);
@@ -243,7 +245,7 @@ void ConstruirDificultad(GameObject* gui, L& logica) {
             K::Texto(o, "Informacion", "", kLetra, kCentro, {0, -40}, {400, 340}, Text::Align::MiddleCenter);
         menu->array_botones_dificultad.push_back(b->GetComponent<engine::Image>());
     }
-    menu->color_seleccion = K::kResalte;
+    menu->color_seleccion = kElegido;
 }
 
 void ConstruirTutorial(GameObject* gui, L& logica) {
