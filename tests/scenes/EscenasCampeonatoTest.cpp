@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "MenuPrueba.h"
+#include "art/IconosCampeonato.h"
 #include "career/DatosCoches.h"
 #include "career/DatosEstadisticos.h"
 #include "career/DatosGenerales.h"
 #include "common/IluminacionPeriodicaGUITexture.h"
 #include "platform/Image.h"
-#include "art/IconosCampeonato.h"
 #include "scenes/LiquidacionCarrera.h"
 
 namespace {
@@ -32,7 +32,9 @@ protected:
         engine::GameObject* o = prueba_.motor().FindAny(kMapa + std::to_string(k));
         return o ? o->GetComponent<engine::Image>() : nullptr;
     }
-    bool Resaltado(int k) { return Icono(k)->gameObject().GetComponent<IluminacionPeriodicaGUITexture>()->enabled(); }
+    bool Resaltado(int k) {
+        return Icono(k)->gameObject().GetComponent<IluminacionPeriodicaGUITexture>()->enabled();
+    }
     bool Visible(const std::string& ruta) { return prueba_.motor().Find(kGui + ruta) != nullptr; }
 
     MenuPrueba prueba_;
@@ -51,7 +53,8 @@ TEST_F(EscenasCampeonato, LaPreviaReiniciaElCampeonatoEn24YNoEn23) {
         EXPECT_EQ(DatosGenerales::GetPuntuacionCircuito(4, 22, 0), reinicio ? 0 : 18);
         int actual = reinicio ? 0 : 23;
         for (int k = 0; k < 24; ++k) {
-            EXPECT_EQ(Icono(k)->sprite, k < actual ? IconosCampeonato::kCarreraCompletada : IconosCampeonato::kCarreraPendiente)
+            EXPECT_EQ(Icono(k)->sprite,
+                      k < actual ? IconosCampeonato::kCarreraCompletada : IconosCampeonato::kCarreraPendiente)
                 << contador << " icon " << k;
             EXPECT_EQ(Resaltado(k), k == actual) << contador << " icon " << k;
         }
@@ -65,7 +68,8 @@ TEST_F(EscenasCampeonato, LaPreviaReiniciaElCampeonatoEn24YNoEn23) {
 TEST_F(EscenasCampeonato, LaPreviaLlevaPorSusPanelesHastaLaCarrera) {
     DatosGenerales::SetCarreraActual(5, 0);
     prueba_.Cargar("EscenaPreviaPartida");
-    EXPECT_EQ(prueba_.automatizacion().TextAt(kGui + "MenuPrincipal/Calendario/NumeroVueltas"), "[ 9 Vueltas ]");
+    EXPECT_EQ(prueba_.automatizacion().TextAt(kGui + "MenuPrincipal/Calendario/NumeroVueltas"),
+              "[ 9 Vueltas ]");
     EXPECT_TRUE(Visible("MenuPrincipal"));
     ASSERT_TRUE(prueba_.Pulsar(kGui + "BarraInferior/BotonContinuar"));
     EXPECT_FALSE(Visible("MenuPrincipal"));
@@ -91,7 +95,8 @@ TEST_F(EscenasCampeonato, ElResultadoDeLaUltimaCarreraRecorreSusPanelesYLlevaAlT
     LiquidacionCarrera::MarcarCarreraEnJuego(TipoModo::carrera, 0, 23);
     prueba_.Cargar("EscenaResultadoPartida");
     EXPECT_EQ(DatosGenerales::GetCarreraActual(0), 24);
-    EXPECT_EQ(prueba_.automatizacion().TextAt(kGui + "MenuPrincipal/Carrera/ValorCabeceraEtapaMundial"), "Argentina(24)");
+    EXPECT_EQ(prueba_.automatizacion().TextAt(kGui + "MenuPrincipal/Carrera/ValorCabeceraEtapaMundial"),
+              "Argentina(24)");
     EXPECT_EQ(prueba_.automatizacion().TextAt(kGui + "MenuPrincipal/Carrera/ValorPosicionGrande"), "1º");
     EXPECT_EQ(prueba_.automatizacion().TextAt(kGui + "MenuPrincipal/Carrera/ValorExperiencia"), "EXP: +3");
     ASSERT_TRUE(prueba_.Pulsar(kGui + "BarraInferior/BotonContinuar"));
@@ -99,9 +104,9 @@ TEST_F(EscenasCampeonato, ElResultadoDeLaUltimaCarreraRecorreSusPanelesYLlevaAlT
     EXPECT_TRUE(Visible("MenuFinalCampeonato/Panel/IconoCampeonatoGanado"));
     ASSERT_TRUE(prueba_.Pulsar(kGui + "BarraInferior/BotonContinuar"));
     EXPECT_TRUE(Visible("PanelLogroConseguido"));
-    EXPECT_TRUE(DatosEstadisticos::GetLogrosDesbloqueados(0, 0));  // a race completed
-    EXPECT_TRUE(DatosEstadisticos::GetLogrosDesbloqueados(1, 0));  // the championship completed
-    EXPECT_TRUE(DatosEstadisticos::GetLogrosDesbloqueados(14, 0)); // and won
+    EXPECT_TRUE(DatosEstadisticos::GetLogrosDesbloqueados(0, 0));   // a race completed
+    EXPECT_TRUE(DatosEstadisticos::GetLogrosDesbloqueados(1, 0));   // the championship completed
+    EXPECT_TRUE(DatosEstadisticos::GetLogrosDesbloqueados(14, 0));  // and won
     ASSERT_TRUE(prueba_.Pulsar(kGui + "PanelLogroConseguido/Panel/CerrarPaneles"));
     EXPECT_TRUE(Visible("MenuPrincipal"));
     ASSERT_TRUE(prueba_.PulsarYEsperar(kGui + "BarraInferior/BotonContinuar"));
@@ -119,7 +124,8 @@ TEST_F(EscenasCampeonato, ReabrirElResultadoNoLiquidaOtraVez) {
     prueba_.Cargar("EscenaResultadoPartida");
     EXPECT_EQ(DatosGenerales::GetDinero(), dinero);
     EXPECT_EQ(DatosGenerales::GetCarreraActual(0), 3);
-    EXPECT_EQ(prueba_.automatizacion().TextAt(kGui + "MenuPrincipal/Carrera/ValorCabeceraEtapaMundial"), "Brasil(3)");
+    EXPECT_EQ(prueba_.automatizacion().TextAt(kGui + "MenuPrincipal/Carrera/ValorCabeceraEtapaMundial"),
+              "Brasil(3)");
     // Nor does it unlock achievements: Continue leaves at once.
     ASSERT_TRUE(prueba_.Pulsar(kGui + "BarraInferior/BotonContinuar"));
     EXPECT_FALSE(Visible("PanelLogroConseguido"));
@@ -148,6 +154,8 @@ TEST_F(EscenasCampeonato, ValoresRarosGuardadosAbrenLasEscenas) {
         prueba_.Cargar("EscenaResultadoPartida");
         EXPECT_EQ(prueba_.escena(), "EscenaResultadoPartida");
         EXPECT_EQ(DatosGenerales::GetCarreraActual(coche), contador + 1);
-        EXPECT_FALSE(prueba_.automatizacion().TextAt(kGui + "MenuPrincipal/Carrera/ValorCabeceraEtapaMundial").empty());
+        EXPECT_FALSE(prueba_.automatizacion()
+                         .TextAt(kGui + "MenuPrincipal/Carrera/ValorCabeceraEtapaMundial")
+                         .empty());
     }
 }

@@ -63,17 +63,19 @@ TEST_F(Liquidacion, LasBandasDeGastosEmpiezanEnSuLimiteExacto) {
         float divisor_menor, divisor_mayor;
     };
     const Caso casos[] = {
-        {0, 3, 14500, 4.0f, 8.0f},   // 6000 + 500 x 17
-        {0, 2, 15000, 3.0f, 4.0f},   // 6000 + 500 x 18: exactly 15000
-        {2, 5, 28500, 3.0f, 4.0f},   // 6000 + 1500 x 15
-        {2, 4, 30000, 2.5f, 3.0f},   // 6000 + 1500 x 16: exactly 30000
+        {0, 3, 14500, 4.0f, 8.0f},  // 6000 + 500 x 17
+        {0, 2, 15000, 3.0f, 4.0f},  // 6000 + 500 x 18: exactly 15000
+        {2, 5, 28500, 3.0f, 4.0f},  // 6000 + 1500 x 15
+        {2, 4, 30000, 2.5f, 3.0f},  // 6000 + 1500 x 16: exactly 30000
     };
     for (const Caso& c : casos) {
         for (std::uint64_t semilla = 1; semilla <= 20; ++semilla) {
             Nueva();
             Carrera(5, c.posicion, false, c.dificultad);
             L::Resultado r = Liquidar(semilla);
-            ASSERT_EQ(r.dinero_etapa_completada + r.dinero_objetivo_patrocinador + r.dinero_etapa_por_posicion, c.bruto);
+            ASSERT_EQ(
+                r.dinero_etapa_completada + r.dinero_objetivo_patrocinador + r.dinero_etapa_por_posicion,
+                c.bruto);
             EXPECT_GE(r.gastos_equipo, static_cast<int>(c.bruto / c.divisor_mayor)) << c.bruto;
             EXPECT_LE(r.gastos_equipo, static_cast<int>(c.bruto / c.divisor_menor)) << c.bruto;
             EXPECT_EQ(r.dinero_conseguido_etapa, c.bruto - r.gastos_equipo - 2500);
@@ -115,8 +117,8 @@ TEST_F(Liquidacion, UnEmpateEnCabezaEnLaUltimaCarreraEsTituloDelJugador) {
     EXPECT_FALSE(r.campeon);
     EXPECT_EQ(r.dinero_campeonato_ganado, 0);
     EXPECT_EQ(DatosEstadisticos::GetCampeonatosGanados(0), 0);
-    EXPECT_EQ(r.dinero_conseguido_etapa, r.dinero_etapa_completada + r.dinero_etapa_por_posicion - r.gastos_equipo -
-                                             r.gastos_piloto + 10000);
+    EXPECT_EQ(r.dinero_conseguido_etapa, r.dinero_etapa_completada + r.dinero_etapa_por_posicion -
+                                             r.gastos_equipo - r.gastos_piloto + 10000);
 }
 
 // Retiring from the last race: no points, no experience, no sponsor timers, no income shown; the
@@ -157,7 +159,7 @@ TEST_F(Liquidacion, TablaDeExperiencia) {
         bool abandono;
         int experiencia;
     };
-    const Caso casos[] = {{0, 0, false, 3}, {0, 2, false, 5}, {1, 1, false, 2}, {2, 2, false, 3},
+    const Caso casos[] = {{0, 0, false, 3}, {0, 2, false, 5}, {1, 1, false, 2},  {2, 2, false, 3},
                           {3, 2, false, 1}, {6, 0, false, 1}, {19, 2, false, 1}, {19, 2, true, 0}};
     for (const Caso& c : casos) {
         Nueva();
@@ -189,7 +191,8 @@ TEST_F(Liquidacion, ElDesgasteLlevaAlDesarrolloDelCocheDesdeSiete) {
         EXPECT_EQ(DatosCoches::GetEstadoMantenimiento(5, 0), 0);
         bool alguno_bajo = false;
         for (int i = 0; i < 5; ++i) {
-            EXPECT_EQ(r.mantenimiento[static_cast<std::size_t>(i)], DatosCoches::GetEstadoMantenimiento(i, 0));
+            EXPECT_EQ(r.mantenimiento[static_cast<std::size_t>(i)],
+                      DatosCoches::GetEstadoMantenimiento(i, 0));
             alguno_bajo |= DatosCoches::GetEstadoMantenimiento(i, 0) <= 7;
         }
         EXPECT_EQ(r.ir_a_escena_coche, alguno_bajo);

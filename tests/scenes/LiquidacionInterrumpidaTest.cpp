@@ -44,7 +44,8 @@ void Inicial(const fs::path& archivo) {
     auto store = Abrir(archivo);
     auto anterior = PreferenceStore::SetCurrent(std::move(store));
     for (int j = 0; j < kCarreras; ++j)
-        for (int i = 0; i < 20; ++i) DatosGenerales::SetPuntuacionCircuito(i, j, 0, (i + j) % 20 < 9 ? 25 - i : 0);
+        for (int i = 0; i < 20; ++i)
+            DatosGenerales::SetPuntuacionCircuito(i, j, 0, (i + j) % 20 < 9 ? 25 - i : 0);
     DatosGenerales::SetCarreraActual(0, 0);
     PreferenceStore::Current().Checkpoint();
     PreferenceStore::SetCurrent(std::move(anterior));
@@ -93,7 +94,9 @@ std::chrono::microseconds DuracionEnUnHijo(const fs::path& inicial, const fs::pa
         AbrirEnHijo(archivo);
         auto inicio = std::chrono::steady_clock::now();
         LiquidarCampeonato(kCarreras);
-        long long us = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - inicio).count();
+        long long us =
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - inicio)
+                .count();
         _exit(write(tubo[1], &us, sizeof us) == sizeof us ? 0 : 1);
     }
     close(tubo[1]);
@@ -113,7 +116,8 @@ TEST(LiquidacionInterrumpida, UnaMuerteEnCualquierMomentoDejaLaCarreraEnteraONad
     fs::path archivo = dir.path() / "career.db";
     Inicial(inicial);
     std::vector<std::vector<engine::PreferenceEntry>> esperado;
-    for (int k = 0; k <= kCarreras; ++k) esperado.push_back(TrasLiquidar(inicial, dir.path() / "replay.db", k));
+    for (int k = 0; k <= kCarreras; ++k)
+        esperado.push_back(TrasLiquidar(inicial, dir.path() / "replay.db", k));
     auto duracion = DuracionEnUnHijo(inicial, archivo);
     ASSERT_GT(duracion.count(), 0);
     std::mt19937 azar(2026);
@@ -147,7 +151,8 @@ TEST(LiquidacionInterrumpida, UnaMuerteEnCualquierMomentoDejaLaCarreraEnteraONad
         int k = store->GetInt("NumeroCarreraActual_Coche0", 0);
         ASSERT_GE(k, 0);
         ASSERT_LE(k, kCarreras);
-        EXPECT_EQ(store->Entries(), esperado[static_cast<std::size_t>(k)]) << "killed after " << k << " races";
+        EXPECT_EQ(store->Entries(), esperado[static_cast<std::size_t>(k)])
+            << "killed after " << k << " races";
         interrumpidas += k > 0 && k < kCarreras;
         if (k == 0) desde = std::max(desde, us);
         if (k == kCarreras) hasta = std::min(hasta, us);

@@ -40,7 +40,9 @@ nlohmann::ordered_json SinReloj(const std::string& json) {
 
 class SimuladorCampeonatoPrueba : public ::testing::Test {
 protected:
-    void SetUp() override { tienda_ = engine::PreferenceStore::SetCurrent(engine::PreferenceStore::OpenInMemory()); }
+    void SetUp() override {
+        tienda_ = engine::PreferenceStore::SetCurrent(engine::PreferenceStore::OpenInMemory());
+    }
     void TearDown() override { engine::PreferenceStore::SetCurrent(std::move(tienda_)); }
 
     std::string Correr(const std::string& linea) {
@@ -85,7 +87,8 @@ TEST(OpcionesCampeonato, EntradasMalasSeRechazanConUnMensaje) {
         EXPECT_NE(error.find(mensaje), std::string::npos) << linea << " -> " << error;
     }
     std::string error;
-    auto o = OpcionesCampeonato::Analizar(Palabras("championship --car 2 --races 4 --seed 9 --difficulty 1 --json"), error);
+    auto o = OpcionesCampeonato::Analizar(
+        Palabras("championship --car 2 --races 4 --seed 9 --difficulty 1 --json"), error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->coche, 2);
     EXPECT_EQ(o->carreras, 4);
@@ -98,8 +101,8 @@ TEST(OpcionesCampeonato, EntradasMalasSeRechazanConUnMensaje) {
 TEST(OpcionesCampeonato, LaHerramientaNoEscribeNadaConArgumentosMalos) {
     TemporaryDirectory dir;
     std::string carpeta = (dir.path() / "nueva").string();
-    std::string orden = std::string(PADDOCK_BIN_DIR) + "/paddock-sim championship --car 7 --data-dir " + carpeta +
-                        " 2>/dev/null";
+    std::string orden = std::string(PADDOCK_BIN_DIR) + "/paddock-sim championship --car 7 --data-dir " +
+                        carpeta + " 2>/dev/null";
     int estado = std::system(orden.c_str());
     ASSERT_TRUE(WIFEXITED(estado));
     EXPECT_EQ(WEXITSTATUS(estado), 2);
@@ -115,10 +118,10 @@ TEST_F(SimuladorCampeonatoPrueba, InformeDoradoYDeterminismo) {
     TemporaryDirectory a, b;
     CarreraAlFinal(a.path());
     CarreraAlFinal(b.path());
-    std::string primera = Correr("championship --car 0 --races 3 --seed 11 --difficulty 1 --json --data-dir " +
-                                 a.path().string());
-    std::string segunda = Correr("championship --car 0 --races 3 --seed 11 --difficulty 1 --json --data-dir " +
-                                 b.path().string());
+    std::string primera = Correr(
+        "championship --car 0 --races 3 --seed 11 --difficulty 1 --json --data-dir " + a.path().string());
+    std::string segunda = Correr(
+        "championship --car 0 --races 3 --seed 11 --difficulty 1 --json --data-dir " + b.path().string());
     EXPECT_EQ(SinReloj(primera), SinReloj(segunda)) << "two runs of the same inputs";
     EXPECT_EQ(SinReloj(primera), SinReloj(Leer(kGolden + "campeonato_c0_r3_s11.json")))
         << "the golden report changed; see the comment above the test to regenerate it\n"

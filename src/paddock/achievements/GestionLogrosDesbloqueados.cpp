@@ -31,7 +31,8 @@ bool GestionLogrosDesbloqueados::CondicionCumplida(int logro, int coche) {
         return DatosEstadisticos::GetCarrerasGanadasTotales(coche) >= kVictoriasTotales[logro - 7];
     if (logro >= 11 && logro <= 13)
         return DatosEstadisticos::GetCarrerasGanadasCampeonato(coche) >= kVictoriasCampeonato[logro - 11];
-    if (logro >= 14 && logro <= 16) return DatosEstadisticos::GetCampeonatosGanados(coche) >= kCampeonatos[logro - 14];
+    if (logro >= 14 && logro <= 16)
+        return DatosEstadisticos::GetCampeonatosGanados(coche) >= kCampeonatos[logro - 14];
     if (logro == 17) return MejorasCompletas(coche);
     if (logro == 18) return DatosGenerales::record_pitstop <= 5.0f;
     if (logro >= 19 && logro <= 23)
@@ -41,14 +42,16 @@ bool GestionLogrosDesbloqueados::CondicionCumplida(int logro, int coche) {
 
 bool GestionLogrosDesbloqueados::ComprobarAlgunLogroDesbloqueado() const {
     for (int a = 0; a < kNumeroLogros; ++a)
-        if (!DatosEstadisticos::GetLogrosDesbloqueados(a, coche_seleccionado) && CondicionCumplida(a, coche_seleccionado))
+        if (!DatosEstadisticos::GetLogrosDesbloqueados(a, coche_seleccionado) &&
+            CondicionCumplida(a, coche_seleccionado))
             return true;
     return false;
 }
 
 void GestionLogrosDesbloqueados::MostrarMensajesLogros() {
     for (int a = 0; a < kNumeroLogros; ++a) {
-        if (DatosEstadisticos::GetLogrosDesbloqueados(a, coche_seleccionado) || !CondicionCumplida(a, coche_seleccionado))
+        if (DatosEstadisticos::GetLogrosDesbloqueados(a, coche_seleccionado) ||
+            !CondicionCumplida(a, coche_seleccionado))
             continue;
         DatosEstadisticos::SetLogrosDesbloqueados(a, coche_seleccionado);
         logros_desbloqueados.push_back(a);

@@ -43,14 +43,15 @@ LiquidacionCarrera::Resultado LiquidacionCarrera::Liquidar(engine::Random& azar)
     r.modo = DatosGenerales::modo;
     r.coche = DatosCoches::GetCocheSeleccionado();
     bool entrenamiento = r.modo == TipoModo::entrenamiento;
-    r.carrera = entrenamiento ? DatosGenerales::indice_circuito_entrenamiento : DatosGenerales::GetCarreraActual(r.coche);
+    r.carrera = entrenamiento ? DatosGenerales::indice_circuito_entrenamiento
+                              : DatosGenerales::GetCarreraActual(r.coche);
     r.abandono = DatosGenerales::abandonar_carrera;
     // Only the race writes it, but it indexes the points table.
     r.posicion = std::clamp(DatosGenerales::posicion_player_ultima_carrera, 0, kNumeroCoches - 1);
 
     bool reservar = EsCarreraEnJuego(r.modo, r.coche, r.carrera);
-    if (!reservar && ultima_liquidacion && ultima_liquidacion->modo == r.modo && ultima_liquidacion->coche == r.coche &&
-        ultima_liquidacion->carrera_despues == r.carrera) {
+    if (!reservar && ultima_liquidacion && ultima_liquidacion->modo == r.modo &&
+        ultima_liquidacion->coche == r.coche && ultima_liquidacion->carrera_despues == r.carrera) {
         Resultado repetido = *ultima_liquidacion;
         repetido.reservada = false;
         return repetido;
@@ -84,7 +85,8 @@ void LiquidacionCarrera::Calcular(Resultado& r, engine::Random& azar) {
     r.campeon = r.final_campeonato && EsCampeon(r.array_puntuaciones_totales);
     ActualizarEstadisticas(r);
     DesgastarCoche(r, azar);
-    r.puntos_conseguidos = DatosGenerales::array_puntuaciones_conseguidas[static_cast<std::size_t>(r.posicion)];
+    r.puntos_conseguidos =
+        DatosGenerales::array_puntuaciones_conseguidas[static_cast<std::size_t>(r.posicion)];
     AcreditarExperiencia(r);
     CalcularDinero(r, azar);
     r.dinero_despues = Mas(r.dinero_antes, r.dinero_conseguido_etapa);
@@ -121,14 +123,17 @@ void LiquidacionCarrera::ActualizarEstadisticas(const Resultado& r) {
     if (r.posicion == 0 && !r.abandono) {
         int ganadas = DatosEstadisticos::GetCarrerasGanadasCampeonato(c);
         auto abierto = [c](int logro) { return !DatosEstadisticos::GetLogrosDesbloqueados(logro, c); };
-        if ((abierto(kLogroCuatroVictorias) && ganadas < 4) || (abierto(kLogroOchoVictorias) && ganadas < 8) ||
+        if ((abierto(kLogroCuatroVictorias) && ganadas < 4) ||
+            (abierto(kLogroOchoVictorias) && ganadas < 8) ||
             (abierto(kLogroDieciseisVictorias) && ganadas <= 15))
             DatosEstadisticos::SetCarrerasGanadasCampeonato(Mas(ganadas, 1), c);
-        DatosEstadisticos::SetCarrerasGanadasTotales(Mas(DatosEstadisticos::GetCarrerasGanadasTotales(c), 1), c);
+        DatosEstadisticos::SetCarrerasGanadasTotales(Mas(DatosEstadisticos::GetCarrerasGanadasTotales(c), 1),
+                                                     c);
     }
     DatosEstadisticos::SetCarrerasTotalesJuego(Mas(DatosEstadisticos::GetCarrerasTotalesJuego(c), 1), c);
     if (!r.final_campeonato) return;
-    if (r.campeon) DatosEstadisticos::SetCampeonatosGanados(Mas(DatosEstadisticos::GetCampeonatosGanados(c), 1), c);
+    if (r.campeon)
+        DatosEstadisticos::SetCampeonatosGanados(Mas(DatosEstadisticos::GetCampeonatosGanados(c), 1), c);
     DatosEstadisticos::SetCarrerasGanadasCampeonato(0, c);
 }
 
@@ -150,7 +155,8 @@ void LiquidacionCarrera::DesgastarCoche(Resultado& r, engine::Random& azar) {
 
 // A driver with every skill at the top banks nothing; the screen still shows what was earned.
 void LiquidacionCarrera::AcreditarExperiencia(Resultado& r) {
-    r.experiencia = DatosPilotos::ExperienciaPorCarrera(r.posicion, r.abandono, DatosGenerales::GetDificultad());
+    r.experiencia =
+        DatosPilotos::ExperienciaPorCarrera(r.posicion, r.abandono, DatosGenerales::GetDificultad());
     if (r.abandono) return;
     int piloto = DatosPilotos::GetPilotoContratado();
     int experiencia = DatosPilotos::ComprobarTodasHabilidadesMaximoNivelPiloto(piloto)
@@ -177,15 +183,18 @@ void LiquidacionCarrera::CalcularDinero(Resultado& r, engine::Random& azar) {
     r.dinero_objetivo_patrocinador = DatosPatrocinadores::DineroObjetivoPatrocinadores(r.posicion, false);
     r.dinero_etapa_por_posicion = DineroPorPosicion(r.posicion, DatosGenerales::GetDificultad());
     r.dinero_campeonato_finalizado = DatosGenerales::dinero_campeonato_finalizado;
-    int bruto = Mas(Mas(r.dinero_etapa_completada, r.dinero_objetivo_patrocinador), r.dinero_etapa_por_posicion);
+    int bruto =
+        Mas(Mas(r.dinero_etapa_completada, r.dinero_objetivo_patrocinador), r.dinero_etapa_por_posicion);
     std::array<float, 2> banda = BandaDivisorGastos(bruto);
     float divisor = azar.Real(banda[0], banda[1]);
     float base = static_cast<float>(r.abandono ? DatosGenerales::gastos_minimo_equipo : bruto);
     r.gastos_equipo = EnteroSaturado::Acotar(static_cast<std::int64_t>(std::floor(base / divisor)));
     r.gastos_piloto = DatosPilotos::GetSueldoPiloto(DatosPilotos::GetPilotoContratado());
     int neto = Menos(Menos(r.abandono ? 0 : bruto, r.gastos_equipo), r.gastos_piloto);
-    if (r.abandono) r.dinero_etapa_completada = r.dinero_objetivo_patrocinador = r.dinero_etapa_por_posicion = 0;
-    r.dinero_campeonato_ganado = r.final_campeonato && r.campeon ? DatosGenerales::dinero_campeonato_ganado : 0;
+    if (r.abandono)
+        r.dinero_etapa_completada = r.dinero_objetivo_patrocinador = r.dinero_etapa_por_posicion = 0;
+    r.dinero_campeonato_ganado =
+        r.final_campeonato && r.campeon ? DatosGenerales::dinero_campeonato_ganado : 0;
     if (r.final_campeonato) neto = Mas(Mas(neto, r.dinero_campeonato_finalizado), r.dinero_campeonato_ganado);
     r.dinero_conseguido_etapa = neto;
 }

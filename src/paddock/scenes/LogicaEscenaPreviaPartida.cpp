@@ -37,14 +37,15 @@ void LogicaEscenaPreviaPartida::Awake() {
     } else {
         MostrarMapaCampeonato();
     }
-    if (icono_campeonato_actual) icono_campeonato_actual->sprite = array_texturas_iconos_campeonatos[static_cast<std::size_t>(c)];
+    if (icono_campeonato_actual)
+        icono_campeonato_actual->sprite = array_texturas_iconos_campeonatos[static_cast<std::size_t>(c)];
     if (Entrenamiento()) {
         Mostrar(guitext_numero_vueltas ? &guitext_numero_vueltas->gameObject() : nullptr, false);
     } else {
         DatosGenerales::EstablecerVueltasCarrera(DatosGenerales::GetCarreraActual(coche_seleccionado));
         if (guitext_numero_vueltas)
-            guitext_numero_vueltas->text =
-                "[ " + std::to_string(DatosGenerales::numero_vueltas_circuito) + " " + TextoJuego::vueltas + " ]";
+            guitext_numero_vueltas->text = "[ " + std::to_string(DatosGenerales::numero_vueltas_circuito) +
+                                           " " + TextoJuego::vueltas + " ]";
     }
 }
 
@@ -69,9 +70,11 @@ void LogicaEscenaPreviaPartida::MostrarMapaEntrenamiento() {
 
 // A championship whose 24 races are run starts again here, before anything is shown.
 void LogicaEscenaPreviaPartida::MostrarMapaCampeonato() {
-    if (DatosGenerales::GetCarreraActual(coche_seleccionado) > 23) DatosGenerales::ReiniciarCampeonato(coche_seleccionado);
+    if (DatosGenerales::GetCarreraActual(coche_seleccionado) > 23)
+        DatosGenerales::ReiniciarCampeonato(coche_seleccionado);
     int carrera = DatosGenerales::GetCarreraActual(coche_seleccionado);
-    static const std::string* const kTitulos[3] = {&TextoJuego::titulo_version_f1, &TextoJuego::titulo_version_lemans,
+    static const std::string* const kTitulos[3] = {&TextoJuego::titulo_version_f1,
+                                                   &TextoJuego::titulo_version_lemans,
                                                    &TextoJuego::titulo_version_f1_2022};
     if (numero_circuito_actual)
         numero_circuito_actual->text = *kTitulos[IndiceCoche(coche_seleccionado)] + ": " +
@@ -84,16 +87,18 @@ void LogicaEscenaPreviaPartida::MostrarMapaCampeonato() {
     }
 }
 
-void LogicaEscenaPreviaPartida::GestionarGUIActivos(bool activar_menu_principal, bool activar_menu_estrategia_neumaticos,
-                                                    bool activar_menu_estrategia_conduccion, bool activar_menu_tutorial,
+void LogicaEscenaPreviaPartida::GestionarGUIActivos(bool activar_menu_principal,
+                                                    bool activar_menu_estrategia_neumaticos,
+                                                    bool activar_menu_estrategia_conduccion,
+                                                    bool activar_menu_tutorial,
                                                     bool activar_menu_dificultad) {
     // Which panel is on: main, tyres, driving style, tutorial, difficulty; the first asked wins.
-    int panel = activar_menu_principal                ? 0
-                : activar_menu_estrategia_neumaticos  ? 1
-                : activar_menu_estrategia_conduccion  ? 2
-                : activar_menu_tutorial               ? 3
-                : activar_menu_dificultad             ? 4
-                                                      : -1;
+    int panel = activar_menu_principal               ? 0
+                : activar_menu_estrategia_neumaticos ? 1
+                : activar_menu_estrategia_conduccion ? 2
+                : activar_menu_tutorial              ? 3
+                : activar_menu_dificultad            ? 4
+                                                     : -1;
     if (panel < 0) return;
     Mostrar(menu_principal, panel == 0);
     Mostrar(barra_superior, panel == 0);
@@ -166,13 +171,15 @@ void LogicaEscenaPreviaPartida::BotonEncenaDesarrolloCoche() {
 
 void LogicaEscenaPreviaPartida::EstablecerNeumaticoSeleccionado(int indice_neumatico) {
     if (icono_neumatico_actual && indice_neumatico >= 0 && indice_neumatico < 6)
-        icono_neumatico_actual->sprite = array_texturas_neumaticos[static_cast<std::size_t>(indice_neumatico)];
+        icono_neumatico_actual->sprite =
+            array_texturas_neumaticos[static_cast<std::size_t>(indice_neumatico)];
     if (script_texto_escena_previa) script_texto_escena_previa->EstablecerHUDNeumaticosSeleccionados();
 }
 
 void LogicaEscenaPreviaPartida::EstablecerConduccionSeleccionada(int indice_conduccion) {
     if (icono_conduccion_actual && indice_conduccion >= 0 && indice_conduccion < 3)
-        icono_conduccion_actual->sprite = array_texturas_conduccion[static_cast<std::size_t>(indice_conduccion)];
+        icono_conduccion_actual->sprite =
+            array_texturas_conduccion[static_cast<std::size_t>(indice_conduccion)];
     if (script_texto_escena_previa) script_texto_escena_previa->EstablecerHUDConduccionSeleccionada();
 }
 

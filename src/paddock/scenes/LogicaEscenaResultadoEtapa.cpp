@@ -87,7 +87,8 @@ void LogicaEscenaResultadoEtapa::AjustarGUI() {
     Poner(guitext_valor_posicion, posicion);
     Poner(guitext_valor_posicion_grande, posicion);
     Poner(guitext_valor_tiempo_etapa_mundial, texto_tiempo_etapa_mundial);
-    std::string etapa = DatosGenerales::GetNombreCircuitoActual(r.carrera) + "(" + std::to_string(r.carrera + 1) + ")";
+    std::string etapa =
+        DatosGenerales::GetNombreCircuitoActual(r.carrera) + "(" + std::to_string(r.carrera + 1) + ")";
     Poner(guitext_valor_etapa_mundial, etapa);
     Poner(guitext_valor_cabecera_etapa_mundial, etapa);
     Poner(guitext_valor_puntos, std::to_string(r.puntos_conseguidos));
@@ -98,23 +99,25 @@ void LogicaEscenaResultadoEtapa::AjustarGUI() {
 
 void LogicaEscenaResultadoEtapa::AjustarGUIMenuFinalCampeonato() {
     bool campeon = resultado.campeon;
-    Poner(guitex_informacion_final_campeonato,
-          campeon ? TextoJuego::mensaje_final_campeonato_ganado : TextoJuego::mensaje_final_campeonato_no_ganado);
+    Poner(guitex_informacion_final_campeonato, campeon ? TextoJuego::mensaje_final_campeonato_ganado
+                                                       : TextoJuego::mensaje_final_campeonato_no_ganado);
     Mostrar(icono_campeonato_ganado, campeon);
     Mostrar(icono_campeonato_no_ganado, !campeon);
-    Poner(guitext_valor_recompensa_campeonato_ganado, campeon ? Dinero(DatosGenerales::dinero_campeonato_ganado) : "0");
+    Poner(guitext_valor_recompensa_campeonato_ganado,
+          campeon ? Dinero(DatosGenerales::dinero_campeonato_ganado) : "0");
     Poner(guitext_valor_recompensa_campeonato_finalizado, Dinero(resultado.dinero_campeonato_finalizado));
 }
 
-void LogicaEscenaResultadoEtapa::GestionarGUIActivos(bool activar_menu_principal, bool activar_menu_final_campeonato,
+void LogicaEscenaResultadoEtapa::GestionarGUIActivos(bool activar_menu_principal,
+                                                     bool activar_menu_final_campeonato,
                                                      bool activar_panel_logro_conseguido,
                                                      bool activar_menu_listado_entrenamiento) {
     // Result, end of championship, achievements, training list: the first asked wins.
-    int panel = activar_menu_principal                ? 0
-                : activar_menu_final_campeonato       ? 1
-                : activar_panel_logro_conseguido      ? 2
-                : activar_menu_listado_entrenamiento  ? 3
-                                                      : -1;
+    int panel = activar_menu_principal               ? 0
+                : activar_menu_final_campeonato      ? 1
+                : activar_panel_logro_conseguido     ? 2
+                : activar_menu_listado_entrenamiento ? 3
+                                                     : -1;
     if (panel < 0) return;
     Mostrar(menu_principal, panel == 0);
     Mostrar(barra_superior, panel == 0 || panel == 3);
@@ -137,7 +140,8 @@ void LogicaEscenaResultadoEtapa::BotonContinuar() {
             activar_comprobacion_logros = false;
             logros->MostrarMensajesLogros();
             std::string titulos;
-            for (int a : logros->logros_desbloqueados) titulos += (titulos.empty() ? "" : "\n") + TituloLogro(a);
+            for (int a : logros->logros_desbloqueados)
+                titulos += (titulos.empty() ? "" : "\n") + TituloLogro(a);
             Poner(guitext_logros_conseguidos, titulos);
             GestionarGUIActivos(false, false, true, false);
             return;
@@ -145,7 +149,8 @@ void LogicaEscenaResultadoEtapa::BotonContinuar() {
     }
     Utilidades::ActivarSonido(sonido_boton);
     float retardo = sonido_boton ? sonido_boton->clipLength() : 0.0f;
-    StartRoutine(Utilidades::CargarEscena(ir_a_escena_coche ? "EscenaDesarrolloCoche" : "EscenaMenuPrincipal", retardo));
+    StartRoutine(Utilidades::CargarEscena(ir_a_escena_coche ? "EscenaDesarrolloCoche" : "EscenaMenuPrincipal",
+                                          retardo));
 }
 
 void LogicaEscenaResultadoEtapa::CerrarPaneles() {

@@ -48,7 +48,8 @@ std::string Vuelta(float t) {
     if (t >= 300.0f) return "--";
     int minutos = static_cast<int>(t) / 60;
     char texto[32];
-    std::snprintf(texto, sizeof texto, "%d:%06.3f", minutos, static_cast<double>(t - 60.0f * static_cast<float>(minutos)));
+    std::snprintf(texto, sizeof texto, "%d:%06.3f", minutos,
+                  static_cast<double>(t - 60.0f * static_cast<float>(minutos)));
     return texto;
 }
 }  // namespace
@@ -61,7 +62,8 @@ std::string InformeCampeonato::AJson() const {
     j["races"] = Json::array();
     for (const Carrera& c : races) j["races"].push_back(CarreraJson(c));
     j["standings"] = Json::array();
-    for (const Fila& f : standings) j["standings"].push_back({{"slot", f.slot}, {"driver", f.driver}, {"points", f.points}});
+    for (const Fila& f : standings)
+        j["standings"].push_back({{"slot", f.slot}, {"driver", f.driver}, {"points", f.points}});
     j["champion"] = champion ? Json(*champion) : Json(nullptr);
     j["achievements"] = achievements;
     j["game_seconds"] = Redondeo(game_seconds);
@@ -70,21 +72,23 @@ std::string InformeCampeonato::AJson() const {
 }
 
 std::string InformeCampeonato::ATabla() const {
-    std::string t = "championship of car " + std::to_string(car) + ", difficulty " + std::to_string(difficulty) +
-                    ", seed " + std::to_string(seed) + "\n\n";
+    std::string t = "championship of car " + std::to_string(car) + ", difficulty " +
+                    std::to_string(difficulty) + ", seed " + std::to_string(seed) + "\n\n";
     t += "Race  Circuit          Laps  Pos  Pts  Best lap   Net money  Money after  Exp  Wear\n";
     for (const Carrera& c : races) {
         std::string desgaste;
         for (int w : c.wear) desgaste += (desgaste.empty() ? "" : ",") + std::to_string(w);
-        t += Relleno(std::to_string(c.index + 1), 6) + Relleno(c.circuit, 17) + Relleno(std::to_string(c.laps), 6) +
-             Relleno(c.retired ? "ret" : std::to_string(c.position), 5) + Relleno(std::to_string(c.points), 5) +
-             Relleno(Vuelta(c.best_lap), 11) + Relleno(std::to_string(c.money_after - c.money_before), 11) +
-             Relleno(std::to_string(c.money_after), 13) + Relleno(std::to_string(c.experience), 5) + desgaste + "\n";
+        t += Relleno(std::to_string(c.index + 1), 6) + Relleno(c.circuit, 17) +
+             Relleno(std::to_string(c.laps), 6) + Relleno(c.retired ? "ret" : std::to_string(c.position), 5) +
+             Relleno(std::to_string(c.points), 5) + Relleno(Vuelta(c.best_lap), 11) +
+             Relleno(std::to_string(c.money_after - c.money_before), 11) +
+             Relleno(std::to_string(c.money_after), 13) + Relleno(std::to_string(c.experience), 5) +
+             desgaste + "\n";
     }
     t += "\nStandings\n";
     for (std::size_t i = 0; i < standings.size(); ++i)
-        t += Relleno(std::to_string(i + 1), 4) + Relleno(standings[i].driver, 20) + std::to_string(standings[i].points) +
-             (standings[i].slot == 0 ? "  (player)" : "") + "\n";
+        t += Relleno(std::to_string(i + 1), 4) + Relleno(standings[i].driver, 20) +
+             std::to_string(standings[i].points) + (standings[i].slot == 0 ? "  (player)" : "") + "\n";
     t += "\nchampion: " + (champion ? *champion : std::string("-")) + "\nachievements:";
     if (achievements.empty()) t += " none";
     for (int a : achievements) t += " " + std::to_string(a);

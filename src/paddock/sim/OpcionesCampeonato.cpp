@@ -11,7 +11,8 @@ bool Entero(const std::string& texto, long long minimo, long long maximo, long l
 }  // namespace
 
 std::string OpcionesCampeonato::Uso() {
-    return "usage: paddock-sim championship --car C [--races N] [--seed S] [--difficulty D] [--data-dir DIR]\n"
+    return "usage: paddock-sim championship --car C [--races N] [--seed S] [--difficulty D] [--data-dir "
+           "DIR]\n"
            "                                [--json]\n"
            "  C car 0-2, N races 1-24 (default: to the end of the championship), D difficulty 0-2\n";
 }
@@ -31,7 +32,8 @@ std::optional<OpcionesCampeonato> OpcionesCampeonato::Analizar(const std::vector
             continue;
         }
         if (i + 1 >= args.size()) {
-            error = a.rfind("--", 0) == 0 ? "option " + a + " needs a value" : "unexpected argument '" + a + "'";
+            error =
+                a.rfind("--", 0) == 0 ? "option " + a + " needs a value" : "unexpected argument '" + a + "'";
             return std::nullopt;
         }
         const std::string& v = args[++i];

@@ -17,6 +17,7 @@ struct OpcionesCampeonato {
 
     // Parses the arguments after the program name (the first is "championship"); on bad input
     // returns nothing and sets `error`.
-    static std::optional<OpcionesCampeonato> Analizar(const std::vector<std::string>& args, std::string& error);
+    static std::optional<OpcionesCampeonato> Analizar(const std::vector<std::string>& args,
+                                                      std::string& error);
     static std::string Uso();
 };

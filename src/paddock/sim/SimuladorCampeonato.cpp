@@ -51,7 +51,8 @@ public:
             std::string escena = engine_.activeSceneName();
             if (escena != escena_) Entrar(escena);
             if (++frames_escena_ > Limite()) {
-                error = "the run stood still in " + escena_ + " for " + std::to_string(frames_escena_) + " frames";
+                error = "the run stood still in " + escena_ + " for " + std::to_string(frames_escena_) +
+                        " frames";
                 return false;
             }
             Actuar();
@@ -75,7 +76,8 @@ private:
     }
 
     int Limite() const {
-        return EsCarrera(escena_) ? static_cast<int>(SimuladorCarrera::kFramesMaximos) : SimuladorCampeonato::kFramesMaximosMenu;
+        return EsCarrera(escena_) ? static_cast<int>(SimuladorCarrera::kFramesMaximos)
+                                  : SimuladorCampeonato::kFramesMaximosMenu;
     }
 
     void Entrar(const std::string& escena) {
@@ -133,7 +135,8 @@ private:
 
     void ActuarPrevia() {
         std::vector<std::string> pasos = {"BotonContinuar"};
-        if (opciones_.dificultad) pasos.push_back("BotonSeleccionDificultad_" + std::to_string(*opciones_.dificultad));
+        if (opciones_.dificultad)
+            pasos.push_back("BotonSeleccionDificultad_" + std::to_string(*opciones_.dificultad));
         pasos.push_back("BotonMenuDificultad");
         pasos.push_back("BotonIniciarCarrera");
         if (paso_ < static_cast<int>(pasos.size()) && Pulsar(pasos[static_cast<std::size_t>(paso_)])) ++paso_;
@@ -171,7 +174,8 @@ private:
         c.position_money = r.dinero_etapa_por_posicion;
         c.team_expenses = r.gastos_equipo;
         c.driver_salary = r.gastos_piloto;
-        c.championship_prizes = r.final_campeonato ? r.dinero_campeonato_finalizado + r.dinero_campeonato_ganado : 0;
+        c.championship_prizes =
+            r.final_campeonato ? r.dinero_campeonato_finalizado + r.dinero_campeonato_ganado : 0;
         c.experience = r.experiencia;
         c.wear = r.mantenimiento;
         c.counter_after = DatosGenerales::GetCarreraActual(r.coche);
@@ -221,10 +225,12 @@ bool AbrirCarrera(const OpcionesCampeonato& o, std::string& error) {
 }
 
 void Clasificacion(int coche, InformeCampeonato& informe) {
-    std::array<int, LiquidacionCarrera::kNumeroCoches> totales = LiquidacionCarrera::CalcularPuntuacionTotal(coche);
+    std::array<int, LiquidacionCarrera::kNumeroCoches> totales =
+        LiquidacionCarrera::CalcularPuntuacionTotal(coche);
     for (int i = 0; i < LiquidacionCarrera::kNumeroCoches; ++i)
-        informe.standings.push_back({i, i == 0 ? DatosPilotos::GetNombrePilotoPlayer() : DatosPilotos::GetNombresPilotosIA(i - 1),
-                                     totales[static_cast<std::size_t>(i)]});
+        informe.standings.push_back(
+            {i, i == 0 ? DatosPilotos::GetNombrePilotoPlayer() : DatosPilotos::GetNombresPilotosIA(i - 1),
+             totales[static_cast<std::size_t>(i)]});
     // Best first; a tie goes to the lower slot, so the player heads a shared top as the title rule has it.
     std::stable_sort(informe.standings.begin(), informe.standings.end(),
                      [](const auto& a, const auto& b) { return a.points > b.points; });
@@ -242,8 +248,8 @@ void SimuladorCampeonato::ReiniciarEstadoDeEjecucion() {
     DatosGenerales::panel_modo_juego_mostrado_inicio = false;
 }
 
-int SimuladorCampeonato::Ejecutar(const OpcionesCampeonato& opciones, InformeCampeonato& informe, std::string& error,
-                                  Tiempos* tiempos) {
+int SimuladorCampeonato::Ejecutar(const OpcionesCampeonato& opciones, InformeCampeonato& informe,
+                                  std::string& error, Tiempos* tiempos) {
     auto inicio = std::chrono::steady_clock::now();
     if (!AbrirCarrera(opciones, error)) return 2;
     ReiniciarEstadoDeEjecucion();
