@@ -159,3 +159,43 @@ TEST_F(EscenasCampeonato, ValoresRarosGuardadosAbrenLasEscenas) {
                          .empty());
     }
 }
+
+// Training: only the chosen circuit's mark, highlighted, no laps; Continue goes straight to the
+// controls reminder and the start.
+TEST_F(EscenasCampeonato, LaPreviaDeEntrenamientoMuestraSoloSuCircuito) {
+    DatosGenerales::modo = TipoModo::entrenamiento;
+    DatosGenerales::indice_circuito_entrenamiento = 7;
+    prueba_.Cargar("EscenaPreviaPartida");
+    for (int k = 0; k < 24; ++k) {
+        EXPECT_EQ(Icono(k)->gameObject().activeSelf(), k == 7) << k;
+        EXPECT_EQ(Resaltado(k), k == 7) << k;
+    }
+    EXPECT_FALSE(Visible("MenuPrincipal/Calendario/NumeroVueltas"));
+    ASSERT_TRUE(prueba_.Pulsar(kGui + "BarraInferior/BotonContinuar"));
+    EXPECT_TRUE(Visible("MenuTutorial"));
+    EXPECT_FALSE(Visible("MenuDificultad"));
+    ASSERT_TRUE(prueba_.PulsarYEsperar(kGui + "BarraInferior/BotonIniciarCarrera"));
+    EXPECT_EQ(prueba_.escena(), "EscenaJuego_7");
+    DatosGenerales::modo = TipoModo::carrera;
+}
+
+// The tyre choice of each visit: full wets when the race starts in the rain, mediums otherwise,
+// whatever was chosen before.
+TEST_F(EscenasCampeonato, LosNeumaticosDeSalidaSiguenALaPrevision) {
+    bool lluvia = false, seco = false;
+    for (std::uint64_t semilla = 1; semilla <= 40 && !(lluvia && seco); ++semilla) {
+        DatosCoches::neumaticos_seleccionados = TipoNeumatico::duros;
+        prueba_.motor().Seed(semilla);
+        prueba_.Cargar("EscenaPreviaPartida");
+        bool en_salida = DatosGenerales::clima == Clima::lluvioso && DatosGenerales::lloviendo;
+        EXPECT_EQ(DatosCoches::neumaticos_seleccionados,
+                  en_salida ? TipoNeumatico::lluvia_extrema : TipoNeumatico::medios);
+        EXPECT_EQ(prueba_.motor()
+                      .FindAny(kGui + "MenuPrincipal/Configuracion/IconoNeumatico")
+                      ->GetComponent<engine::Image>()
+                      ->sprite,
+                  en_salida ? "Iconos/Neumatico_5" : "Iconos/Neumatico_2");
+        (en_salida ? lluvia : seco) = true;
+    }
+    EXPECT_TRUE(lluvia && seco);
+}
