@@ -1,12 +1,13 @@
 // Time from process start to the main menu's first frame, the game started as a player starts it,
 // through the presentation: headless (where the presentation's two seconds are game time and cost
 // no wall time) and in the offscreen window at the display's pace (where they are two seconds of
-// wall time, taken off the figure). A script quits the game a few frames into the main menu, and
-// the figure runs to the process's exit, so it is an upper bound.
+// wall time, taken off the figure); and in the window opened straight on the main menu. A script
+// (or the frame limit) quits the game a few frames into the main menu, and the figure runs to the
+// process's exit, so it is an upper bound.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <spawn.h>
 #include <stdlib.h>
-#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -54,8 +55,13 @@ Times Run(const Career& career, std::vector<std::string> args, bool window) {
     fs::path script = career.dir / "quit.txt";
     // Two seconds of presentation, the load, then two frames of the main menu.
     std::ofstream(script) << "time 2.05 quit\n";
-    std::vector<std::string> all = {PADDOCK_BIN_DIR "/paddock", "--data-dir", career.dir.string(), "--quiet",
-                                    "--dump-ui", "--script", script.string()};
+    std::vector<std::string> all = {PADDOCK_BIN_DIR "/paddock",
+                                    "--data-dir",
+                                    career.dir.string(),
+                                    "--quiet",
+                                    "--dump-ui",
+                                    "--script",
+                                    script.string()};
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (auto& a : all) argv.push_back(a.data());
@@ -71,7 +77,8 @@ Times Run(const Career& career, std::vector<std::string> args, bool window) {
     envp.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
     auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
     int error = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
@@ -81,7 +88,9 @@ Times Run(const Career& career, std::vector<std::string> args, bool window) {
     rusage usage{};
     wait4(pid, &status, 0, &usage);
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    auto tv = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+    auto tv = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+    };
     std::ifstream dump(out);
     std::string first;
     std::getline(dump, first);
@@ -108,11 +117,22 @@ void Measure(benchmark::State& state, const std::vector<std::string>& args, bool
 
 constexpr double kPresentationWait = 2.0;
 
-void HeadlessLaunchToMainMenu(benchmark::State& state) { Measure(state, {"--headless"}, false, 0.0); }
+void HeadlessLaunchToMainMenu(benchmark::State& state) {
+    Measure(state, {"--headless"}, false, 0.0);
+}
 BENCHMARK(HeadlessLaunchToMainMenu)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
-void WindowLaunchToMainMenuLessTheWait(benchmark::State& state) { Measure(state, {}, true, kPresentationWait); }
+void WindowLaunchToMainMenuLessTheWait(benchmark::State& state) {
+    Measure(state, {}, true, kPresentationWait);
+}
 BENCHMARK(WindowLaunchToMainMenuLessTheWait)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The window opened straight on the main menu, quit after its first frame: no presentation at all,
+// so its processor time is the start-up's own.
+void WindowStraightToMainMenu(benchmark::State& state) {
+    Measure(state, {"--scene", "EscenaMenuPrincipal", "--frames", "1"}, true, 0.0);
+}
+BENCHMARK(WindowStraightToMainMenu)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 }  // namespace
 
 BENCHMARK_MAIN();

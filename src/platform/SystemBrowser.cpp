@@ -17,7 +17,9 @@ SystemBrowser::Opener& SystemBrowser::opener() {
     return current;
 }
 
-void SystemBrowser::SetOpener(Opener o) { opener() = std::move(o); }
+void SystemBrowser::SetOpener(Opener o) {
+    opener() = std::move(o);
+}
 
 bool SystemBrowser::Open(const std::string& address) {
     if (address.empty()) {

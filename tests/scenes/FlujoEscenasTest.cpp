@@ -31,11 +31,19 @@ protected:
 
 TEST_F(FlujoEscenasTest, EveryCatalogueSceneLoadsAndTheLaunchOpensThePresentation) {
     EXPECT_EQ(CatalogoEscenas::EscenaInicial(), "EscenaPresentacion");
-    const std::vector<std::string> escenas = {
-        "EscenaPresentacion",    "EscenaOpciones",      "EscenaMenuPrincipal",  "EscenaPreviaPartida",
-        "EscenaIntermediaIntersticial", "EscenaResultadoPartida", "EscenaDesarrolloCoche", "EscenaDesarrolloEquipo",
-        "EscenaPilotos",         "EscenaPatrocinadores", "EscenaLogros",         "EscenaTrofeos",
-        "EscenaSeleccionCircuitoEntrenamiento"};
+    const std::vector<std::string> escenas = {"EscenaPresentacion",
+                                              "EscenaOpciones",
+                                              "EscenaMenuPrincipal",
+                                              "EscenaPreviaPartida",
+                                              "EscenaIntermediaIntersticial",
+                                              "EscenaResultadoPartida",
+                                              "EscenaDesarrolloCoche",
+                                              "EscenaDesarrolloEquipo",
+                                              "EscenaPilotos",
+                                              "EscenaPatrocinadores",
+                                              "EscenaLogros",
+                                              "EscenaTrofeos",
+                                              "EscenaSeleccionCircuitoEntrenamiento"};
     for (const std::string& escena : escenas) {
         ASSERT_TRUE(p.motor().HasScene(escena)) << escena;
         p.Cargar(escena);
@@ -43,7 +51,8 @@ TEST_F(FlujoEscenasTest, EveryCatalogueSceneLoadsAndTheLaunchOpensThePresentatio
     }
 }
 
-TEST_F(FlujoEscenasTest, FirstLaunchGoesToTheOptionsAndASavedLanguageToTheMainMenuInThatLanguage) {
+// One engine at a time: each case runs a game of its own, outside the fixture.
+TEST(FlujoEscenas, FirstLaunchGoesToTheOptionsAndASavedLanguageToTheMainMenuInThatLanguage) {
     struct Caso {
         bool establecido;
         int guardado;
@@ -51,7 +60,8 @@ TEST_F(FlujoEscenasTest, FirstLaunchGoesToTheOptionsAndASavedLanguageToTheMainMe
         const std::string* texto_esperado;  // the language in force afterwards, by one entry
     };
     static const std::string kSiguienteEs = "Próxima carrera", kSiguienteEn = "Next race";
-    for (Caso c : {Caso{false, 1, "EscenaOpciones", &kSiguienteEs}, Caso{true, 1, "EscenaMenuPrincipal", &kSiguienteEn},
+    for (Caso c : {Caso{false, 1, "EscenaOpciones", &kSiguienteEs},
+                   Caso{true, 1, "EscenaMenuPrincipal", &kSiguienteEn},
                    Caso{true, 0, "EscenaMenuPrincipal", &kSiguienteEs},
                    Caso{true, 7, "EscenaMenuPrincipal", &kSiguienteEs}}) {
         MenuPrueba q;
@@ -92,7 +102,8 @@ TEST_F(FlujoEscenasTest, TheBreakWaitsTwoSecondsThenGoesToTheResultOrBackToTheMa
         EXPECT_EQ(p.escena(), "EscenaIntermediaIntersticial");
         p.Segundos(0.2f);
         EXPECT_EQ(p.escena(), desde_desarrollo ? "EscenaMenuPrincipal" : "EscenaResultadoPartida");
-        EXPECT_FALSE(DatosGenerales::venimos_de_configuracion_coche) << "cleared by the main menu, kept false elsewhere";
+        EXPECT_FALSE(DatosGenerales::venimos_de_configuracion_coche)
+            << "cleared by the main menu, kept false elsewhere";
     }
 }
 
@@ -134,17 +145,22 @@ TEST_F(FlujoEscenasTest, EveryPlaceholderSceneIsReachedFromTheHubAndLeadsBack) {
         {"PanelCampeonato/BotonEscenaCampeonato", "EscenaPreviaPartida", "barra", false},
     };
     p.Cargar("EscenaMenuPrincipal");
+    const std::string marcador = kHub + "PanelCampeonato/BotonEscenaCampeonato/IndicadorRutaCampeonato";
+    EXPECT_NE(p.motor().Find(marcador), nullptr)
+        << "the route marker shows until the championship is entered";
     for (const Ruta& r : rutas) {
         ASSERT_TRUE(p.PulsarYEsperar(kHub + r.boton)) << r.boton;
         ASSERT_EQ(p.escena(), r.escena);
         ASSERT_TRUE(p.PulsarYEsperar(std::string(r.vuelta) == "barra" ? barra : propio)) << r.escena;
         if (r.por_el_intermedio) {
-            EXPECT_EQ(p.escena(), "EscenaIntermediaIntersticial") << "car development is left through the break";
+            EXPECT_EQ(p.escena(), "EscenaIntermediaIntersticial")
+                << "car development is left through the break";
             p.Segundos(2.1f);
         }
         EXPECT_EQ(p.escena(), "EscenaMenuPrincipal") << r.escena;
     }
     EXPECT_NE(p.motor().Find(kHub), nullptr) << "after the first visit the hub opens directly";
+    EXPECT_EQ(p.motor().Find(marcador), nullptr) << "and never again once it has been";
 }
 
 TEST_F(FlujoEscenasTest, ThePreRaceStartsTheNextChampionshipRace) {
@@ -165,8 +181,10 @@ TEST_F(FlujoEscenasTest, TheResultSceneCanOnlyBeLeftByItsOwnButton) {
     EXPECT_FALSE(p.Pulsar("CanvasMenu/GUIBarraSuperior/CodigoBotonMenuPrincipal"));
     std::string volcado = p.automatizacion().DumpUi();
     EXPECT_EQ(volcado.rfind("scene EscenaResultadoPartida\n", 0), 0u);
-    EXPECT_NE(volcado.find("button CanvasMenu/GUIBarraSuperior/CodigoBotonAtras: inert\n"), std::string::npos);
-    EXPECT_NE(volcado.find("button CanvasMenu/GUIEscena/BarraInferior/BotonContinuar: interactable\n"), std::string::npos);
+    EXPECT_NE(volcado.find("button CanvasMenu/GUIBarraSuperior/CodigoBotonAtras: inert\n"),
+              std::string::npos);
+    EXPECT_NE(volcado.find("button CanvasMenu/GUIEscena/BarraInferior/BotonContinuar: interactable\n"),
+              std::string::npos);
     ASSERT_TRUE(p.PulsarYEsperar("CanvasMenu/GUIEscena/BarraInferior/BotonContinuar"));
     EXPECT_EQ(p.escena(), "EscenaMenuPrincipal");
 }

@@ -23,7 +23,9 @@ namespace {
 using engine::GameObject;
 
 // A menu scene made of the kit's frame only, under the name of a real scene.
-void Marco(engine::Engine& e) { MarcoEscenaMenu::Construir(e, {"Prueba"}); }
+void Marco(engine::Engine& e) {
+    MarcoEscenaMenu::Construir(e, {"Prueba"});
+}
 
 class KitMenusTest : public ::testing::Test {
 protected:
@@ -83,22 +85,27 @@ TEST_F(KitMenusTest, CarouselStaysWithinItsPagesAndShowsOnlyTheButtonsThatCanMov
         auto piezas = MarcoEscenaMenu::Construir(e, {"Carrusel"});
         auto* c = piezas.gui_escena->AddComponent<GestionCarrousel>();
         for (int i = 0; i < 3; ++i) {
-            c->array_paneles.push_back(KitMenus::Panel(piezas.gui_escena, "Panel_" + std::to_string(i), {0.5f, 0.5f},
-                                                       {-600.0f + 600.0f * static_cast<float>(i), 0}, {500, 500}));
+            c->array_paneles.push_back(
+                KitMenus::Panel(piezas.gui_escena, "Panel_" + std::to_string(i), {0.5f, 0.5f},
+                                {-600.0f + 600.0f * static_cast<float>(i), 0}, {500, 500}));
             c->array_indicadores_carrousel.push_back(
                 KitMenus::Imagen(piezas.gui_escena, "Punto_" + std::to_string(i), "UI/Circulo", {0.5f, 0.0f},
                                  {-40.0f + 40.0f * static_cast<float>(i), 40}, {24, 24}));
         }
-        c->boton_izquierda = &KitMenus::Boton(piezas.gui_escena, "BotonDesplazamiento_0", "<", {0, 0.5f}, {20, 0},
-                                              {80, 120}, [c] { c->BotonDesplazamiento(0); })
+        c->boton_izquierda = &KitMenus::Boton(piezas.gui_escena, "BotonDesplazamiento_0", "<", {0, 0.5f},
+                                              {20, 0}, {80, 120}, [c] { c->BotonDesplazamiento(0); })
                                   ->gameObject();
-        c->boton_derecha = &KitMenus::Boton(piezas.gui_escena, "BotonDesplazamiento_1", ">", {1, 0.5f}, {-20, 0},
-                                            {80, 120}, [c] { c->BotonDesplazamiento(1); })
+        c->boton_derecha = &KitMenus::Boton(piezas.gui_escena, "BotonDesplazamiento_1", ">", {1, 0.5f},
+                                            {-20, 0}, {80, 120}, [c] { c->BotonDesplazamiento(1); })
                                 ->gameObject();
     });
     p.Cargar("Carrusel");
     auto* c = Componente<GestionCarrousel>("CanvasMenu/GUIEscena");
-    auto x = [&](int i) { return c->array_paneles[static_cast<std::size_t>(i)]->GetComponent<engine::RectTransform>()->anchoredPosition.x; };
+    auto x = [&](int i) {
+        return c->array_paneles[static_cast<std::size_t>(i)]
+            ->GetComponent<engine::RectTransform>()
+            ->anchoredPosition.x;
+    };
     EXPECT_FALSE(c->boton_izquierda->activeSelf());
     EXPECT_TRUE(c->boton_derecha->activeSelf());
 
@@ -108,7 +115,8 @@ TEST_F(KitMenusTest, CarouselStaysWithinItsPagesAndShowsOnlyTheButtonsThatCanMov
         int boton, pagina;
         bool izquierda, derecha;
     };
-    for (Paso paso : {Paso{1, 1, true, true}, Paso{1, 2, true, false}, Paso{0, 1, true, true}, Paso{1, 2, true, false}}) {
+    for (Paso paso :
+         {Paso{1, 1, true, true}, Paso{1, 2, true, false}, Paso{0, 1, true, true}, Paso{1, 2, true, false}}) {
         c->BotonDesplazamiento(paso.boton);
         EXPECT_EQ(c->pagina(), paso.pagina);
         EXPECT_EQ(c->boton_izquierda->activeSelf(), paso.izquierda) << "page " << paso.pagina;
@@ -197,7 +205,8 @@ TEST_F(KitMenusTest, TutorialAndShopHideTheBarAndTheSceneAndCloseBackToThem) {
     EXPECT_EQ(e.Find("CanvasMenu/GUIBarraSuperior"), nullptr);
     ASSERT_TRUE(p.Pulsar("CanvasMenu/MenuTienda/Panel/CodigoBotonCerrar"));
     EXPECT_EQ(e.Find("CanvasMenu/MenuTienda"), nullptr) << "the shop closes too";
-    EXPECT_NE(e.Find("CanvasMenu/GUIBarraSuperior/CodigoBotonTienda"), nullptr) << "and its button comes back";
+    EXPECT_NE(e.Find("CanvasMenu/GUIBarraSuperior/CodigoBotonTienda"), nullptr)
+        << "and its button comes back";
 }
 
 }  // namespace

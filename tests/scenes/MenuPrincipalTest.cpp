@@ -43,8 +43,12 @@ protected:
         auto* t = o ? o->GetComponent<engine::Text>() : nullptr;
         return t ? t->text : "<none>";
     }
-    LogicaEscenaMenuInicio& Logica() { return *p.motor().Find("CanvasMenu")->GetComponent<LogicaEscenaMenuInicio>(); }
-    GestionadorCocheMenu& Exposicion() { return *p.motor().Find("Exposicion")->GetComponent<GestionadorCocheMenu>(); }
+    LogicaEscenaMenuInicio& Logica() {
+        return *p.motor().Find("CanvasMenu")->GetComponent<LogicaEscenaMenuInicio>();
+    }
+    GestionadorCocheMenu& Exposicion() {
+        return *p.motor().Find("Exposicion")->GetComponent<GestionadorCocheMenu>();
+    }
 
     MenuPrueba p;
 };
@@ -81,7 +85,8 @@ TEST_F(MenuPrincipalTest, EachRunOffersTheModeChoiceOnceAndTheVeryFirstHubVisitS
     EXPECT_TRUE(Visible(kHub)) << "later visits of the run open the hub";
 }
 
-TEST_F(MenuPrincipalTest, BuyingCarTwoTakesExactlyItsPriceAndOneUnitShortChangesNothing) {
+// One engine at a time: each case runs a game of its own, outside the fixture.
+TEST(MenuPrincipal, BuyingCarTwoTakesExactlyItsPriceAndOneUnitShortChangesNothing) {
     struct Caso {
         int dinero;
         bool compra;
@@ -122,7 +127,8 @@ TEST_F(MenuPrincipalTest, ChoosingTheModeInForceKeepsTheCarButRefreshesTheHub) {
     ASSERT_TRUE(p.Pulsar(kModo + "BotonModoJuego_0"));
     EXPECT_FALSE(Exposicion().coche_0->activeSelf()) << "the showroom was not switched";
     EXPECT_EQ(Texto(kHub + "PanelCampeonato/ProximaCarrera"),
-              TextoJuego::proxima_carrera + ": <color=#ffff00>" + DatosGenerales::NombreCircuito(0, 5) + "</color>");
+              TextoJuego::proxima_carrera + ": <color=#ffff00>" + DatosGenerales::NombreCircuito(0, 5) +
+                  "</color>");
     ASSERT_TRUE(p.Pulsar(kModo + "BotonModoJuego_1"));
     EXPECT_EQ(DatosCoches::GetCocheSeleccionado(), 1);
     EXPECT_TRUE(Exposicion().coche_1->activeSelf());
@@ -134,7 +140,8 @@ TEST_F(MenuPrincipalTest, AFinishedChampionshipShowsItsFirstCircuitAsTheNextRace
         DatosGenerales::SetCarreraActual(contador, 0);
         AbrirHub();
         EXPECT_EQ(Texto(kHub + "PanelCampeonato/ProximaCarrera"),
-                  TextoJuego::proxima_carrera + ": <color=#ffff00>" + DatosGenerales::NombreCircuito(0, 0) + "</color>")
+                  TextoJuego::proxima_carrera + ": <color=#ffff00>" + DatosGenerales::NombreCircuito(0, 0) +
+                      "</color>")
             << contador;
     }
 }
@@ -164,11 +171,13 @@ TEST_F(MenuPrincipalTest, SponsorMarksShowSignedContractsAndTheBadgeWaitingOffer
     const std::string boton = kHub + "PanelEscenas/BotonEscenaSponsors/";
     for (int s = 0; s < 6; ++s)
         EXPECT_EQ(Visible(boton + "MarcaSponsor_" + std::to_string(s)),
-                  DatosPatrocinadores::GetEstadoSlot(s) == 2 && DatosPatrocinadores::GetExpiracionContratoSlot(s) > 0)
+                  DatosPatrocinadores::GetEstadoSlot(s) == 2 &&
+                      DatosPatrocinadores::GetExpiracionContratoSlot(s) > 0)
             << "slot " << s;
     EXPECT_TRUE(Visible(boton + "MarcaSponsor_2"));
     EXPECT_FALSE(Visible(boton + "MarcaSponsor_4"));
-    EXPECT_EQ(Visible(boton + "HUDOfertasDisponibles"), DatosPatrocinadores::ComprobarOfertasDisponibles() > 0);
+    EXPECT_EQ(Visible(boton + "HUDOfertasDisponibles"),
+              DatosPatrocinadores::ComprobarOfertasDisponibles() > 0);
 }
 
 TEST_F(MenuPrincipalTest, TypedNamesAreStoredAndTheNextRaceUsesThePlayersName) {

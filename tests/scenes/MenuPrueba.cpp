@@ -9,7 +9,8 @@
 #include "texts/TextoJuego.h"
 
 MenuPrueba::MenuPrueba(std::uint64_t semilla)
-    : anterior_(engine::PreferenceStore::SetCurrent(engine::PreferenceStore::OpenInMemory())), motor_(semilla) {
+    : anterior_(engine::PreferenceStore::SetCurrent(engine::PreferenceStore::OpenInMemory())),
+      motor_(semilla) {
     Utilidades::cargando_escena = false;
     DatosGenerales::venimos_de_configuracion_coche = false;
     DatosGenerales::panel_modo_juego_mostrado_inicio = false;
@@ -30,7 +31,9 @@ void MenuPrueba::Escena(const std::string& nombre, std::function<void(engine::En
     motor_.RegisterScene(nombre, std::move(construir));
 }
 
-void MenuPrueba::Catalogo() { CatalogoEscenas::Registrar(motor_); }
+void MenuPrueba::Catalogo() {
+    CatalogoEscenas::Registrar(motor_);
+}
 
 void MenuPrueba::Cargar(const std::string& nombre) {
     motor_.LoadScene(nombre);

@@ -28,7 +28,9 @@ struct MenuEnVentana {
     engine::sdl::WindowDriver driver;
     bool abierta = false;
 
-    MenuEnVentana() : anterior(engine::PreferenceStore::SetCurrent(engine::PreferenceStore::OpenInMemory())), driver(e, Opciones()) {
+    MenuEnVentana()
+        : anterior(engine::PreferenceStore::SetCurrent(engine::PreferenceStore::OpenInMemory())),
+          driver(e, Opciones()) {
         Utilidades::cargando_escena = false;
         TextoJuego::EstablecerIdioma(0);
         DatosGenerales::SetIdiomaEstablecido();
@@ -72,9 +74,15 @@ int Contar(const Texture& t, const engine::RectTransform::Rect& r, F predicado) 
     return n;
 }
 
-bool Amarillo(const Color& c) { return c.r > 0.85f && c.g > 0.65f && c.b < 0.35f; }
-bool Oscuro(const Color& c) { return c.r < 0.25f && c.g < 0.25f && c.b < 0.3f; }
-bool Rojo(const Color& c) { return c.r > 0.45f && c.g < 0.25f && c.b < 0.25f; }
+bool Amarillo(const Color& c) {
+    return c.r > 0.85f && c.g > 0.65f && c.b < 0.35f;
+}
+bool Oscuro(const Color& c) {
+    return c.r < 0.25f && c.g < 0.25f && c.b < 0.3f;
+}
+bool Rojo(const Color& c) {
+    return c.r > 0.45f && c.g < 0.25f && c.b < 0.25f;
+}
 }  // namespace
 
 TEST(MenuPrincipalLook, TheHubShowsItsButtonsOverTheShowroomCarAndTakesAClick) {
@@ -96,7 +104,8 @@ TEST(MenuPrincipalLook, TheHubShowsItsButtonsOverTheShowroomCarAndTakesAClick) {
     EXPECT_GT(Contar(foto, centro, Rojo), 2000);
 
     // Every hub button lies inside the window at this size.
-    for (const char* nombre : {"BotonEscenaCoche", "BotonEscenaTrofeos", "BotonMenuOpcionesIdioma", "BotonFacebook"}) {
+    for (const char* nombre :
+         {"BotonEscenaCoche", "BotonEscenaTrofeos", "BotonMenuOpcionesIdioma", "BotonFacebook"}) {
         const auto* el = m.Elemento(nombre);
         ASSERT_NE(el, nullptr) << nombre;
         EXPECT_GE(el->rect.x, 0) << nombre;

@@ -14,8 +14,10 @@ float SumaMejorasDesbloqueadas(int c) {
                      DatosCoches::GetMejorasTransmisionDesbloqueadas(c) +
                      DatosCoches::GetMejorasNeumaticosDesbloqueadas(c) +
                      DatosCoches::GetMejorasSuspensionDesbloqueadas(c) +
-                     DatosCoches::GetMejorasAerodinamicaDesbloqueadas(c) + DatosCoches::GetMejorasGasolinaDesbloqueadas(c) +
-                     DatosCoches::GetMejorasEscapeDesbloqueadas(c) + DatosCoches::GetMejorasFrenosDesbloqueadas(c);
+                     DatosCoches::GetMejorasAerodinamicaDesbloqueadas(c) +
+                     DatosCoches::GetMejorasGasolinaDesbloqueadas(c) +
+                     DatosCoches::GetMejorasEscapeDesbloqueadas(c) +
+                     DatosCoches::GetMejorasFrenosDesbloqueadas(c);
     return static_cast<float>(suma);
 }
 
@@ -27,7 +29,8 @@ void Porcentaje(engine::Text* texto, float porcentaje) {
 void BarrasProgresionMenuPrincipal::Start() {
     int c = DatosCoches::GetCocheSeleccionado();
     porcentaje_coche_ = SumaMejorasDesbloqueadas(c) / 96.0f * 100.0f;
-    porcentaje_infraestructura_ = static_cast<float>(DatosGenerales::GetNivelDesarrolloEquipo()) * 0.015625f * 100.0f;
+    porcentaje_infraestructura_ =
+        static_cast<float>(DatosGenerales::GetNivelDesarrolloEquipo()) * 0.015625f * 100.0f;
     Porcentaje(guitext_porcentaje_coche, porcentaje_coche_);
     Porcentaje(guitext_porcentaje_infraestructura, porcentaje_infraestructura_);
     if (!fondo_barra) return;

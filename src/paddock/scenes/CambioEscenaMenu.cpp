@@ -13,7 +13,8 @@ float CambioEscenaMenu::DuracionPulsacion(const engine::AudioSource* pulsacion) 
     return pulsacion ? pulsacion->clipLength() : 0.0f;
 }
 
-void CambioEscenaMenu::Cargar(engine::Component& quien, engine::AudioSource* pulsacion, const std::string& escena) {
+void CambioEscenaMenu::Cargar(engine::Component& quien, engine::AudioSource* pulsacion,
+                              const std::string& escena) {
     Utilidades::ActivarSonido(pulsacion);
     CargarSinPulsacion(quien, pulsacion, escena);
 }

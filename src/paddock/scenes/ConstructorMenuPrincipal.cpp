@@ -102,14 +102,15 @@ void ConstructorMenuPrincipal::PanelCampeonato(const Hub& h) {
     l->guitext_proxima_carrera =
         K::Texto(panel, "ProximaCarrera", "", 32, kArribaIzquierda, {30, -170}, {560, 60});
 
-    engine::Button* campeonato = K::Boton(panel, "BotonEscenaCampeonato", "-", kArriba, {0, -250}, {560, 110}, {},
-                                          K::kResalte, 40);
+    engine::Button* campeonato =
+        K::Boton(panel, "BotonEscenaCampeonato", "-", kArriba, {0, -250}, {560, 110}, {}, K::kResalte, 40);
     h.textos->guitext_boton_continuar_mundial = K::EtiquetaDe(campeonato);
     // The route marker sits on the championship button; using the button records it as seen.
-    GameObject* marca = &K::Imagen(&campeonato->gameObject(), "IndicadorRutaCampeonato", "UI/Circulo", kDerecha,
-                                   {-20, 0}, {44, 44}, Color::FromRgb(230, 40, 40))
+    GameObject* marca = &K::Imagen(&campeonato->gameObject(), "IndicadorRutaCampeonato", "UI/Circulo",
+                                   kDerecha, {-20, 0}, {44, 44}, Color::FromRgb(230, 40, 40))
                              ->gameObject();
-    K::Texto(marca, "Signo", "!", 34, kCentro, {0, 0}, {44, 44}, engine::Text::Align::MiddleCenter)->bold = true;
+    K::Texto(marca, "Signo", "!", 34, kCentro, {0, 0}, {44, 44}, engine::Text::Align::MiddleCenter)->bold =
+        true;
     auto* indicador = marca->AddComponent<GestionadorIndicadorRutaCampeonato>();
     auto* brillo = marca->AddComponent<IluminacionPeriodicaGUITexture>();
     brillo->array_iconos = {marca->GetComponent<engine::Image>()};
@@ -120,15 +121,15 @@ void ConstructorMenuPrincipal::PanelCampeonato(const Hub& h) {
         indicador->IndicadorMostrado();
     });
 
-    engine::Button* entrenamiento = K::Boton(panel, "BotonEscenaEntrenamiento", "-", kArriba, {-142, -380}, {276, 96},
-                                             [l] { l->BotonEscenaEntrenamiento(); });
+    engine::Button* entrenamiento = K::Boton(panel, "BotonEscenaEntrenamiento", "-", kArriba, {-142, -380},
+                                             {276, 96}, [l] { l->BotonEscenaEntrenamiento(); });
     h.textos->guitext_boton_entrenamiento = K::EtiquetaDe(entrenamiento);
     engine::Button* modo = K::Boton(panel, "BotonMenuModoJuego", "-", kArriba, {142, -380}, {276, 96},
                                     [l] { l->BotonMenuModoJuego(); });
     h.textos->guitext_boton_modo_juego = K::EtiquetaDe(modo);
     h.textos->guitext_info_boton_entrenamiento =
-        K::Texto(panel, "InfoEntrenamiento", "", 26, kArriba, {-142, -482}, {276, 40}, engine::Text::Align::MiddleCenter,
-                 K::kApagado);
+        K::Texto(panel, "InfoEntrenamiento", "", 26, kArriba, {-142, -482}, {276, 40},
+                 engine::Text::Align::MiddleCenter, K::kApagado);
 }
 
 // How far the car and the headquarters have come.
@@ -138,13 +139,15 @@ void ConstructorMenuPrincipal::PanelProgreso(const Hub& h) {
     const std::string* titulos[2] = {&TextoJuego::boton_desarrollo_coche, &TextoJuego::boton_desarrollo_sede};
     for (int k = 0; k < 2; ++k) {
         float y = 55.0f - 110.0f * static_cast<float>(k);
-        h.etiquetas->Poner(K::Texto(panel, "Titulo_" + std::to_string(k), "", 28, kCentro, {-100, y + 28}, {380, 40}),
-                           titulos[k]);
-        Text* cifra = K::Texto(panel, "Porcentaje_" + std::to_string(k), "", 28, kCentro, {230, y + 28}, {120, 40},
-                               engine::Text::Align::MiddleRight, K::kResalte);
+        h.etiquetas->Poner(
+            K::Texto(panel, "Titulo_" + std::to_string(k), "", 28, kCentro, {-100, y + 28}, {380, 40}),
+            titulos[k]);
+        Text* cifra = K::Texto(panel, "Porcentaje_" + std::to_string(k), "", 28, kCentro, {230, y + 28},
+                               {120, 40}, engine::Text::Align::MiddleRight, K::kResalte);
         auto* fondo = K::Imagen(panel, "FondoBarra_" + std::to_string(k), "", kCentro, {0, y - 14}, {540, 26},
                                 Color::FromRgb(255, 255, 255, 40));
-        auto* barra = K::Imagen(panel, "Barra_" + std::to_string(k), "", kCentro, {0, y - 14}, {0, 26}, K::kResalte);
+        auto* barra =
+            K::Imagen(panel, "Barra_" + std::to_string(k), "", kCentro, {0, y - 14}, {0, 26}, K::kResalte);
         fondo->raycastTarget = barra->raycastTarget = false;
         auto* rt_barra = barra->GetComponent<engine::RectTransform>();
         if (k == 0) {
@@ -169,10 +172,13 @@ void ConstructorMenuPrincipal::ColumnaEscenas(const Hub& h) {
     };
     const Entrada entradas[] = {
         {"BotonEscenaCoche", &LogicaEscenaMenuInicio::BotonEscenaCoche, &t->guitext_boton_desarrollo_coche},
-        {"BotonEscenaInfraestructura", &LogicaEscenaMenuInicio::BotonEscenaInfraestructura, &t->guitext_boton_desarrollo_sede},
+        {"BotonEscenaInfraestructura", &LogicaEscenaMenuInicio::BotonEscenaInfraestructura,
+         &t->guitext_boton_desarrollo_sede},
         {"BotonEscenaPilotos", &LogicaEscenaMenuInicio::BotonEscenaPilotos, &t->guitext_titulo_piloto},
-        {"BotonEscenaSponsors", &LogicaEscenaMenuInicio::BotonEscenaSponsors, &t->guitext_boton_patrocinadores},
-        {"BotonMenuClasificacion", &LogicaEscenaMenuInicio::BotonMenuClasificacion, &t->guitext_boton_clasificacion_mundial},
+        {"BotonEscenaSponsors", &LogicaEscenaMenuInicio::BotonEscenaSponsors,
+         &t->guitext_boton_patrocinadores},
+        {"BotonMenuClasificacion", &LogicaEscenaMenuInicio::BotonMenuClasificacion,
+         &t->guitext_boton_clasificacion_mundial},
         {"BotonMenuFinanzas", &LogicaEscenaMenuInicio::BotonMenuFinanzas, &t->guitext_boton_finanzas},
         {"BotonEscenaLogros", &LogicaEscenaMenuInicio::BotonEscenaLogros, &t->guitext_boton_logros},
         {"BotonEscenaTrofeos", &LogicaEscenaMenuInicio::BotonEscenaTrofeos, &t->guitext_boton_trofeos},
@@ -181,20 +187,23 @@ void ConstructorMenuPrincipal::ColumnaEscenas(const Hub& h) {
     float y = -20;
     for (const Entrada& en : entradas) {
         auto accion = en.accion;
-        engine::Button* b = K::Boton(columna, en.nombre, "-", kArriba, {0, y}, {520, 88}, [l, accion] { (l->*accion)(); },
-                                     K::kBoton, 32);
+        engine::Button* b = K::Boton(
+            columna, en.nombre, "-", kArriba, {0, y}, {520, 88}, [l, accion] { (l->*accion)(); }, K::kBoton,
+            32);
         *en.etiqueta = K::EtiquetaDe(b);
         if (std::string(en.nombre) == "BotonEscenaSponsors") {
             // One mark per sponsor slot under contract, and a badge while offers wait.
             for (int s = 0; s < 6; ++s)
                 l->array_marcas_progreso_sponsors[static_cast<std::size_t>(s)] =
-                    &K::Imagen(&b->gameObject(), "MarcaSponsor_" + std::to_string(s), "UI/Circulo", kAbajoIzquierda,
-                               {14.0f + 20.0f * static_cast<float>(s), 8}, {16, 16}, Color::FromRgb(60, 200, 110))
+                    &K::Imagen(&b->gameObject(), "MarcaSponsor_" + std::to_string(s), "UI/Circulo",
+                               kAbajoIzquierda, {14.0f + 20.0f * static_cast<float>(s), 8}, {16, 16},
+                               Color::FromRgb(60, 200, 110))
                          ->gameObject();
-            GameObject* ofertas = &K::Imagen(&b->gameObject(), "HUDOfertasDisponibles", "UI/Circulo", kDerecha, {-16, 0},
-                                             {48, 48}, Color::FromRgb(230, 40, 40))
+            GameObject* ofertas = &K::Imagen(&b->gameObject(), "HUDOfertasDisponibles", "UI/Circulo",
+                                             kDerecha, {-16, 0}, {48, 48}, Color::FromRgb(230, 40, 40))
                                        ->gameObject();
-            K::Texto(ofertas, "Signo", "!", 34, kCentro, {0, 0}, {48, 48}, engine::Text::Align::MiddleCenter)->bold = true;
+            K::Texto(ofertas, "Signo", "!", 34, kCentro, {0, 0}, {48, 48}, engine::Text::Align::MiddleCenter)
+                ->bold = true;
             l->hud_ofertas_disponibles = ofertas;
         }
         y -= 99;
@@ -203,14 +212,17 @@ void ConstructorMenuPrincipal::ColumnaEscenas(const Hub& h) {
 
 void ConstructorMenuPrincipal::BarraInferior(const Hub& h, GameObject* gui_escena) {
     LogicaEscenaMenuInicio* l = h.logica;
-    GameObject* barra = K::Panel(gui_escena, "BarraInferior", kAbajo, {0, 0}, {1920, 100}, "", Color::FromRgb(10, 14, 22, 230));
+    GameObject* barra = K::Panel(gui_escena, "BarraInferior", kAbajo, {0, 0}, {1920, 100}, "",
+                                 Color::FromRgb(10, 14, 22, 230));
     barra->GetComponent<engine::Image>()->sprite.clear();
     l->barra_inferior = barra;
-    engine::Button* idioma = K::Boton(barra, "BotonMenuOpcionesIdioma", "-", kIzquierda, {40, 0}, {420, 72},
-                                      [l] { l->BotonMenuOpcionesIdioma(); }, K::kBotonOscuro, 28);
+    engine::Button* idioma = K::Boton(
+        barra, "BotonMenuOpcionesIdioma", "-", kIzquierda, {40, 0}, {420, 72},
+        [l] { l->BotonMenuOpcionesIdioma(); }, K::kBotonOscuro, 28);
     h.textos->guitext_boton_opciones = K::EtiquetaDe(idioma);
-    engine::Button* nombres = K::Boton(barra, "BotonMenuEdicionNombres", "-", kIzquierda, {480, 0}, {520, 72},
-                                       [l] { l->BotonMenuEdicionNombres(); }, K::kBotonOscuro, 28);
+    engine::Button* nombres = K::Boton(
+        barra, "BotonMenuEdicionNombres", "-", kIzquierda, {480, 0}, {520, 72},
+        [l] { l->BotonMenuEdicionNombres(); }, K::kBotonOscuro, 28);
     h.textos->guitext_boton_configuracion_parrilla = K::EtiquetaDe(nombres);
     struct Enlace {
         const char* nombre;
@@ -225,8 +237,9 @@ void ConstructorMenuPrincipal::BarraInferior(const Hub& h, GameObject* gui_escen
     for (int k = 3; k >= 0; --k) {
         const Enlace& en = enlaces[k];
         auto accion = en.accion;
-        K::Boton(barra, en.nombre, en.signo, kDerecha, {x, 0}, {110, 72}, [l, accion] { (l->*accion)(); },
-                 K::kBotonOscuro, 30);
+        K::Boton(
+            barra, en.nombre, en.signo, kDerecha, {x, 0}, {110, 72}, [l, accion] { (l->*accion)(); },
+            K::kBotonOscuro, 30);
         x -= 126;
     }
 }

@@ -33,7 +33,9 @@ constexpr engine::Vec2 kAbajo{0.5f, 0.0f};
 constexpr engine::Vec2 kIzquierda{0.0f, 0.5f};
 constexpr engine::Vec2 kDerecha{1.0f, 0.5f};
 
-std::string Nombre(const char* base, int k) { return base + std::to_string(k); }
+std::string Nombre(const char* base, int k) {
+    return base + std::to_string(k);
+}
 }  // namespace
 
 void ConstructorPanelesMenuPrincipal::Construir(const Contexto& c) {
@@ -45,13 +47,13 @@ void ConstructorPanelesMenuPrincipal::Construir(const Contexto& c) {
     Informacion(c);
 }
 
-GameObject* ConstructorPanelesMenuPrincipal::Superpuesto(const Contexto& c, const char* nombre, float ancho, float alto,
-                                                          const std::string* titulo) {
+GameObject* ConstructorPanelesMenuPrincipal::Superpuesto(const Contexto& c, const char* nombre, float ancho,
+                                                         float alto, const std::string* titulo) {
     GameObject* raiz = K::PanelSuperpuesto(c.gui_escena, nombre, {ancho, alto}, "");
     GameObject* panel = raiz->Find("Panel");
     if (titulo) {
-        Text* t = K::Texto(panel, "Titulo", "", 40, kArriba, {0, -24}, {ancho - 60, 60}, engine::Text::Align::MiddleCenter,
-                           K::kResalte);
+        Text* t = K::Texto(panel, "Titulo", "", 40, kArriba, {0, -24}, {ancho - 60, 60},
+                           engine::Text::Align::MiddleCenter, K::kResalte);
         t->bold = true;
         c.etiquetas->Poner(t, titulo);
     }
@@ -71,34 +73,40 @@ void ConstructorPanelesMenuPrincipal::ModoJuego(const Contexto& c) {
     menu->script_gestionador_coche_menu = c.exposicion;
     menu->script_logica_escena_menu_principal = c.logica;
     menu->script_hud_dinero = c.dinero;
-    std::array<Text**, 3> titulos = {&c.textos->guitext_titulo_version_f1, &c.textos->guitext_titulo_version_lemans,
+    std::array<Text**, 3> titulos = {&c.textos->guitext_titulo_version_f1,
+                                     &c.textos->guitext_titulo_version_lemans,
                                      &c.textos->guitext_titulo_version_f1_2022};
     std::array<Text**, 3> informaciones = {&c.textos->guitext_informacion_version_f1,
                                            &c.textos->guitext_informacion_version_lemans,
                                            &c.textos->guitext_informacion_version_f1_2022};
     for (int i = 0; i < 3; ++i) {
         float x = -560.0f + 560.0f * static_cast<float>(i);
-        engine::Button* tarjeta = K::Boton(panel, Nombre("BotonModoJuego_", i), "", kCentro, {x, 10}, {520, 560},
-                                           [menu, i] { menu->BotonModoJuego(i); }, K::kBotonOscuro);
+        engine::Button* tarjeta = K::Boton(
+            panel, Nombre("BotonModoJuego_", i), "", kCentro, {x, 10}, {520, 560},
+            [menu, i] { menu->BotonModoJuego(i); }, K::kBotonOscuro);
         GameObject* o = &tarjeta->gameObject();
-        K::Imagen(o, "Icono", "Iconos/Coche_" + std::to_string(i), kArriba, {0, -30}, {180, 180})->raycastTarget = false;
-        Text* titulo = K::Texto(o, "Titulo", "", 32, kArriba, {0, -230}, {480, 90}, engine::Text::Align::MiddleCenter,
-                                K::kResalte);
+        K::Imagen(o, "Icono", "Iconos/Coche_" + std::to_string(i), kArriba, {0, -30}, {180, 180})
+            ->raycastTarget = false;
+        Text* titulo = K::Texto(o, "Titulo", "", 32, kArriba, {0, -230}, {480, 90},
+                                engine::Text::Align::MiddleCenter, K::kResalte);
         titulo->bold = true;
         *titulos[static_cast<std::size_t>(i)] = titulo;
-        *informaciones[static_cast<std::size_t>(i)] =
-            K::Texto(o, "Informacion", "", 26, kArriba, {0, -330}, {480, 150}, engine::Text::Align::UpperCenter);
+        *informaciones[static_cast<std::size_t>(i)] = K::Texto(o, "Informacion", "", 26, kArriba, {0, -330},
+                                                               {480, 150}, engine::Text::Align::UpperCenter);
         menu->botones_modo_juego.push_back(tarjeta);
-        menu->cuadros_seleccion_modo.push_back(K::Borde(panel, Nombre("CuadroSeleccion_", i), kCentro, {x, 10}, {540, 580}));
-        engine::Button* comprar = K::Boton(panel, Nombre("BotonDesbloquearCoche_", i), "-", kCentro, {x, -210}, {400, 84},
-                                           [menu, i] { menu->BotonDesbloquearCoche(i); }, K::kResalte, 34);
+        menu->cuadros_seleccion_modo.push_back(
+            K::Borde(panel, Nombre("CuadroSeleccion_", i), kCentro, {x, 10}, {540, 580}));
+        engine::Button* comprar = K::Boton(
+            panel, Nombre("BotonDesbloquearCoche_", i), "-", kCentro, {x, -210}, {400, 84},
+            [menu, i] { menu->BotonDesbloquearCoche(i); }, K::kResalte, 34);
         menu->botones_comprar_coches.push_back(&comprar->gameObject());
         menu->array_guitext_precio_botones_comprar_coche.push_back(K::EtiquetaDe(comprar));
     }
 }
 
 void ConstructorPanelesMenuPrincipal::Clasificacion(const Contexto& c) {
-    c.logica->menu_clasificacion = Superpuesto(c, "MenuClasificacion", 1200, 820, &TextoJuego::boton_clasificacion_mundial);
+    c.logica->menu_clasificacion =
+        Superpuesto(c, "MenuClasificacion", 1200, 820, &TextoJuego::boton_clasificacion_mundial);
 }
 
 void ConstructorPanelesMenuPrincipal::Finanzas(const Contexto& c) {
@@ -122,8 +130,9 @@ void ConstructorPanelesMenuPrincipal::Finanzas(const Contexto& c) {
                           {&t.guitext_balance, -610, false}};
     int k = 0;
     for (const Fila& f : filas) {
-        *f.etiqueta = K::Texto(panel, Nombre("Fila_", k++), "", f.titulo ? 32 : 28, kArriba, {0, f.y}, {1000, 50},
-                               engine::Text::Align::MiddleLeft, f.titulo ? K::kResalte : K::kTexto);
+        *f.etiqueta =
+            K::Texto(panel, Nombre("Fila_", k++), "", f.titulo ? 32 : 28, kArriba, {0, f.y}, {1000, 50},
+                     engine::Text::Align::MiddleLeft, f.titulo ? K::kResalte : K::kTexto);
         (*f.etiqueta)->bold = f.titulo;
     }
 }
@@ -139,10 +148,12 @@ void ConstructorPanelesMenuPrincipal::Idioma(const Contexto& c) {
     std::array<Text**, 2> etiquetas = {&c.textos->guitext_boton_espanol, &c.textos->guitext_boton_ingles};
     for (int k = 0; k < 2; ++k) {
         float x = -220.0f + 440.0f * static_cast<float>(k);
-        engine::Button* b = K::Boton(panel, Nombre("BotonSeleccionIdiomas_", k), "-", kCentro, {x, 0}, {360, 120},
-                                     [menu, k] { menu->BotonSeleccionIdiomas(k); }, K::kBoton, 36);
+        engine::Button* b = K::Boton(
+            panel, Nombre("BotonSeleccionIdiomas_", k), "-", kCentro, {x, 0}, {360, 120},
+            [menu, k] { menu->BotonSeleccionIdiomas(k); }, K::kBoton, 36);
         *etiquetas[static_cast<std::size_t>(k)] = K::EtiquetaDe(b);
-        menu->array_bordes_seleccion_idiomas.push_back(K::Borde(panel, Nombre("BordeIdioma_", k), kCentro, {x, 0}, {384, 144}));
+        menu->array_bordes_seleccion_idiomas.push_back(
+            K::Borde(panel, Nombre("BordeIdioma_", k), kCentro, {x, 0}, {384, 144}));
     }
 }
 
@@ -163,13 +174,16 @@ void ConstructorPanelesMenuPrincipal::Nombres(const Contexto& c) {
         GameObject* fila = K::Panel(panel, Nombre("Fila_", k), kCentro, {x, y}, {860, 58}, "",
                                     Color::FromRgb(255, 255, 255, k % 2 ? 14 : 28));
         textos->array_guitext_filas[static_cast<std::size_t>(k)] =
-            K::Texto(fila, "Etiqueta", "", 26, kIzquierda, {20, 0}, {330, 54}, engine::Text::Align::MiddleLeft, K::kApagado);
-        engine::Button* nombre = K::Boton(fila, Nombre("AbrirInputFieldNombre_", k), "-", kDerecha, {-8, 0}, {480, 50},
-                                          [menu, k] { menu->AbrirInputFieldNombre(k); }, K::kBotonOscuro, 26);
+            K::Texto(fila, "Etiqueta", "", 26, kIzquierda, {20, 0}, {330, 54},
+                     engine::Text::Align::MiddleLeft, K::kApagado);
+        engine::Button* nombre = K::Boton(
+            fila, Nombre("AbrirInputFieldNombre_", k), "-", kDerecha, {-8, 0}, {480, 50},
+            [menu, k] { menu->AbrirInputFieldNombre(k); }, K::kBotonOscuro, 26);
         K::EtiquetaDe(nombre)->alignment = engine::Text::Align::MiddleLeft;
         menu->array_nombre.push_back(&nombre->gameObject());
         menu->texto_nombre.push_back(K::EtiquetaDe(nombre));
-        Text* campo_texto = K::Texto(fila, Nombre("InputFieldNombre_", k), "", 26, kDerecha, {-8, 0}, {480, 50});
+        Text* campo_texto =
+            K::Texto(fila, Nombre("InputFieldNombre_", k), "", 26, kDerecha, {-8, 0}, {480, 50});
         auto* campo = campo_texto->gameObject().AddComponent<engine::InputField>();
         campo->characterLimit = 24;
         campo->onEndEdit = [menu](const std::string&) { menu->FinalizarEdicionNombre(); };
@@ -188,8 +202,8 @@ void ConstructorPanelesMenuPrincipal::Informacion(const Contexto& c) {
     GameObject* panel = raiz->Find("Panel");
     auto* info = raiz->AddComponent<LogicaPanelInformacion>();
     info->texto_titulo = panel->Find("Titulo")->GetComponent<Text>();
-    info->texto_informacion_escena =
-        K::Texto(panel, "Informacion", "", 32, kCentro, {0, 20}, {1200, 320}, engine::Text::Align::MiddleCenter);
+    info->texto_informacion_escena = K::Texto(panel, "Informacion", "", 32, kCentro, {0, 20}, {1200, 320},
+                                              engine::Text::Align::MiddleCenter);
     c.textos->guitext_informacion_menu_principal = info->texto_informacion_escena;
     auto* consejos = c.lienzo->AddComponent<GestionadorConsejosMenuPrincipal>();
     consejos->texto_consejo = info->texto_informacion_escena;

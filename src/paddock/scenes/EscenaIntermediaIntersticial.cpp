@@ -20,8 +20,8 @@ void EscenaIntermediaIntersticial::Start() {
 
 engine::Routine EscenaIntermediaIntersticial::Continuar() {
     co_await engine::WaitSeconds{espera};
-    engine::Engine::Get().LoadScene(DatosGenerales::venimos_de_configuracion_coche ? "EscenaMenuPrincipal"
-                                                                                   : "EscenaResultadoPartida");
+    engine::Engine::Get().LoadScene(
+        DatosGenerales::venimos_de_configuracion_coche ? "EscenaMenuPrincipal" : "EscenaResultadoPartida");
 }
 
 void EscenaIntermediaIntersticial::Construir(engine::Engine& e) {

@@ -13,7 +13,8 @@ class EscenaIntermediaIntersticial : public engine::Component {
 public:
     static constexpr const char* kEscena = "EscenaIntermediaIntersticial";
     static constexpr const char* kSinAnuncio =
-        "El anuncio no se muestra en el Editor, pero si lo hace en el telefono\n ya que será cargado al cerrarlo o "
+        "El anuncio no se muestra en el Editor, pero si lo hace en el telefono\n ya que será cargado al "
+        "cerrarlo o "
         "fallar al mostrarse (ver eventos)";
     float espera = 2.0f;
 

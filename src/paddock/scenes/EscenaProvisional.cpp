@@ -16,6 +16,7 @@ engine::GameObject* EscenaProvisional::Construir(engine::Engine& e, const std::s
     // The top bar's back knows the way: straight home, or through the break from car development.
     KitMenus::Boton(panel, "BotonMenuPrincipal", TextoJuego::boton_menu_principal, {0.5f, 0.0f}, {0, 60},
                     {420, 90}, [barra] { barra->CodigoBotonAtras(); });
-    MarcoEscenaMenu::AsignarTeclas({}, {"GUIEscena/Panel/BotonIniciarCarrera", "GUIEscena/Panel/BotonMenuPrincipal"});
+    MarcoEscenaMenu::AsignarTeclas(
+        {}, {"GUIEscena/Panel/BotonIniciarCarrera", "GUIEscena/Panel/BotonMenuPrincipal"});
     return piezas.gui_escena;
 }

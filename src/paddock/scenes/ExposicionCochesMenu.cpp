@@ -17,7 +17,8 @@ using engine::Color;
 using engine::GameObject;
 
 namespace {
-const char* const kTexturas[3] = {"TexturasCoches/TexturasF1/Textura_", "TexturasCoches/TexturasLemans/Carroceria_",
+const char* const kTexturas[3] = {"TexturasCoches/TexturasF1/Textura_",
+                                  "TexturasCoches/TexturasLemans/Carroceria_",
                                   "TexturasCoches/TexturasF12022/Carroceria_"};
 
 GameObject* Coche(engine::Engine& e, GameObject* plataforma, int c) {
@@ -27,7 +28,8 @@ GameObject* Coche(engine::Engine& e, GameObject* plataforma, int c) {
     // A hand-edited livery index beyond the eight still shows one of them.
     int librea = DatosCoches::GetTexturaCarroceriaSeleccionado(c) % TexturasJuego::kLibreas;
     carroceria->material->mainTexture = kTexturas[c] + std::to_string(librea);
-    e.CreateObject("Detalles", cuerpo)->AddComponent<engine::MeshRenderer>("Coches/Detalles_" + std::to_string(c));
+    e.CreateObject("Detalles", cuerpo)
+        ->AddComponent<engine::MeshRenderer>("Coches/Detalles_" + std::to_string(c));
     int k = 0;
     for (const auto& r : ModelosCoches::Ruedas(c)) {
         GameObject* rueda = e.CreateObject("Rueda_" + std::to_string(k++), raiz);

@@ -6,7 +6,9 @@
 #include "platform/RectTransform.h"
 
 namespace {
-engine::RectTransform* Rect(engine::GameObject* o) { return o ? o->GetComponent<engine::RectTransform>() : nullptr; }
+engine::RectTransform* Rect(engine::GameObject* o) {
+    return o ? o->GetComponent<engine::RectTransform>() : nullptr;
+}
 }  // namespace
 
 void GestionCarrousel::Start() {
@@ -39,7 +41,8 @@ void GestionCarrousel::MarcarPagina() {
 void GestionCarrousel::Update() {
     // Panels move in reference units; the screen is the canvas's reference width across.
     constexpr float ancho_pantalla = 1920.0f;
-    float paso = std::clamp(smooth_desplazamiento_panales * engine::Engine::Get().clock().deltaTime(), 0.0f, 1.0f);
+    float paso =
+        std::clamp(smooth_desplazamiento_panales * engine::Engine::Get().clock().deltaTime(), 0.0f, 1.0f);
     for (std::size_t i = 0; i < array_paneles.size() && i < posiciones_x_.size(); ++i) {
         engine::RectTransform* rt = Rect(array_paneles[i]);
         if (!rt) continue;

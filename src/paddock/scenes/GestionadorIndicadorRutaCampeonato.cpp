@@ -8,5 +8,6 @@ void GestionadorIndicadorRutaCampeonato::Start() {
 }
 
 void GestionadorIndicadorRutaCampeonato::IndicadorMostrado() {
-    if (DatosGenerales::modo == TipoModo::carrera) DatosGenerales::SetIndicadorCampeonatoMostrado(indice_indicador, 1);
+    if (DatosGenerales::modo == TipoModo::carrera)
+        DatosGenerales::SetIndicadorCampeonatoMostrado(indice_indicador, 1);
 }

@@ -20,7 +20,8 @@ Texture Bandera(Color fondo) {
     for (int fila = 0; fila < 4; ++fila)
         for (int col = 0; col < 4; ++col) {
             Color c = (fila + col) % 2 ? Color::FromRgb(20, 24, 30) : Color::White();
-            p.RoundedRect(x0 + celda * static_cast<float>(col), y0 + celda * static_cast<float>(fila), celda, celda, 0, c);
+            p.RoundedRect(x0 + celda * static_cast<float>(col), y0 + celda * static_cast<float>(fila), celda,
+                          celda, 0, c);
         }
     p.Line(28, 30, 28, 104, 5, Color::White());
     return t;

@@ -34,8 +34,8 @@ const Color KitMenus::kTexto = KitInterfaz::kTexto;
 const Color KitMenus::kResalte = KitInterfaz::kAcento;
 const Color KitMenus::kApagado = Color::FromRgb(150, 156, 168);
 
-GameObject* KitMenus::Panel(GameObject* padre, const std::string& nombre, Vec2 ancla, Vec2 posicion, Vec2 tamano,
-                            const std::string& titulo, Color color) {
+GameObject* KitMenus::Panel(GameObject* padre, const std::string& nombre, Vec2 ancla, Vec2 posicion,
+                            Vec2 tamano, const std::string& titulo, Color color) {
     GameObject* panel = KitInterfaz::Panel(padre->engine(), padre, nombre, ancla, posicion, tamano, color);
     if (!titulo.empty())
         Texto(panel, "Titulo", titulo, 40, E::kArriba, {0, -46}, {tamano.x - 60, 60},
@@ -54,9 +54,11 @@ GameObject* KitMenus::PanelSuperpuesto(GameObject* padre, const std::string& nom
     return raiz;
 }
 
-engine::Button* KitMenus::Boton(GameObject* padre, const std::string& nombre, const std::string& etiqueta, Vec2 ancla,
-                                Vec2 posicion, Vec2 tamano, std::function<void()> accion, Color color, int letra) {
-    engine::Button* b = KitInterfaz::Boton(padre->engine(), padre, nombre, etiqueta, ancla, posicion, tamano, color);
+engine::Button* KitMenus::Boton(GameObject* padre, const std::string& nombre, const std::string& etiqueta,
+                                Vec2 ancla, Vec2 posicion, Vec2 tamano, std::function<void()> accion,
+                                Color color, int letra) {
+    engine::Button* b =
+        KitInterfaz::Boton(padre->engine(), padre, nombre, etiqueta, ancla, posicion, tamano, color);
     if (accion) b->AddListener(std::move(accion));
     engine::Text* t = EtiquetaDe(b);
     t->fontSize = letra;
@@ -71,34 +73,36 @@ engine::Text* KitMenus::EtiquetaDe(engine::Button* boton) {
     return o ? o->GetComponent<engine::Text>() : nullptr;
 }
 
-engine::Text* KitMenus::Texto(GameObject* padre, const std::string& nombre, const std::string& texto, int letra,
-                              Vec2 ancla, Vec2 posicion, Vec2 caja, engine::Text::Align alineacion, Color color) {
+engine::Text* KitMenus::Texto(GameObject* padre, const std::string& nombre, const std::string& texto,
+                              int letra, Vec2 ancla, Vec2 posicion, Vec2 caja, engine::Text::Align alineacion,
+                              Color color) {
     return Anclar(E::Texto(padre, nombre, ancla, posicion, caja, texto, letra, alineacion, color), ancla);
 }
 
-engine::Image* KitMenus::Imagen(GameObject* padre, const std::string& nombre, const std::string& sprite, Vec2 ancla,
-                                Vec2 posicion, Vec2 tamano, Color color) {
+engine::Image* KitMenus::Imagen(GameObject* padre, const std::string& nombre, const std::string& sprite,
+                                Vec2 ancla, Vec2 posicion, Vec2 tamano, Color color) {
     engine::Image* img = Anclar(E::Imagen(padre, nombre, ancla, posicion, tamano, sprite), ancla);
     img->color = color;
     return img;
 }
 
-std::vector<GameObject*> KitMenus::Lista(GameObject* padre, const std::string& nombre, Vec2 ancla, Vec2 posicion,
-                                         float ancho, float alto_fila, int filas) {
-    GameObject* lista =
-        Anclar(E::Objeto(padre, nombre, ancla, posicion, {ancho, alto_fila * static_cast<float>(filas)}), ancla);
+std::vector<GameObject*> KitMenus::Lista(GameObject* padre, const std::string& nombre, Vec2 ancla,
+                                         Vec2 posicion, float ancho, float alto_fila, int filas) {
+    GameObject* lista = Anclar(
+        E::Objeto(padre, nombre, ancla, posicion, {ancho, alto_fila * static_cast<float>(filas)}), ancla);
     std::vector<GameObject*> out;
     for (int k = 0; k < filas; ++k) {
         float y = -alto_fila * (static_cast<float>(k) + 0.5f);
         Color tono = k % 2 ? Color::FromRgb(255, 255, 255, 18) : Color::FromRgb(255, 255, 255, 34);
-        out.push_back(&E::Caja(lista, "Fila_" + std::to_string(k), E::kArriba, {0, y}, {ancho, alto_fila - 4}, tono)
-                           ->gameObject());
+        out.push_back(
+            &E::Caja(lista, "Fila_" + std::to_string(k), E::kArriba, {0, y}, {ancho, alto_fila - 4}, tono)
+                 ->gameObject());
     }
     return out;
 }
 
-GameObject* KitMenus::Borde(GameObject* padre, const std::string& nombre, Vec2 ancla, Vec2 posicion, Vec2 tamano,
-                            Color color, float grosor) {
+GameObject* KitMenus::Borde(GameObject* padre, const std::string& nombre, Vec2 ancla, Vec2 posicion,
+                            Vec2 tamano, Color color, float grosor) {
     GameObject* marco = Anclar(E::Objeto(padre, nombre, ancla, posicion, tamano), ancla);
     const float w = tamano.x, h = tamano.y, g = grosor;
     E::Caja(marco, "Arriba", E::kArriba, {0, -g / 2}, {w, g}, color);

@@ -36,24 +36,27 @@ public:
                                      Vec2 posicion, Vec2 tamano, const std::string& titulo = "",
                                      engine::Color color = kFondoPanel);
     // A panel in the middle of the screen over a dim that takes the clicks meant for what is behind.
-    static engine::GameObject* PanelSuperpuesto(engine::GameObject* padre, const std::string& nombre, Vec2 tamano,
-                                                const std::string& titulo);
+    static engine::GameObject* PanelSuperpuesto(engine::GameObject* padre, const std::string& nombre,
+                                                Vec2 tamano, const std::string& titulo);
     // A button named after the operation it calls, with a "Texto" label (none when empty).
-    static engine::Button* Boton(engine::GameObject* padre, const std::string& nombre, const std::string& etiqueta,
-                                 Vec2 ancla, Vec2 posicion, Vec2 tamano, std::function<void()> accion,
-                                 engine::Color color = kBoton, int letra = 30);
+    static engine::Button* Boton(engine::GameObject* padre, const std::string& nombre,
+                                 const std::string& etiqueta, Vec2 ancla, Vec2 posicion, Vec2 tamano,
+                                 std::function<void()> accion, engine::Color color = kBoton, int letra = 30);
     // The label of a button made above (its "Texto" child).
     static engine::Text* EtiquetaDe(engine::Button* boton);
     static engine::Text* Texto(engine::GameObject* padre, const std::string& nombre, const std::string& texto,
                                int letra, Vec2 ancla, Vec2 posicion, Vec2 caja,
                                engine::Text::Align alineacion = engine::Text::Align::MiddleLeft,
                                engine::Color color = kTexto);
-    static engine::Image* Imagen(engine::GameObject* padre, const std::string& nombre, const std::string& sprite,
-                                 Vec2 ancla, Vec2 posicion, Vec2 tamano, engine::Color color = engine::Color::White());
+    static engine::Image* Imagen(engine::GameObject* padre, const std::string& nombre,
+                                 const std::string& sprite, Vec2 ancla, Vec2 posicion, Vec2 tamano,
+                                 engine::Color color = engine::Color::White());
     // `filas` rows of `alto_fila` from the top of a box, in alternating shades, named "Fila_<k>".
-    static std::vector<engine::GameObject*> Lista(engine::GameObject* padre, const std::string& nombre, Vec2 ancla,
-                                                  Vec2 posicion, float ancho, float alto_fila, int filas);
+    static std::vector<engine::GameObject*> Lista(engine::GameObject* padre, const std::string& nombre,
+                                                  Vec2 ancla, Vec2 posicion, float ancho, float alto_fila,
+                                                  int filas);
     // A thin frame of four lines round a box, hidden or shown as one (selection borders).
-    static engine::GameObject* Borde(engine::GameObject* padre, const std::string& nombre, Vec2 ancla, Vec2 posicion,
-                                     Vec2 tamano, engine::Color color = kResalte, float grosor = 6);
+    static engine::GameObject* Borde(engine::GameObject* padre, const std::string& nombre, Vec2 ancla,
+                                     Vec2 posicion, Vec2 tamano, engine::Color color = kResalte,
+                                     float grosor = 6);
 };

@@ -39,14 +39,18 @@ void LogicaEscenaMenuInicio::Awake() {
 }
 
 void LogicaEscenaMenuInicio::GestionarGUIActivos(bool activar_menu_principal, bool activar_menu_modo_juego,
-                                                 bool activar_menu_clasificacion, bool activar_menu_opciones_idioma,
-                                                 bool activar_menu_finanzas, bool activar_menu_edicion_nombres,
+                                                 bool activar_menu_clasificacion,
+                                                 bool activar_menu_opciones_idioma,
+                                                 bool activar_menu_finanzas,
+                                                 bool activar_menu_edicion_nombres,
                                                  bool activar_panel_informacion) {
-    const std::pair<bool, Panel> orden[] = {
-        {activar_menu_principal, Panel::principal},         {activar_menu_modo_juego, Panel::modo_juego},
-        {activar_menu_clasificacion, Panel::clasificacion}, {activar_menu_opciones_idioma, Panel::opciones_idioma},
-        {activar_menu_finanzas, Panel::finanzas},           {activar_menu_edicion_nombres, Panel::edicion_nombres},
-        {activar_panel_informacion, Panel::informacion}};
+    const std::pair<bool, Panel> orden[] = {{activar_menu_principal, Panel::principal},
+                                            {activar_menu_modo_juego, Panel::modo_juego},
+                                            {activar_menu_clasificacion, Panel::clasificacion},
+                                            {activar_menu_opciones_idioma, Panel::opciones_idioma},
+                                            {activar_menu_finanzas, Panel::finanzas},
+                                            {activar_menu_edicion_nombres, Panel::edicion_nombres},
+                                            {activar_panel_informacion, Panel::informacion}};
     for (const auto& [pedido, panel] : orden)
         if (pedido) {
             MostrarPanel(panel);
@@ -61,16 +65,18 @@ void LogicaEscenaMenuInicio::MostrarPanel(Panel panel) {
         panel = Panel::informacion;
     }
     const std::pair<engine::GameObject*, Panel> paneles[] = {
-        {menu_principal, Panel::principal},           {menu_modo_juego, Panel::modo_juego},
-        {menu_clasificacion, Panel::clasificacion},   {menu_opciones_idioma, Panel::opciones_idioma},
-        {menu_finanzas, Panel::finanzas},             {menu_edicion_nombres, Panel::edicion_nombres},
+        {menu_principal, Panel::principal},         {menu_modo_juego, Panel::modo_juego},
+        {menu_clasificacion, Panel::clasificacion}, {menu_opciones_idioma, Panel::opciones_idioma},
+        {menu_finanzas, Panel::finanzas},           {menu_edicion_nombres, Panel::edicion_nombres},
         {panel_informacion, Panel::informacion}};
     for (const auto& [objeto, cual] : paneles)
         if (objeto) objeto->SetActive(cual == panel);
     if (barra_inferior) barra_inferior->SetActive(panel == Panel::principal);
 }
 
-void LogicaEscenaMenuInicio::Pulsacion() const { Utilidades::ActivarSonido(sonido_pulsacion_); }
+void LogicaEscenaMenuInicio::Pulsacion() const {
+    Utilidades::ActivarSonido(sonido_pulsacion_);
+}
 
 void LogicaEscenaMenuInicio::Cargar(const std::string& escena) {
     CambioEscenaMenu::Cargar(*this, sonido_pulsacion_, escena);
@@ -101,12 +107,24 @@ void LogicaEscenaMenuInicio::BotonCerrarMenus() {
     MostrarPanel(Panel::principal);
 }
 
-void LogicaEscenaMenuInicio::BotonEscenaPilotos() { Cargar("EscenaPilotos"); }
-void LogicaEscenaMenuInicio::BotonEscenaInfraestructura() { Cargar("EscenaDesarrolloEquipo"); }
-void LogicaEscenaMenuInicio::BotonEscenaCoche() { Cargar("EscenaDesarrolloCoche"); }
-void LogicaEscenaMenuInicio::BotonEscenaLogros() { Cargar("EscenaLogros"); }
-void LogicaEscenaMenuInicio::BotonEscenaTrofeos() { Cargar("EscenaTrofeos"); }
-void LogicaEscenaMenuInicio::BotonEscenaSponsors() { Cargar("EscenaPatrocinadores"); }
+void LogicaEscenaMenuInicio::BotonEscenaPilotos() {
+    Cargar("EscenaPilotos");
+}
+void LogicaEscenaMenuInicio::BotonEscenaInfraestructura() {
+    Cargar("EscenaDesarrolloEquipo");
+}
+void LogicaEscenaMenuInicio::BotonEscenaCoche() {
+    Cargar("EscenaDesarrolloCoche");
+}
+void LogicaEscenaMenuInicio::BotonEscenaLogros() {
+    Cargar("EscenaLogros");
+}
+void LogicaEscenaMenuInicio::BotonEscenaTrofeos() {
+    Cargar("EscenaTrofeos");
+}
+void LogicaEscenaMenuInicio::BotonEscenaSponsors() {
+    Cargar("EscenaPatrocinadores");
+}
 
 void LogicaEscenaMenuInicio::BotonEscenaCampeonato() {
     DatosGenerales::modo = TipoModo::carrera;
@@ -130,13 +148,21 @@ void LogicaEscenaMenuInicio::BotonYouTube() {
     Pulsacion();
     AbrirDireccion(direccion_videos);
 }
-void LogicaEscenaMenuInicio::BotonInstagram() { Pulsacion(); }
-void LogicaEscenaMenuInicio::BotonFacebook() { Pulsacion(); }
+void LogicaEscenaMenuInicio::BotonInstagram() {
+    Pulsacion();
+}
+void LogicaEscenaMenuInicio::BotonFacebook() {
+    Pulsacion();
+}
 
 void LogicaEscenaMenuInicio::ActualizarModoJuegoMenuPrincipal() {
     int c = DatosCoches::GetCocheSeleccionado();
-    const std::string* coche = c == 0 ? &textura_icono_coche_f1 : c == 1 ? &textura_icono_coche_lemans : &textura_icono_coche_f1_2022;
-    const std::string* modo = c == 0 ? &textura_icono_modo_f1 : c == 1 ? &textura_icono_modo_lemans : &textura_icono_modo_f1_2022;
+    const std::string* coche = c == 0   ? &textura_icono_coche_f1
+                               : c == 1 ? &textura_icono_coche_lemans
+                                        : &textura_icono_coche_f1_2022;
+    const std::string* modo = c == 0   ? &textura_icono_modo_f1
+                              : c == 1 ? &textura_icono_modo_lemans
+                                       : &textura_icono_modo_f1_2022;
     if (icono_coche) icono_coche->sprite = *coche;
     if (icono_modo_juego) icono_modo_juego->sprite = *modo;
     ProximaCarrera();
@@ -148,17 +174,24 @@ void LogicaEscenaMenuInicio::ProximaCarrera() {
     int k = DatosGenerales::GetCarreraActual(DatosCoches::GetCocheSeleccionado());
     // A finished championship shows its first circuit as the next one.
     if (k > 23) k = 0;
-    guitext_proxima_carrera->text =
-        TextoJuego::proxima_carrera + ": <color=#ffff00>" + DatosGenerales::GetNombreCircuitoActual(k) + "</color>";
+    guitext_proxima_carrera->text = TextoJuego::proxima_carrera + ": <color=#ffff00>" +
+                                    DatosGenerales::GetNombreCircuitoActual(k) + "</color>";
 }
 
 void LogicaEscenaMenuInicio::ActualizarTituloModo() {
     if (!guitext_titulo_modo_juego_actual) return;
     switch (DatosCoches::GetCocheSeleccionado()) {
-        case 0: guitext_titulo_modo_juego_actual->text = TextoJuego::titulo_version_f1; break;
-        case 1: guitext_titulo_modo_juego_actual->text = TextoJuego::titulo_version_lemans; break;
-        case 2: guitext_titulo_modo_juego_actual->text = TextoJuego::titulo_version_f1_2022; break;
-        default: break;
+        case 0:
+            guitext_titulo_modo_juego_actual->text = TextoJuego::titulo_version_f1;
+            break;
+        case 1:
+            guitext_titulo_modo_juego_actual->text = TextoJuego::titulo_version_lemans;
+            break;
+        case 2:
+            guitext_titulo_modo_juego_actual->text = TextoJuego::titulo_version_f1_2022;
+            break;
+        default:
+            break;
     }
 }
 

@@ -38,9 +38,10 @@ public:
 
     void Awake() override;
 
-    void GestionarGUIActivos(bool activar_menu_principal, bool activar_menu_modo_juego, bool activar_menu_clasificacion,
-                             bool activar_menu_opciones_idioma, bool activar_menu_finanzas,
-                             bool activar_menu_edicion_nombres, bool activar_panel_informacion);
+    void GestionarGUIActivos(bool activar_menu_principal, bool activar_menu_modo_juego,
+                             bool activar_menu_clasificacion, bool activar_menu_opciones_idioma,
+                             bool activar_menu_finanzas, bool activar_menu_edicion_nombres,
+                             bool activar_panel_informacion);
 
     void BotonMenuModoJuego();
     void BotonMenuClasificacion();
@@ -70,7 +71,15 @@ public:
     static void PrepararNombrePiloto();
 
 private:
-    enum class Panel { principal, modo_juego, clasificacion, opciones_idioma, finanzas, edicion_nombres, informacion };
+    enum class Panel {
+        principal,
+        modo_juego,
+        clasificacion,
+        opciones_idioma,
+        finanzas,
+        edicion_nombres,
+        informacion
+    };
     void MostrarPanel(Panel panel);
     void Pulsacion() const;
     void Cargar(const std::string& escena);

@@ -8,7 +8,9 @@
 #include "texts/TextoJuego.h"
 #include "texts/TextoTutoriales.h"
 
-void LogicaEscenaOpciones::Start() { sonido_pulsacion_ = CambioEscenaMenu::BuscarPulsacion(); }
+void LogicaEscenaOpciones::Start() {
+    sonido_pulsacion_ = CambioEscenaMenu::BuscarPulsacion();
+}
 
 void LogicaEscenaOpciones::BotonSeleccionIdiomas(int indice_idioma) {
     if (indice_idioma != 0 && indice_idioma != 1) return;
@@ -24,12 +26,13 @@ void LogicaEscenaOpciones::Construir(engine::Engine& e) {
     opciones.atras_y_menu = false;
     MarcoEscenaMenu::Piezas piezas = MarcoEscenaMenu::Construir(e, opciones);
     auto* logica = piezas.lienzo->AddComponent<LogicaEscenaOpciones>();
-    engine::GameObject* panel =
-        KitMenus::Panel(piezas.gui_escena, "Panel", {0.5f, 0.5f}, {0, 0}, {900, 440}, TextoJuego::boton_opciones);
+    engine::GameObject* panel = KitMenus::Panel(piezas.gui_escena, "Panel", {0.5f, 0.5f}, {0, 0}, {900, 440},
+                                                TextoJuego::boton_opciones);
     const char* idiomas[2] = {"Spanish", "English"};
     for (int k = 0; k < 2; ++k)
-        KitMenus::Boton(panel, "BotonSeleccionIdiomas_" + std::to_string(k), idiomas[k], {0.5f, 0.5f},
-                        {-200.0f + 400.0f * static_cast<float>(k), -30}, {340, 110},
-                        [logica, k] { logica->BotonSeleccionIdiomas(k); }, KitMenus::kBoton, 36);
+        KitMenus::Boton(
+            panel, "BotonSeleccionIdiomas_" + std::to_string(k), idiomas[k], {0.5f, 0.5f},
+            {-200.0f + 400.0f * static_cast<float>(k), -30}, {340, 110},
+            [logica, k] { logica->BotonSeleccionIdiomas(k); }, KitMenus::kBoton, 36);
     MarcoEscenaMenu::AsignarTeclas({}, {"GUIEscena/Panel/BotonSeleccionIdiomas_0"});
 }

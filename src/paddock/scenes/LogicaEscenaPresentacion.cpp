@@ -10,7 +10,9 @@
 #include "texts/TextoJuego.h"
 #include "texts/TextoTutoriales.h"
 
-void LogicaEscenaPresentacion::Start() { StartRoutine(Presentar()); }
+void LogicaEscenaPresentacion::Start() {
+    StartRoutine(Presentar());
+}
 
 engine::Routine LogicaEscenaPresentacion::Presentar() {
     co_await engine::WaitSeconds{espera};
@@ -33,8 +35,9 @@ void LogicaEscenaPresentacion::Construir(engine::Engine& e) {
     ExposicionCochesMenu::Construir(e);
     engine::GameObject* lienzo = KitInterfaz::Lienzo(e, "CanvasPresentacion");
     lienzo->AddComponent<LogicaEscenaPresentacion>();
-    engine::Text* titulo = KitMenus::Texto(lienzo, "Titulo", "PADDOCK", 150, {0.5f, 1.0f}, {0, -70}, {1400, 200},
-                                           engine::Text::Align::MiddleCenter, KitMenus::kResalte);
+    engine::Text* titulo =
+        KitMenus::Texto(lienzo, "Titulo", "PADDOCK", 150, {0.5f, 1.0f}, {0, -70}, {1400, 200},
+                        engine::Text::Align::MiddleCenter, KitMenus::kResalte);
     titulo->bold = true;
     KitMenus::Imagen(lienzo, "Linea", "", {0.5f, 1.0f}, {0, -272}, {700, 6}, KitMenus::kResalte);
     KitMenus::Texto(lienzo, "Cargando", TextoJuego::cargando, 34, {0.5f, 0.0f}, {0, 90}, {800, 60},

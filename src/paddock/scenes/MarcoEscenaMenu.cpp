@@ -42,7 +42,8 @@ void Fondo(GameObject* lienzo) {
     const float centro = -kAltoBarra / 2;
     K::Imagen(fondo, "Franja", "", {0.5f, 0.5f}, {0, centro}, {1920, 560}, Color::FromRgb(28, 42, 64))
         ->raycastTarget = false;
-    K::Imagen(fondo, "Linea", "", {0.5f, 0.5f}, {0, centro - 283}, {1920, 6}, Color::FromRgb(255, 206, 48, 160))
+    K::Imagen(fondo, "Linea", "", {0.5f, 0.5f}, {0, centro - 283}, {1920, 6},
+              Color::FromRgb(255, 206, 48, 160))
         ->raycastTarget = false;
 }
 }  // namespace
@@ -65,17 +66,17 @@ void MarcoEscenaMenu::ConstruirBarra(GameObject* lienzo, const Opciones& opcione
     auto* logica = lienzo->AddComponent<LogicaBarraSuperiorMenus>();
     auto* textos = lienzo->AddComponent<TextoBarraSuperior>();
     piezas.logica_barra = logica;
-    GameObject* barra =
-        K::Panel(lienzo, "GUIBarraSuperior", kArriba, {0, 0}, {1920, kAltoBarra}, "", Color::FromRgb(10, 14, 22, 230));
+    GameObject* barra = K::Panel(lienzo, "GUIBarraSuperior", kArriba, {0, 0}, {1920, kAltoBarra}, "",
+                                 Color::FromRgb(10, 14, 22, 230));
     barra->GetComponent<engine::Image>()->sprite.clear();
     piezas.barra = barra;
     logica->gui_barra_superior = barra;
     if (opciones.atras_y_menu) {
-        logica->boton_atras = K::Boton(barra, "CodigoBotonAtras", TextoJuego::boton_atras, kArribaIzquierda, {24, -17},
-                                       {220, 76}, [logica] { logica->CodigoBotonAtras(); });
-        logica->boton_home = K::Boton(barra, "CodigoBotonMenuPrincipal", TextoJuego::boton_menu_principal,
-                                      kArribaIzquierda, {264, -17}, {330, 76},
-                                      [logica] { logica->CodigoBotonMenuPrincipal(); }, K::kBotonOscuro);
+        logica->boton_atras = K::Boton(barra, "CodigoBotonAtras", TextoJuego::boton_atras, kArribaIzquierda,
+                                       {24, -17}, {220, 76}, [logica] { logica->CodigoBotonAtras(); });
+        logica->boton_home = K::Boton(
+            barra, "CodigoBotonMenuPrincipal", TextoJuego::boton_menu_principal, kArribaIzquierda, {264, -17},
+            {330, 76}, [logica] { logica->CodigoBotonMenuPrincipal(); }, K::kBotonOscuro);
         textos->guitext_boton_atras = K::EtiquetaDe(logica->boton_atras);
         textos->guitext_boton_menu_principal = K::EtiquetaDe(logica->boton_home);
     }
@@ -83,10 +84,12 @@ void MarcoEscenaMenu::ConstruirBarra(GameObject* lienzo, const Opciones& opcione
                              engine::Text::Align::MiddleCenter, K::kResalte);
     piezas.titulo->bold = true;
 
-    K::Boton(barra, "BotonTutorial", "?", kArribaDerecha, {-120, -17}, {76, 76}, [logica] { logica->BotonTutorial(); },
-             K::kBotonOscuro, 44);
-    engine::Button* tienda = K::Boton(barra, "CodigoBotonTienda", "$", kArribaDerecha, {-24, -17}, {76, 76},
-                                      [logica] { logica->CodigoBotonTienda(); }, K::kResalte, 44);
+    K::Boton(
+        barra, "BotonTutorial", "?", kArribaDerecha, {-120, -17}, {76, 76},
+        [logica] { logica->BotonTutorial(); }, K::kBotonOscuro, 44);
+    engine::Button* tienda = K::Boton(
+        barra, "CodigoBotonTienda", "$", kArribaDerecha, {-24, -17}, {76, 76},
+        [logica] { logica->CodigoBotonTienda(); }, K::kResalte, 44);
     logica->boton_tienda = &tienda->gameObject();
 
     engine::Text* cifra = K::Texto(barra, "HUDDinero", "", 40, kArribaDerecha, {-216, -17}, {420, 76},
@@ -108,21 +111,22 @@ void MarcoEscenaMenu::ConstruirTutorial(GameObject* lienzo, Piezas& piezas) {
         &textos->guitext_boton_neumaticos_menu_tutorial, &textos->guitext_boton_ajustes_menu_tutorial,
         &textos->guitext_boton_pilotos_menu_tutorial, &textos->guitext_boton_mejoras_menu_tutorial,
         &textos->guitext_boton_mantenimiento_menu_tutorial};
-    std::array<engine::Text**, 5> paginas = {&textos->guitext_tutorial_neumaticos, &textos->guitext_tutorial_ajustes,
-                                             &textos->guitext_tutorial_piloto, &textos->guitext_tutorial_mejoras,
-                                             &textos->guitext_tutorial_mantenimiento};
+    std::array<engine::Text**, 5> paginas = {
+        &textos->guitext_tutorial_neumaticos, &textos->guitext_tutorial_ajustes,
+        &textos->guitext_tutorial_piloto, &textos->guitext_tutorial_mejoras,
+        &textos->guitext_tutorial_mantenimiento};
     for (int k = 0; k < 5; ++k) {
-        engine::Button* b =
-            K::Boton(panel, "BotonAbrirPanel_" + std::to_string(k), "-", kArribaIzquierda,
-                     {40.0f + 290.0f * static_cast<float>(k), -40}, {270, 76}, [menu, k] { menu->BotonAbrirPanel(k); },
-                     K::kBotonOscuro, K::kLetraMinima);
+        engine::Button* b = K::Boton(
+            panel, "BotonAbrirPanel_" + std::to_string(k), "-", kArribaIzquierda,
+            {40.0f + 290.0f * static_cast<float>(k), -40}, {270, 76}, [menu, k] { menu->BotonAbrirPanel(k); },
+            K::kBotonOscuro, K::kLetraMinima);
         menu->array_botones_abrir_paneles.push_back(b->GetComponent<engine::Image>());
         menu->array_textos_botones_abrir_paneles.push_back(K::EtiquetaDe(b));
         *etiquetas[static_cast<std::size_t>(k)] = K::EtiquetaDe(b);
-        GameObject* pagina = K::Panel(panel, "Pagina_" + std::to_string(k), kArriba, {0, -150}, {1420, 530}, "",
-                                      Color::FromRgb(255, 255, 255, 16));
-        *paginas[static_cast<std::size_t>(k)] = K::Texto(pagina, "Texto", "", 30, kCentro, {0, 0}, {1340, 490},
-                                                         engine::Text::Align::MiddleCenter);
+        GameObject* pagina = K::Panel(panel, "Pagina_" + std::to_string(k), kArriba, {0, -150}, {1420, 530},
+                                      "", Color::FromRgb(255, 255, 255, 16));
+        *paginas[static_cast<std::size_t>(k)] = K::Texto(pagina, "Texto", "", 30, kCentro, {0, 0},
+                                                         {1340, 490}, engine::Text::Align::MiddleCenter);
         pagina->SetActive(k == 0);
         menu->array_paneles_tutorial.push_back(pagina);
     }
@@ -131,13 +135,14 @@ void MarcoEscenaMenu::ConstruirTutorial(GameObject* lienzo, Piezas& piezas) {
              [logica] { logica->CodigoBotonCerrar(); });
 }
 
-// The shop holds no offers in this build: it shows the money and closes again.
+// The shop holds no offers in this build: a coin and the way out.
 void MarcoEscenaMenu::ConstruirTienda(GameObject* lienzo, Piezas& piezas) {
     GameObject* tienda = K::PanelSuperpuesto(lienzo, "MenuTienda", {760, 460}, "");
     GameObject* panel = tienda->Find("Panel");
     piezas.menu_tienda = tienda;
     piezas.logica_barra->menu_tienda = tienda;
-    K::Imagen(panel, "Moneda", "UI/Circulo", kCentro, {0, 50}, {170, 170}, K::kResalte)->raycastTarget = false;
+    K::Imagen(panel, "Moneda", "UI/Circulo", kCentro, {0, 50}, {170, 170}, K::kResalte)->raycastTarget =
+        false;
     K::Texto(panel, "Simbolo", "$", 110, kCentro, {0, 50}, {170, 170}, engine::Text::Align::MiddleCenter,
              K::kEtiquetaBoton)
         ->bold = true;
@@ -154,7 +159,8 @@ void MarcoEscenaMenu::ConstruirSonidos(engine::Engine& e) {
         {"SonidoComprarMejora", engine::SoundLibrary::kPurchase},
         {"SonidoEfectoMensaje", engine::SoundLibrary::kMessage},
     }};
-    for (const auto& [nombre, clip] : fuentes) e.CreateObject(nombre, sonidos)->AddComponent<engine::AudioSource>()->clip = clip;
+    for (const auto& [nombre, clip] : fuentes)
+        e.CreateObject(nombre, sonidos)->AddComponent<engine::AudioSource>()->clip = clip;
 }
 
 void MarcoEscenaMenu::ConstruirMusica(engine::Engine& e) {

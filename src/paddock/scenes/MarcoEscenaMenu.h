@@ -42,7 +42,8 @@ public:
     // Escape tries `cierres` (the scene's panel close buttons, open panels first), then the kit's own
     // closes, then the top bar's back; Enter tries `predeterminados` in order. Paths are under the
     // canvas. Replaces the keys of any earlier scene.
-    static void AsignarTeclas(const std::vector<std::string>& cierres, const std::vector<std::string>& predeterminados);
+    static void AsignarTeclas(const std::vector<std::string>& cierres,
+                              const std::vector<std::string>& predeterminados);
 
 private:
     static void ConstruirBarra(engine::GameObject* lienzo, const Opciones& opciones, Piezas& piezas);

@@ -24,7 +24,8 @@ void MenuEdicionNombres::AbrirInputFieldNombre(int indice) {
     fila_abierta_ = indice;
     auto fila = static_cast<std::size_t>(indice);
     // The field starts from the name it edits.
-    if (engine::InputField* campo = array_input_field_nombre[fila]; campo && fila < texto_nombre.size() && texto_nombre[fila])
+    if (engine::InputField* campo = array_input_field_nombre[fila];
+        campo && fila < texto_nombre.size() && texto_nombre[fila])
         campo->SetText(texto_nombre[fila]->text);
     MostrarFila(fila, true);
 }

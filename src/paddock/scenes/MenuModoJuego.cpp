@@ -19,7 +19,8 @@ void MenuModoJuego::Awake() {
 
 void MenuModoJuego::MarcarCuadro(int indice_modo) const {
     for (std::size_t i = 0; i < cuadros_seleccion_modo.size(); ++i)
-        if (cuadros_seleccion_modo[i]) cuadros_seleccion_modo[i]->SetActive(static_cast<int>(i) == indice_modo);
+        if (cuadros_seleccion_modo[i])
+            cuadros_seleccion_modo[i]->SetActive(static_cast<int>(i) == indice_modo);
 }
 
 void MenuModoJuego::ActualizarEstadoBotones() {
@@ -37,7 +38,8 @@ void MenuModoJuego::ActualizarEstadoBotones() {
 }
 
 void MenuModoJuego::RefrescarMenu() const {
-    if (script_logica_escena_menu_principal) script_logica_escena_menu_principal->ActualizarModoJuegoMenuPrincipal();
+    if (script_logica_escena_menu_principal)
+        script_logica_escena_menu_principal->ActualizarModoJuegoMenuPrincipal();
 }
 
 void MenuModoJuego::BotonModoJuego(int indice_modo) {

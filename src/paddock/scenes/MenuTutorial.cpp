@@ -13,7 +13,8 @@ void MenuTutorial::ColorearBoton(std::size_t i, bool activado) {
     if (i < array_botones_abrir_paneles.size() && array_botones_abrir_paneles[i])
         array_botones_abrir_paneles[i]->color = activado ? color_boton_activado : color_boton_desactivado;
     if (i < array_textos_botones_abrir_paneles.size() && array_textos_botones_abrir_paneles[i])
-        array_textos_botones_abrir_paneles[i]->color = activado ? color_texto_activado : color_texto_desactivado;
+        array_textos_botones_abrir_paneles[i]->color =
+            activado ? color_texto_activado : color_texto_desactivado;
 }
 
 void MenuTutorial::BotonAbrirPanel(int indice_panel) {
@@ -23,6 +24,7 @@ void MenuTutorial::BotonAbrirPanel(int indice_panel) {
     for (std::size_t i = 0; i < array_botones_abrir_paneles.size(); ++i) ColorearBoton(i, false);
     if (indice_panel < 0) return;
     auto k = static_cast<std::size_t>(indice_panel);
-    if (k < array_paneles_tutorial.size() && array_paneles_tutorial[k]) array_paneles_tutorial[k]->SetActive(true);
+    if (k < array_paneles_tutorial.size() && array_paneles_tutorial[k])
+        array_paneles_tutorial[k]->SetActive(true);
     ColorearBoton(k, true);
 }
