@@ -60,6 +60,9 @@ LiquidacionCarrera::Resultado LiquidacionCarrera::Liquidar(engine::Random& azar)
     // Every write of the settlement goes into one transaction; a result that books nothing rolls
     // it back, so the figures are worked out by the very same rules.
     engine::StoreTransaction transaccion(engine::PreferenceStore::Current());
+    // Without a transaction the writes would land one by one: book nothing then (the store has
+    // logged why).
+    if (!transaccion.open()) return r;
     Calcular(r, azar);
     if (!reservar || !transaccion.Commit()) return r;
     r.reservada = true;
