@@ -1,5 +1,7 @@
 #include "scenes/LogicaEscenaResultadoEtapa.h"
 
+#include <cstdint>
+
 #include "achievements/GestionLogrosDesbloqueados.h"
 #include "career/DatosCoches.h"
 #include "career/DatosGenerales.h"
@@ -87,8 +89,8 @@ void LogicaEscenaResultadoEtapa::AjustarGUI() {
     Poner(guitext_valor_posicion, posicion);
     Poner(guitext_valor_posicion_grande, posicion);
     Poner(guitext_valor_tiempo_etapa_mundial, texto_tiempo_etapa_mundial);
-    std::string etapa =
-        DatosGenerales::GetNombreCircuitoActual(r.carrera) + "(" + std::to_string(r.carrera + 1) + ")";
+    std::string etapa = DatosGenerales::GetNombreCircuitoActual(r.carrera) + "(" +
+                        std::to_string(std::int64_t{r.carrera} + 1) + ")";
     Poner(guitext_valor_etapa_mundial, etapa);
     Poner(guitext_valor_cabecera_etapa_mundial, etapa);
     Poner(guitext_valor_puntos, std::to_string(r.puntos_conseguidos));

@@ -78,7 +78,7 @@ std::string InformeCampeonato::ATabla() const {
     for (const Carrera& c : races) {
         std::string desgaste;
         for (int w : c.wear) desgaste += (desgaste.empty() ? "" : ",") + std::to_string(w);
-        t += Relleno(std::to_string(c.index + 1), 6) + Relleno(c.circuit, 17) +
+        t += Relleno(std::to_string(std::int64_t{c.index} + 1), 6) + Relleno(c.circuit, 17) +
              Relleno(std::to_string(c.laps), 6) + Relleno(c.retired ? "ret" : std::to_string(c.position), 5) +
              Relleno(std::to_string(c.points), 5) + Relleno(Vuelta(c.best_lap), 11) +
              Relleno(std::to_string(c.money_after - c.money_before), 11) +
