@@ -1,13 +1,42 @@
-// paddock-sim: runs a championship race or a training run headless through the real race scene and
-// prints what happened (a table, or JSON with --json).
+// paddock-sim: runs a championship race, a training run or a whole championship headless through the
+// real scenes and prints what happened (a table, or JSON with --json).
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "platform/Log.h"
 #include "sim/InformeCarrera.h"
+#include "sim/OpcionesCampeonato.h"
 #include "sim/OpcionesSimulacion.h"
+#include "sim/SimuladorCampeonato.h"
 #include "sim/SimuladorCarrera.h"
+
+namespace {
+// Prints the report, and the reason when the run could not be completed; returns the exit status.
+int Terminar(int estado, const std::string& salida, const std::string& error) {
+    if (estado == 2) {
+        std::fprintf(stderr, "paddock-sim: %s\n", error.c_str());
+        return 2;
+    }
+    std::fputs(salida.c_str(), stdout);
+    if (estado != 0) std::fprintf(stderr, "paddock-sim: %s\n", error.c_str());
+    return estado;
+}
+
+int Campeonato(const OpcionesCampeonato& opciones) {
+    InformeCampeonato informe;
+    std::string error;
+    int estado = SimuladorCampeonato::Ejecutar(opciones, informe, error);
+    return Terminar(estado, opciones.json ? informe.AJson() : informe.ATabla(), error);
+}
+
+int Carrera(const OpcionesSimulacion& opciones) {
+    InformeCarrera informe;
+    std::string error;
+    int estado = SimuladorCarrera::Ejecutar(opciones, informe, error);
+    return Terminar(estado, opciones.json ? informe.AJson() : informe.ATabla(), error);
+}
+}  // namespace
 
 int main(int argc, char** argv) {
     OpcionesSimulacion opciones;
@@ -16,15 +45,6 @@ int main(int argc, char** argv) {
         return engine::CommandLine::Report(leido, "paddock-sim");
     // The report is the output; the game's own messages would only get in its way.
     engine::Log::SetQuiet(true);
-    InformeCarrera informe;
-    std::string error;
-    int estado = SimuladorCarrera::Ejecutar(opciones, informe, error);
-    if (estado == 2) {
-        std::fprintf(stderr, "paddock-sim: %s\n", error.c_str());
-        return 2;
-    }
-    std::string salida = opciones.json ? informe.AJson() : informe.ATabla();
-    std::fputs(salida.c_str(), stdout);
-    if (estado != 0) std::fprintf(stderr, "paddock-sim: %s\n", error.c_str());
-    return estado;
+    if (opciones.modo == OpcionesSimulacion::Modo::campeonato) return Campeonato(opciones.campeonato);
+    return Carrera(opciones);
 }

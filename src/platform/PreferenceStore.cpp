@@ -156,13 +156,10 @@ bool PreferenceStore::SetString(std::string_view key, std::string_view value) {
 }
 
 bool PreferenceStore::Set(std::string_view key, const PreferenceValue& value) {
-    if (pending_) {
-        pending_->push_back({std::string(key), value});
-        Remember(key, value);
-        return true;
-    }
     // Outside a transaction the statement commits on its own: in the file when it returns.
+    Journal(key);
     bool written = WriteRow(key, value);
+    if (!written && in_transaction_) transaction_failed_ = true;
     if (!written) sqlite_error_ = sqlite3_errmsg(db_);
     if (!written) Fail("cannot write key '" + std::string(key) + "'");
     Remember(key, value);
@@ -170,11 +167,6 @@ bool PreferenceStore::Set(std::string_view key, const PreferenceValue& value) {
 }
 
 bool PreferenceStore::SetMany(const std::vector<PreferenceEntry>& entries) {
-    if (pending_) {
-        pending_->insert(pending_->end(), entries.begin(), entries.end());
-        for (const auto& e : entries) Remember(e.key, e.value);
-        return true;
-    }
     bool written = Transaction([&] {
         for (const auto& e : entries)
             if (!WriteRow(e.key, e.value)) return false;
@@ -184,12 +176,14 @@ bool PreferenceStore::SetMany(const std::vector<PreferenceEntry>& entries) {
         Fail("cannot write " + std::to_string(entries.size()) + " keys");
         return false;
     }
-    for (const auto& e : entries) Remember(e.key, e.value);
+    for (const auto& e : entries) {
+        Journal(e.key);
+        Remember(e.key, e.value);
+    }
     return true;
 }
 
 bool PreferenceStore::ReplaceAll(const std::vector<PreferenceEntry>& entries) {
-    if (pending_) pending_->clear();
     bool written = Transaction([&] {
         if (!Execute("DELETE FROM preferences")) return false;
         for (const auto& e : entries)
@@ -200,9 +194,68 @@ bool PreferenceStore::ReplaceAll(const std::vector<PreferenceEntry>& entries) {
         Fail("cannot replace the career");
         return false;
     }
+    if (in_transaction_)
+        for (const auto& [key, value] : mirror_) Journal(key);
     mirror_.clear();
-    for (const auto& e : entries) Remember(e.key, e.value);
+    for (const auto& e : entries) {
+        Journal(e.key);
+        Remember(e.key, e.value);
+    }
     return true;
+}
+
+bool PreferenceStore::BeginTransaction() {
+    if (in_transaction_) return false;
+    int rc = begin_.Step();
+    begin_.Reset();
+    if (rc != SQLITE_DONE) {
+        sqlite_error_ = sqlite3_errmsg(db_);
+        Fail("cannot begin a transaction");
+        return false;
+    }
+    in_transaction_ = true;
+    transaction_failed_ = false;
+    journal_.clear();
+    return true;
+}
+
+bool PreferenceStore::CommitTransaction() {
+    if (!in_transaction_) return false;
+    if (!transaction_failed_) {
+        int rc = commit_.Step();
+        commit_.Reset();
+        if (rc == SQLITE_DONE) {
+            in_transaction_ = false;
+            journal_.clear();
+            return true;
+        }
+        sqlite_error_ = sqlite3_errmsg(db_);
+    }
+    Fail("cannot commit a transaction");
+    RollbackTransaction();
+    return false;
+}
+
+void PreferenceStore::RollbackTransaction() {
+    if (!in_transaction_) return;
+    rollback_.Step();
+    rollback_.Reset();
+    in_transaction_ = false;
+    for (auto& [key, old] : journal_) {
+        if (old) {
+            Remember(key, *old);
+        } else {
+            mirror_.erase(key);
+        }
+    }
+    journal_.clear();
+}
+
+void PreferenceStore::Journal(std::string_view key) {
+    if (!in_transaction_) return;
+    std::string k(key);
+    if (journal_.contains(k)) return;
+    journal_.emplace(std::move(k), Find(key));
 }
 
 bool PreferenceStore::Checkpoint() {
@@ -230,6 +283,13 @@ bool PreferenceStore::Execute(const char* sql) {
 }
 
 bool PreferenceStore::Transaction(const std::function<bool()>& body) {
+    // Inside an open transaction the body joins it; a failure fails the whole of it.
+    if (in_transaction_) {
+        if (body()) return true;
+        sqlite_error_ = sqlite3_errmsg(db_);
+        transaction_failed_ = true;
+        return false;
+    }
     int rc = begin_.Step();
     begin_.Reset();
     if (rc != SQLITE_DONE) {
@@ -246,18 +306,6 @@ bool PreferenceStore::Transaction(const std::function<bool()>& body) {
     rollback_.Step();
     rollback_.Reset();
     return false;
-}
-
-bool PreferenceStore::StartBatch() {
-    if (pending_) return false;
-    pending_.emplace();
-    return true;
-}
-
-bool PreferenceStore::CommitBatch() {
-    std::vector<PreferenceEntry> entries = std::move(pending_).value_or(std::vector<PreferenceEntry>{});
-    pending_.reset();
-    return entries.empty() || SetMany(entries);
 }
 
 void PreferenceStore::Fail(std::string_view what) {

@@ -60,17 +60,25 @@ public:
     std::size_t size() const { return mirror_.size(); }
 
     // Writes, each its own committed transaction. False (and an error in the log) when the file
-    // could not be written; the running game still sees the new value. While a PreferenceBatch is
-    // open they are held back and committed with it instead.
+    // could not be written; the running game still sees the new value. Inside a transaction
+    // they join it.
     bool SetInt(std::string_view key, int value);
     bool SetFloat(std::string_view key, float value);
     bool SetString(std::string_view key, std::string_view value);
     bool Set(std::string_view key, const PreferenceValue& value);
     // Many keys in one transaction: all are written or none.
     bool SetMany(const std::vector<PreferenceEntry>& entries);
-    // Replaces every key with `entries` in one transaction: all or nothing. At once even inside a
-    // batch, whose writes so far it supersedes.
+    // Replaces every key with `entries` in one transaction: all or nothing.
     bool ReplaceAll(const std::vector<PreferenceEntry>& entries);
+
+    // Gathers every following write (of any kind, SetMany included) into one transaction, so a
+    // change made of many calls is in the file wholly or not at all, even if the process dies in
+    // between. Reads see the new values at once. Commit writes them; Rollback (or a failed
+    // commit) puts the old values back. See StoreTransaction for the scoped form.
+    bool BeginTransaction();
+    bool CommitTransaction();
+    void RollbackTransaction();
+    bool inTransaction() const { return in_transaction_; }
 
     // Folds the write-ahead log into the main file, so the file alone holds the whole career.
     bool Checkpoint();
@@ -96,8 +104,7 @@ private:
     bool Transaction(const std::function<bool()>& body);
     void Fail(std::string_view what);
     void Remember(std::string_view key, const PreferenceValue& value);
-    bool StartBatch();
-    bool CommitBatch();
+    void Journal(std::string_view key);
 
     sqlite3* db_ = nullptr;
     std::filesystem::path file_;
@@ -109,11 +116,13 @@ private:
     std::string last_error_;
     std::string sqlite_error_;
     bool write_failed_ = false;
-    // Writes held back while a PreferenceBatch is open, committed together when it ends.
-    std::optional<std::vector<PreferenceEntry>> pending_;
+    // The open transaction: the values the keys it wrote held before (empty: absent), and whether
+    // a write inside it failed.
+    bool in_transaction_ = false;
+    bool transaction_failed_ = false;
+    std::unordered_map<std::string, std::optional<PreferenceValue>> journal_;
 
     friend class PreferenceStoreOpener;
-    friend class PreferenceBatch;
 };
 
 }  // namespace engine

@@ -13,8 +13,8 @@
 
 #include "TemporaryDirectory.h"
 #include "platform/DataDirectory.h"
-#include "platform/PreferenceBatch.h"
 #include "platform/PreferenceStore.h"
+#include "platform/StoreTransaction.h"
 
 using engine::PreferenceEntry;
 using engine::PreferenceStore;
@@ -100,8 +100,8 @@ TEST(PreferenceStore, ABatchIsAllOrNothing) {
     EXPECT_EQ((std::vector<PreferenceEntry>{{"c", 3.5f}, {"d", std::string("x")}}), store->Entries());
 }
 
-// Writes made while a batch is open are read back at once but reach the file only together: a kill
-// before the batch ends leaves none of them, its end commits all, and a failed commit is remembered.
+// Writes made while a transaction is open are read back at once but reach the file only together: a
+// kill before the commit leaves none of them, the commit writes all, and a failed commit is remembered.
 TEST(PreferenceStore, ABatchedGroupOfWritesReachesTheFileWhole) {
     TemporaryDirectory dir;
     auto file = dir.path() / "career.db";
@@ -111,7 +111,7 @@ TEST(PreferenceStore, ABatchedGroupOfWritesReachesTheFileWhole) {
     if (child == 0) {
         auto opened = PreferenceStore::Open(file);
         if (!opened.store) _exit(3);
-        engine::PreferenceBatch batch(*opened.store);
+        engine::StoreTransaction batch(*opened.store);
         opened.store->SetInt("a", 2);
         opened.store->SetMany({{"b", 2.5f}, {"c", std::string("x")}});
         if (opened.store->GetInt("a") != 2 || opened.store->GetString("c", "") != "x") _exit(5);
@@ -125,31 +125,66 @@ TEST(PreferenceStore, ABatchedGroupOfWritesReachesTheFileWhole) {
     EXPECT_EQ(store->Entries(), (std::vector<PreferenceEntry>{{"a", 1}}));
 
     {
-        engine::PreferenceBatch batch(*store);
+        engine::StoreTransaction batch(*store);
         EXPECT_TRUE(store->SetInt("a", 2));
         EXPECT_TRUE(store->SetFloat("b", 2.5f));
         EXPECT_TRUE(store->SetInt("a", 3));  // the later write of a key wins
-        engine::PreferenceBatch inner(*store);
-        EXPECT_TRUE(inner.Commit()) << "an inner batch leaves the commit to the outer one";
+        engine::StoreTransaction inner(*store);
+        EXPECT_FALSE(inner.open()) << "one transaction at a time";
         EXPECT_TRUE(store->SetString("c", "x"));
+        EXPECT_TRUE(batch.Commit());
     }
     EXPECT_FALSE(store->write_failed());
     store.reset();
     store = OpenAt(file);
     EXPECT_EQ(store->Entries(), (std::vector<PreferenceEntry>{{"a", 3}, {"b", 2.5f}, {"c", std::string("x")}}));
 
-    engine::PreferenceBatch failing(*store);
+    engine::StoreTransaction failing(*store);
     store->SetInt("a", 4);
     store->SetFloat("d", std::numeric_limits<float>::quiet_NaN());  // cannot be stored
     EXPECT_FALSE(failing.Commit());
     EXPECT_TRUE(store->write_failed());
-    EXPECT_NE(store->last_error().find("cannot write 2 keys"), std::string::npos) << store->last_error();
-    EXPECT_TRUE(store->SetInt("e", 5)) << "after the batch, writes are plain again";
+    EXPECT_NE(store->last_error().find("cannot commit"), std::string::npos) << store->last_error();
+    EXPECT_TRUE(store->SetInt("e", 5)) << "after the transaction, writes are plain again";
     store.reset();
     store = OpenAt(file);
     EXPECT_EQ(store->GetInt("a"), 3);
     EXPECT_FALSE(store->Find("d"));
     EXPECT_EQ(store->GetInt("e"), 5);
+}
+
+// Single writes and batches inside an open transaction reach the file together or not at all; a
+// rollback (or a failed write inside) gives the old values back to the running game too.
+TEST(PreferenceStore, ATransactionGathersEveryWriteUntilItsCommit) {
+    TemporaryDirectory dir;
+    auto file = dir.path() / "career.db";
+    auto store = OpenAt(file);
+    store->SetInt("money", 100);
+    {
+        engine::StoreTransaction t(*store);
+        store->SetInt("money", 200);
+        store->SetMany({{"counter", 3}, {"wear", 9}});
+        EXPECT_EQ(store->GetInt("money"), 200);  // reads see the change at once
+    }  // no commit: rolled back
+    EXPECT_EQ(store->GetInt("money"), 100);
+    EXPECT_FALSE(store->Find("counter"));
+    {
+        engine::StoreTransaction t(*store);
+        store->SetInt("money", 300);
+        EXPECT_FALSE(store->SetMany({{"x", std::numeric_limits<float>::quiet_NaN()}}));
+        EXPECT_FALSE(t.Commit());  // a failed write inside fails the whole transaction
+    }
+    EXPECT_EQ(store->GetInt("money"), 100);
+    {
+        engine::StoreTransaction t(*store);
+        store->SetInt("money", 400);
+        store->SetMany({{"counter", 4}});
+        EXPECT_TRUE(t.Commit());
+    }
+    store.reset();
+    store = OpenAt(file);
+    EXPECT_EQ(store->GetInt("money"), 400);
+    EXPECT_EQ(store->GetInt("counter"), 4);
 }
 
 // The child writes and then kills itself without any clean-up; every write must be in the file.

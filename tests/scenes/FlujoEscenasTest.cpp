@@ -142,7 +142,7 @@ TEST_F(FlujoEscenasTest, EveryPlaceholderSceneIsReachedFromTheHubAndLeadsBack) {
         {"PanelEscenas/BotonEscenaLogros", "EscenaLogros", "barra", false},
         {"PanelEscenas/BotonEscenaTrofeos", "EscenaTrofeos", "propio", false},
         {"PanelCampeonato/BotonEscenaEntrenamiento", "EscenaSeleccionCircuitoEntrenamiento", "barra", false},
-        {"PanelCampeonato/BotonEscenaCampeonato", "EscenaPreviaPartida", "propio", false},
+        {"PanelCampeonato/BotonEscenaCampeonato", "EscenaPreviaPartida", "barra", false},
     };
     p.Cargar("EscenaMenuPrincipal");
     const std::string marcador = kHub + "PanelCampeonato/BotonEscenaCampeonato/IndicadorRutaCampeonato";
@@ -163,12 +163,14 @@ TEST_F(FlujoEscenasTest, EveryPlaceholderSceneIsReachedFromTheHubAndLeadsBack) {
     EXPECT_EQ(p.motor().Find(marcador), nullptr) << "and never again once it has been";
 }
 
-TEST_F(FlujoEscenasTest, ThePlaceholderPreRaceStartsTheNextChampionshipRace) {
+TEST_F(FlujoEscenasTest, ThePreRaceStartsTheNextChampionshipRace) {
     CarreraEnCurso();
     DatosGenerales::SetCarreraActual(3, 0);
     DatosGenerales::modo = TipoModo::carrera;
     p.Cargar("EscenaPreviaPartida");
-    ASSERT_TRUE(p.PulsarYEsperar("CanvasMenu/GUIEscena/Panel/BotonIniciarCarrera"));
+    ASSERT_TRUE(p.Pulsar("CanvasMenu/GUIEscena/BarraInferior/BotonContinuar"));
+    ASSERT_TRUE(p.Pulsar("CanvasMenu/GUIEscena/BarraInferior/BotonMenuDificultad"));
+    ASSERT_TRUE(p.PulsarYEsperar("CanvasMenu/GUIEscena/BarraInferior/BotonIniciarCarrera"));
     EXPECT_EQ(p.escena(), DatosGenerales::CarreraACargar());
     EXPECT_EQ(DatosGenerales::numero_vueltas_circuito, DatosGenerales::VueltasCircuito(0, 3));
 }
@@ -181,9 +183,9 @@ TEST_F(FlujoEscenasTest, TheResultSceneCanOnlyBeLeftByItsOwnButton) {
     EXPECT_EQ(volcado.rfind("scene EscenaResultadoPartida\n", 0), 0u);
     EXPECT_NE(volcado.find("button CanvasMenu/GUIBarraSuperior/CodigoBotonAtras: inert\n"),
               std::string::npos);
-    EXPECT_NE(volcado.find("button CanvasMenu/GUIEscena/Panel/BotonMenuPrincipal: interactable\n"),
+    EXPECT_NE(volcado.find("button CanvasMenu/GUIEscena/BarraInferior/BotonContinuar: interactable\n"),
               std::string::npos);
-    ASSERT_TRUE(p.PulsarYEsperar("CanvasMenu/GUIEscena/Panel/BotonMenuPrincipal"));
+    ASSERT_TRUE(p.PulsarYEsperar("CanvasMenu/GUIEscena/BarraInferior/BotonContinuar"));
     EXPECT_EQ(p.escena(), "EscenaMenuPrincipal");
 }
 

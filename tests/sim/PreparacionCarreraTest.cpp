@@ -11,7 +11,6 @@
 #include "platform/Engine.h"
 #include "platform/PreferenceStore.h"
 #include "scenes/CatalogoEscenas.h"
-#include "scenes/InicioCarreraProvisional.h"
 #include "sim/OpcionesSimulacion.h"
 #include "sim/SimuladorCarrera.h"
 #include "texts/TextoJuego.h"
@@ -51,7 +50,6 @@ TEST_F(PreparacionPrueba, CadaCaminoALaCarreraPreparaElNombreYElIdiomaGuardados)
     // The crash banner reads the name the main menu puts in place; a race reached any other way
     // must find it (and the saved language) the same.
     const std::pair<const char*, std::function<void()>> caminos[] = {
-        {"pre-race", [] { InicioCarreraProvisional::PrepararSiguienteCarrera(); }},
         {"--scene", [] { CatalogoEscenas::PrepararEscenaDirecta(); }},
         {"paddock-sim race",
          [] {

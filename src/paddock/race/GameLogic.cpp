@@ -5,7 +5,7 @@
 #include "career/DatosGenerales.h"
 #include "career/EnteroSaturado.h"
 #include "platform/Engine.h"
-#include "platform/PreferenceBatch.h"
+#include "platform/StoreTransaction.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Time.h"
 #include "race/AjustesCoche.h"
@@ -166,7 +166,7 @@ void GameLogic::FinalizarCarrera() {
     final_carrera = true;
     // Miles, speed record, the 20 scores and the total are one transaction: a kill or a full disk
     // leaves the career as it was before the race or with the whole result, never half of it.
-    engine::PreferenceBatch resultado(engine::PreferenceStore::Current());
+    engine::StoreTransaction resultado(engine::PreferenceStore::Current());
     Coche* player = array_scripts_coches_carrera[0];
     if (player) player->ActualizarDistanciaRecorridaLogro();
     if (!ModoCarrera()) {

@@ -9,8 +9,9 @@
 #include "scenes/EscenaTrofeos.h"
 #include "scenes/EscenaProvisional.h"
 #include "scenes/EscenaSeleccionCircuitoEntrenamiento.h"
+#include "scenes/EscenaPreviaPartida.h"
+#include "scenes/EscenaResultadoPartida.h"
 #include "scenes/IconosModoJuego.h"
-#include "scenes/InicioCarreraProvisional.h"
 #include "scenes/LogicaEscenaOpciones.h"
 #include "scenes/LogicaEscenaPresentacion.h"
 #include "texts/TextoJuego.h"
@@ -30,8 +31,8 @@ void CatalogoEscenas::Registrar(engine::Engine& engine) {
     engine.RegisterScene(LogicaEscenaOpciones::kEscena, LogicaEscenaOpciones::Construir);
     engine.RegisterScene(ConstructorMenuPrincipal::kEscena, ConstructorMenuPrincipal::Construir);
     engine.RegisterScene(EscenaIntermediaIntersticial::kEscena, EscenaIntermediaIntersticial::Construir);
-    engine.RegisterScene("EscenaPreviaPartida", InicioCarreraProvisional::Construir);
-    Provisional(engine, "EscenaResultadoPartida", &TextoJuego::tabla_de_posiciones);
+    engine.RegisterScene(EscenaPreviaPartida::kNombre, EscenaPreviaPartida::Construir);
+    engine.RegisterScene(EscenaResultadoPartida::kNombre, EscenaResultadoPartida::Construir);
     Provisional(engine, "EscenaDesarrolloCoche", &TextoJuego::boton_desarrollo_coche);
     Provisional(engine, "EscenaDesarrolloEquipo", &TextoJuego::boton_desarrollo_sede);
     Provisional(engine, "EscenaPilotos", &TextoJuego::titulo_piloto);

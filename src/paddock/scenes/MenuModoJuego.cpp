@@ -4,8 +4,7 @@
 #include "career/DatosGenerales.h"
 #include "race_ui/Utilidades.h"
 #include "scenes/CambioEscenaMenu.h"
-#include "platform/PreferenceBatch.h"
-#include "platform/PreferenceStore.h"
+#include "platform/StoreTransaction.h"
 #include "scenes/FormatoDinero.h"
 #include "scenes/GestionadorCocheMenu.h"
 #include "scenes/HUDDinero.h"
@@ -60,10 +59,11 @@ void MenuModoJuego::BotonDesbloquearCoche(int indice_modo) {
     if (dinero < precio) return;
     {
         // The car and its price land together: never bought without being paid for.
-        engine::PreferenceBatch compra(engine::PreferenceStore::Current());
+        engine::StoreTransaction compra(engine::PreferenceStore::Current());
         DatosCoches::SetCocheSeleccionado(indice_modo);
         DatosCoches::SetCocheComprado(indice_modo);
         DatosGenerales::SetDinero(dinero - precio);
+        compra.Commit();
     }
     if (script_hud_dinero) script_hud_dinero->ActualizarHUDDinero(true);
     MarcarCuadro(indice_modo);

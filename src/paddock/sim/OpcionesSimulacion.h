@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "platform/CommandLine.h"
+#include "sim/OpcionesCampeonato.h"
 
-// The command line of a headless race or training run (paddock-sim).
+// The command line of paddock-sim: a headless race, a training run or a whole championship.
 struct OpcionesSimulacion {
-    enum class Modo { carrera, entrenamiento };
+    enum class Modo { carrera, entrenamiento, campeonato };
     enum class Politica { automatica, ninguna };
 
     Modo modo = Modo::carrera;
@@ -29,6 +30,8 @@ struct OpcionesSimulacion {
     bool politica_indicada = false;
     std::string guion;
     bool json = false;
+    // The championship subcommand's own options (its --json included).
+    OpcionesCampeonato campeonato;
 
     // Parses the arguments after the program name into `opciones`; also tells a request for help.
     static engine::CommandLine::Outcome Leer(const std::vector<std::string>& args, OpcionesSimulacion& opciones);

@@ -1,0 +1,180 @@
+#include "scenes/EscenaResultadoPartida.h"
+
+#include <string>
+
+#include "achievements/GestionLogrosDesbloqueados.h"
+#include "art/IconosCampeonato.h"
+#include "art/IconosCarrera.h"
+#include "career/DatosGenerales.h"
+#include "platform/Button.h"
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "scenes/KitMenus.h"
+#include "scenes/LogicaEscenaResultadoEtapa.h"
+#include "scenes/MarcoEscenaMenu.h"
+#include "texts/TextoEscenaResultadoPartida.h"
+#include "texts/TextoJuego.h"
+
+namespace {
+using engine::Color;
+using engine::GameObject;
+using engine::Text;
+using engine::Vec2;
+using K = KitMenus;
+using R = LogicaEscenaResultadoEtapa;
+
+constexpr Vec2 kCentro{0.5f, 0.5f};
+constexpr Vec2 kArriba{0.5f, 1.0f};
+constexpr Vec2 kAbajo{0.5f, 0.0f};
+constexpr Vec2 kArribaIzquierda{0.0f, 1.0f};
+constexpr Vec2 kArribaDerecha{1.0f, 1.0f};
+const Color kOro = Color::FromRgb(255, 200, 40);
+const Color kGris = Color::FromRgb(120, 126, 138);
+
+// One line of a table: its label (set by the text binder) on the left, the value (set by the
+// scene) on the right.
+Text* Fila(GameObject* panel, const std::string& nombre, Text*& etiqueta, float y, float ancho) {
+    etiqueta = K::Texto(panel, "Titulo" + nombre, "", 30, kArribaIzquierda, {30, y}, {ancho * 0.6f, 46});
+    Text* valor = K::Texto(panel, nombre, "", 32, kArribaDerecha, {-30, y}, {ancho * 0.36f, 46},
+                           Text::Align::MiddleRight);
+    valor->bold = true;
+    return valor;
+}
+
+void ConstruirCarrera(GameObject* panel, R& logica, TextoEscenaResultadoPartida& textos) {
+    float ancho = 760;
+    GameObject* carrera = K::Panel(panel, "Carrera", kArribaIzquierda, {60, -30}, {ancho, 660});
+    logica.guitext_valor_cabecera_etapa_mundial =
+        K::Texto(carrera, "ValorCabeceraEtapaMundial", "", 40, kArriba, {0, -24}, {720, 60},
+                 Text::Align::MiddleCenter, K::kResalte);
+    logica.guitext_valor_cabecera_etapa_mundial->bold = true;
+    logica.icono_piloto = K::Imagen(carrera, "IconoPiloto", "", kArribaIzquierda, {50, -120}, {150, 150});
+    logica.guitext_valor_posicion_grande =
+        K::Texto(carrera, "ValorPosicionGrande", "", 150, kArriba, {100, -100}, {460, 190},
+                 Text::Align::MiddleCenter, K::kResalte);
+    logica.guitext_valor_posicion_grande->bold = true;
+    logica.guitext_valor_etapa_mundial =
+        Fila(carrera, "ValorEtapaMundial", textos.guitext_etapa, -310, ancho);
+    logica.guitext_valor_posicion = Fila(carrera, "ValorPosicion", textos.guitext_posicion, -362, ancho);
+    logica.guitext_valor_tiempo_etapa_mundial =
+        Fila(carrera, "ValorTiempoEtapaMundial", textos.guitext_tiempo, -414, ancho);
+    logica.guitext_valor_puntos = Fila(carrera, "ValorPuntos", textos.guitext_puntuacion, -466, ancho);
+    logica.guitext_valor_experiencia =
+        K::Texto(carrera, "ValorExperiencia", "", 44, kArriba, {0, -556}, {700, 64},
+                 Text::Align::MiddleCenter, Color::FromRgb(120, 220, 140));
+    logica.guitext_valor_experiencia->bold = true;
+    for (int c = 0; c < 9; ++c)
+        logica.array_texturas_pilotos.push_back("Iconos/Coche_" + std::to_string(c % 3));
+}
+
+void ConstruirDinero(GameObject* panel, R& logica, TextoEscenaResultadoPartida& textos) {
+    float w = 960;
+    GameObject* dinero = K::Panel(panel, "Dinero", kArribaDerecha, {-60, -30}, {w, 660});
+    logica.guitext_valor_dinero_etapa_completada =
+        Fila(dinero, "ValorDineroEtapaCompletada", textos.guitext_dinero_etapa_completada, -40, w);
+    logica.guitext_valor_dinero_objetivo_patrocinador =
+        Fila(dinero, "ValorDineroObjetivoPatrocinador", textos.guitext_dinero_objetivo_patrocinador, -104, w);
+    logica.guitext_valor_dinero_etapa_por_posicion =
+        Fila(dinero, "ValorDineroEtapaPorPosicion", textos.guitext_dinero_etapa_por_posicion, -168, w);
+    logica.guitext_valor_dinero_campeonato_ganado =
+        Fila(dinero, "ValorDineroCampeonatoGanado", textos.guitext_dinero_campeonato_ganado, -232, w);
+    logica.guitext_valor_gastos_equipo =
+        Fila(dinero, "ValorGastosEquipo", textos.guitext_gastos_equipo, -330, w);
+    logica.guitext_valor_gastos_piloto =
+        Fila(dinero, "ValorGastosPiloto", textos.guitext_gastos_piloto, -394, w);
+    K::Imagen(dinero, "Linea", "", kArriba, {0, -478}, {900, 4}, K::kResalte)->raycastTarget = false;
+    logica.guitext_valor_dinero_conseguido_etapa =
+        Fila(dinero, "ValorDineroConseguidoEtapa", textos.guitext_dinero_conseguido_etapa, -520, w);
+    logica.guitext_valor_dinero_conseguido_etapa->color = K::kResalte;
+    logica.guitext_valor_dinero_conseguido_etapa->fontSize = 40;
+}
+
+void ConstruirFinalCampeonato(GameObject* gui, R& logica, TextoEscenaResultadoPartida& textos) {
+    GameObject* raiz = K::PanelSuperpuesto(gui, "MenuFinalCampeonato", {1300, 700}, "");
+    logica.menu_final_campeonato = raiz;
+    GameObject* panel = raiz->Find("Panel");
+    auto* ganado = K::Imagen(panel, "IconoCampeonatoGanado", IconosCampeonato::kCopa, kArriba, {0, -40},
+                             {200, 200}, kOro);
+    logica.icono_campeonato_ganado = &ganado->gameObject();
+    auto* no_ganado = K::Imagen(panel, "IconoCampeonatoNoGanado", IconosCampeonato::kCopa, kArriba, {0, -40},
+                                {200, 200}, kGris);
+    logica.icono_campeonato_no_ganado = &no_ganado->gameObject();
+    logica.guitex_informacion_final_campeonato =
+        K::Texto(panel, "InformacionFinalCampeonato", "", 36, kCentro, {0, 20}, {1200, 120},
+                 Text::Align::MiddleCenter);
+    float w = 1000;
+    GameObject* filas = panel->engine().CreateObject("Recompensas", panel);
+    filas->AddComponent<engine::RectTransform>()->Place(kAbajo, {0, 40}, {w, 200}, kAbajo);
+    logica.guitext_valor_recompensa_campeonato_finalizado =
+        Fila(filas, "ValorRecompensaCampeonatoFinalizado",
+             textos.guitext_titulo_recompensa_finalizacion_campeonato, -40, w);
+    logica.guitext_valor_recompensa_campeonato_ganado =
+        Fila(filas, "ValorRecompensaCampeonatoGanado", textos.guitext_titulo_recompensa_ganador_campeonato,
+             -110, w);
+}
+
+void ConstruirLogros(GameObject* gui, R& logica) {
+    GameObject* raiz = K::PanelSuperpuesto(gui, "PanelLogroConseguido", {1100, 760}, "");
+    logica.panel_logro_conseguido = raiz;
+    GameObject* panel = raiz->Find("Panel");
+    K::Imagen(panel, "IconoLogro", IconosCampeonato::kCopa, kArriba, {0, -40}, {180, 180}, kOro);
+    logica.guitext_logros_conseguidos =
+        K::Texto(panel, "TextoLogros", "", 36, kCentro, {0, -20}, {1000, 360}, Text::Align::MiddleCenter);
+    logica.guitext_logros_conseguidos->bold = true;
+    R* l = &logica;
+    K::Boton(panel, "CerrarPaneles", TextoJuego::boton_cerrar, kAbajo, {0, 36}, {300, 80},
+             [l] { l->CerrarPaneles(); });
+}
+
+void ConstruirEntrenamiento(GameObject* gui, R& logica, TextoEscenaResultadoPartida& textos) {
+    GameObject* panel = K::Panel(gui, "MenuEntrenamiento", kArriba, {0, -30}, {1300, 700});
+    panel->SetActive(false);
+    logica.menu_entrenamiento = panel;
+    logica.guitex_valor_cabecera_listado_entrenamiento =
+        K::Texto(panel, "ValorCabeceraListadoEntrenamiento", "", 40, kArriba, {0, -30}, {1200, 60},
+                 Text::Align::MiddleCenter, K::kResalte);
+    textos.guitext_vuelta = K::Texto(panel, "Vuelta", "", 30, kArribaIzquierda, {60, -110}, {300, 44});
+    textos.guitext_tiempo_vuelta =
+        K::Texto(panel, "TiempoVuelta", "", 30, kArribaIzquierda, {380, -110}, {300, 44});
+}
+
+void ConstruirBarraInferior(GameObject* gui, R& logica, TextoEscenaResultadoPartida& textos) {
+    GameObject* barra =
+        K::Panel(gui, "BarraInferior", kAbajo, {0, 0}, {1920, 120}, "", Color::FromRgb(10, 14, 22, 230));
+    logica.barra_inferior = barra;
+    R* l = &logica;
+    auto* continuar = K::Boton(
+        barra, "BotonContinuar", TextoJuego::boton_continuar, {1.0f, 0.5f}, {-40, 0}, {380, 86},
+        [l] { l->BotonContinuar(); }, K::kResalte);
+    textos.guitext_boton_continuar = K::EtiquetaDe(continuar);
+}
+}  // namespace
+
+void EscenaResultadoPartida::Construir(engine::Engine& e) {
+    IconosCarrera::Registrar();
+    IconosCampeonato::Registrar();
+    bool entrenamiento = DatosGenerales::modo == TipoModo::entrenamiento;
+    MarcoEscenaMenu::Piezas marco =
+        MarcoEscenaMenu::Construir(e, {entrenamiento ? TextoJuego::boton_entrenamiento : TextoJuego::etapa});
+    GameObject* control = e.CreateObject("LogicaEscenaResultadoEtapa");
+    auto* textos = control->AddComponent<TextoEscenaResultadoPartida>();
+    auto* logros = control->AddComponent<GestionLogrosDesbloqueados>();
+    auto* logica = control->AddComponent<LogicaEscenaResultadoEtapa>();
+    logica->script_gestion_logros_desbloqueados = logros;
+    logica->script_hud_dinero = marco.hud_dinero;
+    logica->barra_superior = marco.barra;
+    GameObject* gui = marco.gui_escena;
+    GameObject* panel = e.CreateObject("MenuPrincipal", gui);
+    panel->AddComponent<engine::RectTransform>()->Stretch(0, 120, 0, 0);
+    logica->menu_principal = panel;
+    ConstruirCarrera(panel, *logica, *textos);
+    ConstruirDinero(panel, *logica, *textos);
+    ConstruirEntrenamiento(gui, *logica, *textos);
+    ConstruirFinalCampeonato(gui, *logica, *textos);
+    ConstruirLogros(gui, *logica);
+    // Over the panels' dim: Continue stays usable while the end-of-championship panel is open.
+    ConstruirBarraInferior(gui, *logica, *textos);
+    MarcoEscenaMenu::AsignarTeclas(
+        {"GUIEscena/PanelLogroConseguido/Panel/CerrarPaneles"},
+        {"GUIEscena/PanelLogroConseguido/Panel/CerrarPaneles", "GUIEscena/BarraInferior/BotonContinuar"});
+}

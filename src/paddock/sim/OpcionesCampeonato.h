@@ -1,0 +1,22 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The command line of a headless championship run (paddock-sim championship).
+struct OpcionesCampeonato {
+    int coche = 0;
+    // Races to play; empty: to the end of the championship.
+    std::optional<int> carreras;
+    std::uint64_t semilla = 1;
+    // Pressed on the pre-race difficulty panel; empty: the stored one stays.
+    std::optional<int> dificultad;
+    std::string directorio_datos;
+    bool json = false;
+
+    // Parses the arguments after the program name (the first is "championship") as paddock-sim
+    // does; on bad input (or another subcommand) returns nothing and sets `error`.
+    static std::optional<OpcionesCampeonato> Analizar(const std::vector<std::string>& args,
+                                                      std::string& error);
+};

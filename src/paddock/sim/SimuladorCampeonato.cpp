@@ -1,0 +1,273 @@
+#include "sim/SimuladorCampeonato.h"
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
+
+#include "achievements/GestionLogrosDesbloqueados.h"
+#include "career/DatosCoches.h"
+#include "career/DatosGenerales.h"
+#include "career/DatosPilotos.h"
+#include "platform/Button.h"
+#include "platform/Engine.h"
+#include "platform/PreferenceStore.h"
+#include "platform/SoundLibrary.h"
+#include "race/GameLogic.h"
+#include "race_ui/Utilidades.h"
+#include "scenes/CatalogoEscenas.h"
+#include "scenes/LiquidacionCarrera.h"
+#include "scenes/LogicaEscenaResultadoEtapa.h"
+#include "sim/PoliticaPiloto.h"
+#include "sim/SimuladorCarrera.h"
+
+namespace {
+constexpr const char* kMenuPrincipal = "EscenaMenuPrincipal";
+constexpr const char* kPrevia = "EscenaPreviaPartida";
+constexpr const char* kResultado = "EscenaResultadoPartida";
+constexpr const char* kDesarrollo = "EscenaDesarrolloCoche";
+
+// The shown, pressable button of that name in the loaded scene, if any.
+engine::Button* Boton(engine::Engine& engine, const std::string& nombre) {
+    for (engine::GameObject* o : engine.AllObjects())
+        if (o->name == nombre && o->activeInHierarchy())
+            if (auto* b = o->GetComponent<engine::Button>(); b && b->canPress()) return b;
+    return nullptr;
+}
+
+bool EsCarrera(const std::string& escena) {
+    return escena.rfind("EscenaJuego_", 0) == 0;
+}
+
+// One run: which scene is on, how long it has been on, and what the player has done there.
+class Conductor {
+public:
+    Conductor(engine::Engine& engine, const OpcionesCampeonato& o, InformeCampeonato& informe, int carreras,
+              SimuladorCampeonato::Tiempos* tiempos)
+        : engine_(engine), opciones_(o), informe_(informe), carreras_(carreras), tiempos_(tiempos) {}
+
+    // Runs until the player is back at the main menu after the last race. False with `error`.
+    bool Jugar(std::string& error) {
+        while (!terminado_) {
+            std::string escena = engine_.activeSceneName();
+            if (escena != escena_) Entrar(escena);
+            if (++frames_escena_ > Limite()) {
+                error = "the run stood still in " + escena_ + " for " + std::to_string(frames_escena_) +
+                        " frames";
+                return false;
+            }
+            Actuar();
+            if (terminado_) break;
+            Paso();
+        }
+        return true;
+    }
+
+private:
+    void Paso() {
+        if (!tiempos_) {
+            engine_.Step();
+            return;
+        }
+        bool carrera = EsCarrera(escena_) || EsCarrera(engine_.pendingScene());
+        auto inicio = std::chrono::steady_clock::now();
+        engine_.Step();
+        double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+        (carrera ? tiempos_->carreras : tiempos_->menus) += s;
+    }
+
+    int Limite() const {
+        return EsCarrera(escena_) ? static_cast<int>(SimuladorCarrera::kFramesMaximos)
+                                  : SimuladorCampeonato::kFramesMaximosMenu;
+    }
+
+    void Entrar(const std::string& escena) {
+        escena_ = escena;
+        frames_escena_ = 0;
+        paso_ = 0;
+        if (escena == kMenuPrincipal && pendiente_) {
+            escenas_.push_back(escena);
+            informe_.races.back().scenes = escenas_;
+            pendiente_ = false;
+            escenas_.clear();
+        }
+        escenas_.push_back(escena);
+        if (EsCarrera(escena)) {
+            politica_.emplace(true);
+            escena_carrera_ = escena;
+        }
+        if (escena == kResultado) resultado_registrado_ = false;
+    }
+
+    void Actuar() {
+        // Let the scene's components start before anything is pressed.
+        if (frames_escena_ < 2 || Utilidades::cargando_escena || !engine_.pendingScene().empty()) {
+            if (EsCarrera(escena_) && politica_) politica_->Aplicar(engine_);
+            return;
+        }
+        if (escena_ == kMenuPrincipal) {
+            if (jugadas_ >= carreras_) {
+                terminado_ = true;
+                return;
+            }
+            ActuarMenuPrincipal();
+        } else if (escena_ == kPrevia) {
+            ActuarPrevia();
+        } else if (EsCarrera(escena_)) {
+            politica_->Aplicar(engine_);
+        } else if (escena_ == kResultado) {
+            ActuarResultado();
+        } else if (escena_ == kDesarrollo) {
+            Pulsar("CodigoBotonAtras");
+        }
+    }
+
+    // Panels the hub opens by itself (language on a first launch, the mode choice on the first
+    // visit of a run, a tip) are answered first: the mode card of the car, then their close.
+    void ActuarMenuPrincipal() {
+        engine::GameObject* modo = engine_.Find("CanvasMenu/GUIEscena/MenuModoJuego");
+        if (modo && paso_ == 0) {
+            ++paso_;
+            if (Pulsar("BotonModoJuego_" + std::to_string(opciones_.coche))) return;
+        }
+        if (Pulsar("BotonCerrarMenus")) return;
+        Pulsar("BotonEscenaCampeonato");
+    }
+
+    void ActuarPrevia() {
+        std::vector<std::string> pasos = {"BotonContinuar"};
+        if (opciones_.dificultad)
+            pasos.push_back("BotonSeleccionDificultad_" + std::to_string(*opciones_.dificultad));
+        pasos.push_back("BotonMenuDificultad");
+        pasos.push_back("BotonIniciarCarrera");
+        if (paso_ < static_cast<int>(pasos.size()) && Pulsar(pasos[static_cast<std::size_t>(paso_)])) ++paso_;
+    }
+
+    void ActuarResultado() {
+        auto* control = engine_.Find("LogicaEscenaResultadoEtapa");
+        auto* logica = control ? control->GetComponent<LogicaEscenaResultadoEtapa>() : nullptr;
+        if (!logica) return;
+        if (!resultado_registrado_) Registrar(*logica);
+        if (Pulsar("CerrarPaneles")) return;
+        std::size_t antes = logica->script_gestion_logros_desbloqueados->logros_desbloqueados.size();
+        if (!Pulsar("BotonContinuar")) return;
+        const std::vector<int>& logros = logica->script_gestion_logros_desbloqueados->logros_desbloqueados;
+        informe_.achievements.insert(informe_.achievements.end(), logros.begin() + static_cast<long>(antes),
+                                     logros.end());
+    }
+
+    void Registrar(const LogicaEscenaResultadoEtapa& logica) {
+        resultado_registrado_ = true;
+        const LiquidacionCarrera::Resultado& r = logica.resultado;
+        InformeCampeonato::Carrera c;
+        c.index = r.carrera;
+        c.scene = escena_carrera_;
+        c.circuit = DatosGenerales::NombreCircuito(r.coche, r.carrera);
+        c.laps = DatosGenerales::numero_vueltas_circuito;
+        c.position = r.posicion + 1;
+        c.retired = r.abandono;
+        c.points = r.puntos_conseguidos;
+        c.best_lap = DatosGenerales::mejor_tiempo_vuelta;
+        c.money_before = r.dinero_antes;
+        c.money_after = r.dinero_despues;
+        c.sponsor_stage = r.dinero_etapa_completada;
+        c.sponsor_objective = r.dinero_objetivo_patrocinador;
+        c.position_money = r.dinero_etapa_por_posicion;
+        c.team_expenses = r.gastos_equipo;
+        c.driver_salary = r.gastos_piloto;
+        c.championship_prizes =
+            r.final_campeonato ? r.dinero_campeonato_finalizado + r.dinero_campeonato_ganado : 0;
+        c.experience = r.experiencia;
+        c.wear = r.mantenimiento;
+        c.counter_after = DatosGenerales::GetCarreraActual(r.coche);
+        informe_.races.push_back(c);
+        if (r.final_campeonato) informe_.champion = Campeon(r);
+        ++jugadas_;
+        pendiente_ = true;
+    }
+
+    // The player on a shared top total, else the best rival (the lower slot on a tie).
+    static std::string Campeon(const LiquidacionCarrera::Resultado& r) {
+        if (r.campeon) return DatosPilotos::GetNombrePilotoPlayer();
+        const auto& t = r.array_puntuaciones_totales;
+        auto mejor = std::max_element(t.begin(), t.end());
+        return DatosPilotos::GetNombresPilotosIA(static_cast<int>(mejor - t.begin()) - 1);
+    }
+
+    bool Pulsar(const std::string& nombre) {
+        engine::Button* b = Boton(engine_, nombre);
+        return b && b->Press();
+    }
+
+    engine::Engine& engine_;
+    const OpcionesCampeonato& opciones_;
+    InformeCampeonato& informe_;
+    int carreras_;
+    SimuladorCampeonato::Tiempos* tiempos_;
+    std::string escena_;
+    std::string escena_carrera_;
+    int frames_escena_ = 0;
+    int paso_ = 0;
+    int jugadas_ = 0;
+    bool pendiente_ = false;
+    bool resultado_registrado_ = false;
+    bool terminado_ = false;
+    std::vector<std::string> escenas_;
+    std::optional<PoliticaPiloto> politica_;
+};
+
+bool AbrirCarrera(const OpcionesCampeonato& o, std::string& error) {
+    if (o.directorio_datos.empty()) {
+        // A fresh career of its own, so a run never touches the player's.
+        engine::PreferenceStore::SetCurrent(engine::PreferenceStore::OpenInMemory());
+        return true;
+    }
+    return engine::PreferenceStore::OpenCurrentInDataDirectory(o.directorio_datos, error);
+}
+
+void Clasificacion(int coche, InformeCampeonato& informe) {
+    std::array<int, LiquidacionCarrera::kNumeroCoches> totales =
+        LiquidacionCarrera::CalcularPuntuacionTotal(coche);
+    for (int i = 0; i < LiquidacionCarrera::kNumeroCoches; ++i)
+        informe.standings.push_back(
+            {i, i == 0 ? DatosPilotos::GetNombrePilotoPlayer() : DatosPilotos::GetNombresPilotosIA(i - 1),
+             totales[static_cast<std::size_t>(i)]});
+    // Best first; a tie goes to the lower slot, so the player heads a shared top as the title rule has it.
+    std::stable_sort(informe.standings.begin(), informe.standings.end(),
+                     [](const auto& a, const auto& b) { return a.points > b.points; });
+}
+}  // namespace
+
+void SimuladorCampeonato::ReiniciarEstadoDeEjecucion() {
+    SimuladorCarrera::ReiniciarEstadoDeEjecucion();
+    LiquidacionCarrera::carrera_en_juego.reset();
+    LiquidacionCarrera::ultima_liquidacion.reset();
+    DatosGenerales::modo = TipoModo::carrera;
+    DatosGenerales::campeonato_ganado = false;
+    DatosGenerales::venimos_de_configuracion_coche = false;
+    DatosGenerales::gastos_actuales_equipo = 0;
+    DatosGenerales::panel_modo_juego_mostrado_inicio = false;
+}
+
+int SimuladorCampeonato::Ejecutar(const OpcionesCampeonato& opciones, InformeCampeonato& informe,
+                                  std::string& error, Tiempos* tiempos) {
+    auto inicio = std::chrono::steady_clock::now();
+    if (!AbrirCarrera(opciones, error)) return 2;
+    ReiniciarEstadoDeEjecucion();
+    engine::Engine engine(opciones.semilla);
+    engine::SoundLibrary::RegisterAll(engine.audio());
+    CatalogoEscenas::Registrar(engine);
+    DatosCoches::SetCocheSeleccionado(opciones.coche);
+    int contador = DatosGenerales::GetCarreraActual(opciones.coche);
+    int restantes = contador > 23 || contador < 0 ? 24 : 24 - contador;
+    informe = InformeCampeonato{};
+    informe.seed = opciones.semilla;
+    informe.car = opciones.coche;
+    informe.difficulty = opciones.dificultad.value_or(DatosGenerales::GetDificultad());
+    Conductor conductor(engine, opciones, informe, opciones.carreras.value_or(restantes), tiempos);
+    engine.LoadScene(kMenuPrincipal);
+    bool completo = conductor.Jugar(error);
+    Clasificacion(opciones.coche, informe);
+    informe.game_seconds = engine.clock().timeExact();
+    informe.wall_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+    return completo ? 0 : 1;
+}

@@ -1,0 +1,30 @@
+#pragma once
+#include "platform/PreferenceStore.h"
+
+namespace engine {
+
+// One store transaction for the lifetime of this object: every write made meanwhile is committed
+// together by Commit, or rolled back when the object goes without a commit (an early return).
+class StoreTransaction {
+public:
+    explicit StoreTransaction(PreferenceStore& store) : store_(store), open_(store.BeginTransaction()) {}
+    ~StoreTransaction() {
+        if (open_) store_.RollbackTransaction();
+    }
+    StoreTransaction(const StoreTransaction&) = delete;
+    StoreTransaction& operator=(const StoreTransaction&) = delete;
+
+    // False when the transaction could not be opened or committed; nothing was written then.
+    bool Commit() {
+        if (!open_) return false;
+        open_ = false;
+        return store_.CommitTransaction();
+    }
+    bool open() const { return open_; }
+
+private:
+    PreferenceStore& store_;
+    bool open_;
+};
+
+}  // namespace engine

@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include "MenuPrueba.h"
+#include "art/IconosCampeonato.h"
+#include "career/DatosCoches.h"
+#include "career/DatosEstadisticos.h"
+#include "career/DatosGenerales.h"
+#include "common/IluminacionPeriodicaGUITexture.h"
+#include "platform/Image.h"
+#include "scenes/LiquidacionCarrera.h"
+
+namespace {
+const std::string kGui = "CanvasMenu/GUIEscena/";
+const std::string kMapa = kGui + "MenuPrincipal/Calendario/PanelCampeonato_0/IconoMapa_";
+
+class EscenasCampeonato : public ::testing::Test {
+protected:
+    void SetUp() override {
+        LiquidacionCarrera::carrera_en_juego.reset();
+        LiquidacionCarrera::ultima_liquidacion.reset();
+        DatosGenerales::modo = TipoModo::carrera;
+        DatosGenerales::abandonar_carrera = false;
+        DatosGenerales::posicion_player_ultima_carrera = 0;
+        prueba_.Catalogo();
+    }
+    void TearDown() override {
+        LiquidacionCarrera::carrera_en_juego.reset();
+        LiquidacionCarrera::ultima_liquidacion.reset();
+    }
+
+    engine::Image* Icono(int k) {
+        engine::GameObject* o = prueba_.motor().FindAny(kMapa + std::to_string(k));
+        return o ? o->GetComponent<engine::Image>() : nullptr;
+    }
+    bool Resaltado(int k) {
+        return Icono(k)->gameObject().GetComponent<IluminacionPeriodicaGUITexture>()->enabled();
+    }
+    bool Visible(const std::string& ruta) { return prueba_.motor().Find(kGui + ruta) != nullptr; }
+
+    MenuPrueba prueba_;
+};
+}  // namespace
+
+// The championship starts again on entering the pre-race scene at counter 24, and only then: at 23
+// the last race is still to run, with every earlier race shown done.
+TEST_F(EscenasCampeonato, LaPreviaReiniciaElCampeonatoEn24YNoEn23) {
+    for (int contador : {23, 24}) {
+        DatosGenerales::SetCarreraActual(contador, 0);
+        DatosGenerales::SetPuntuacionCircuito(4, 22, 0, 18);
+        prueba_.Cargar("EscenaPreviaPartida");
+        bool reinicio = contador == 24;
+        EXPECT_EQ(DatosGenerales::GetCarreraActual(0), reinicio ? 0 : 23);
+        EXPECT_EQ(DatosGenerales::GetPuntuacionCircuito(4, 22, 0), reinicio ? 0 : 18);
+        int actual = reinicio ? 0 : 23;
+        for (int k = 0; k < 24; ++k) {
+            EXPECT_EQ(Icono(k)->sprite,
+                      k < actual ? IconosCampeonato::kCarreraCompletada : IconosCampeonato::kCarreraPendiente)
+                << contador << " icon " << k;
+            EXPECT_EQ(Resaltado(k), k == actual) << contador << " icon " << k;
+        }
+        EXPECT_EQ(prueba_.automatizacion().TextAt(kGui + "MenuPrincipal/Calendario/NumeroVueltas"),
+                  reinicio ? "[ 10 Vueltas ]" : "[ 6 Vueltas ]");
+    }
+}
+
+// Continue, difficulty, next, start: the panels follow one another, the chosen difficulty is
+// stored, and the start loads the race of the counter as the race in play.
+TEST_F(EscenasCampeonato, LaPreviaLlevaPorSusPanelesHastaLaCarrera) {
+    DatosGenerales::SetCarreraActual(5, 0);
+    prueba_.Cargar("EscenaPreviaPartida");
+    EXPECT_EQ(prueba_.automatizacion().TextAt(kGui + "MenuPrincipal/Calendario/NumeroVueltas"),
+              "[ 9 Vueltas ]");
+    EXPECT_TRUE(Visible("MenuPrincipal"));
+    ASSERT_TRUE(prueba_.Pulsar(kGui + "BarraInferior/BotonContinuar"));
+    EXPECT_FALSE(Visible("MenuPrincipal"));
+    EXPECT_TRUE(Visible("MenuDificultad"));
+    EXPECT_FALSE(prueba_.Pulsar(kGui + "BarraInferior/BotonIniciarCarrera"));
+    ASSERT_TRUE(prueba_.Pulsar(kGui + "MenuDificultad/Panel/BotonSeleccionDificultad_2"));
+    EXPECT_EQ(DatosGenerales::GetDificultad(), 2);
+    ASSERT_TRUE(prueba_.Pulsar(kGui + "BarraInferior/BotonMenuDificultad"));
+    EXPECT_TRUE(Visible("MenuTutorial"));
+    ASSERT_TRUE(prueba_.PulsarYEsperar(kGui + "BarraInferior/BotonIniciarCarrera"));
+    EXPECT_EQ(prueba_.escena(), "EscenaJuego_5");
+    ASSERT_TRUE(LiquidacionCarrera::carrera_en_juego);
+    EXPECT_EQ(LiquidacionCarrera::carrera_en_juego->carrera, 5);
+}
+
+// Result of the last race: Continue shows the end of the championship, then the new
+// achievements, whose close returns to the result; the next Continue leaves, to car development
+// when a component is worn to 7 or less.
+TEST_F(EscenasCampeonato, ElResultadoDeLaUltimaCarreraRecorreSusPanelesYLlevaAlTaller) {
+    DatosGenerales::SetCarreraActual(23, 0);
+    DatosCoches::SetEstadoMantenimiento(3, 6, 0);
+    DatosGenerales::posicion_player_ultima_carrera = 0;
+    LiquidacionCarrera::MarcarCarreraEnJuego(TipoModo::carrera, 0, 23);
+    prueba_.Cargar("EscenaResultadoPartida");
+    EXPECT_EQ(DatosGenerales::GetCarreraActual(0), 24);
+    EXPECT_EQ(prueba_.automatizacion().TextAt(kGui + "MenuPrincipal/Carrera/ValorCabeceraEtapaMundial"),
+              "Argentina(24)");
+    EXPECT_EQ(prueba_.automatizacion().TextAt(kGui + "MenuPrincipal/Carrera/ValorPosicionGrande"), "1º");
+    EXPECT_EQ(prueba_.automatizacion().TextAt(kGui + "MenuPrincipal/Carrera/ValorExperiencia"), "EXP: +3");
+    ASSERT_TRUE(prueba_.Pulsar(kGui + "BarraInferior/BotonContinuar"));
+    EXPECT_TRUE(Visible("MenuFinalCampeonato"));
+    EXPECT_TRUE(Visible("MenuFinalCampeonato/Panel/IconoCampeonatoGanado"));
+    ASSERT_TRUE(prueba_.Pulsar(kGui + "BarraInferior/BotonContinuar"));
+    EXPECT_TRUE(Visible("PanelLogroConseguido"));
+    EXPECT_TRUE(DatosEstadisticos::GetLogrosDesbloqueados(0, 0));   // a race completed
+    EXPECT_TRUE(DatosEstadisticos::GetLogrosDesbloqueados(1, 0));   // the championship completed
+    EXPECT_TRUE(DatosEstadisticos::GetLogrosDesbloqueados(14, 0));  // and won
+    ASSERT_TRUE(prueba_.Pulsar(kGui + "PanelLogroConseguido/Panel/CerrarPaneles"));
+    EXPECT_TRUE(Visible("MenuPrincipal"));
+    ASSERT_TRUE(prueba_.PulsarYEsperar(kGui + "BarraInferior/BotonContinuar"));
+    EXPECT_EQ(prueba_.escena(), "EscenaDesarrolloCoche");
+}
+
+// Opening the result again (or with no race run) settles nothing.
+TEST_F(EscenasCampeonato, ReabrirElResultadoNoLiquidaOtraVez) {
+    DatosGenerales::SetCarreraActual(2, 0);
+    LiquidacionCarrera::MarcarCarreraEnJuego(TipoModo::carrera, 0, 2);
+    prueba_.Cargar("EscenaResultadoPartida");
+    int dinero = DatosGenerales::GetDinero();
+    EXPECT_NE(dinero, 50000);
+    EXPECT_EQ(DatosGenerales::GetCarreraActual(0), 3);
+    prueba_.Cargar("EscenaResultadoPartida");
+    EXPECT_EQ(DatosGenerales::GetDinero(), dinero);
+    EXPECT_EQ(DatosGenerales::GetCarreraActual(0), 3);
+    EXPECT_EQ(prueba_.automatizacion().TextAt(kGui + "MenuPrincipal/Carrera/ValorCabeceraEtapaMundial"),
+              "Brasil(3)");
+    // Nor does it unlock achievements: Continue leaves at once.
+    ASSERT_TRUE(prueba_.Pulsar(kGui + "BarraInferior/BotonContinuar"));
+    EXPECT_FALSE(Visible("PanelLogroConseguido"));
+    EXPECT_FALSE(DatosEstadisticos::GetLogrosDesbloqueados(0, 0));
+}
+
+// Values typed into the store by hand still open both scenes, and nothing indexes past a table.
+TEST_F(EscenasCampeonato, ValoresRarosGuardadosAbrenLasEscenas) {
+    struct Caso {
+        int contador, coche, dificultad, mantenimiento, dinero;
+    };
+    const Caso casos[] = {{-5, 0, -3, -2, -2147483647 - 1}, {99, 7, 9, 1000, 2147483647}, {23, -1, 2, 0, 0}};
+    for (const Caso& c : casos) {
+        DatosCoches::SetCocheSeleccionado(c.coche);
+        int coche = DatosCoches::GetCocheSeleccionado();  // a car outside 0-2 reads as a valid one
+        DatosGenerales::SetCarreraActual(c.contador, coche);
+        DatosGenerales::SetDificultad(c.dificultad);
+        DatosCoches::SetEstadoMantenimiento(0, c.mantenimiento, coche);
+        DatosGenerales::SetDinero(c.dinero);
+        prueba_.Cargar("EscenaPreviaPartida");
+        EXPECT_EQ(prueba_.escena(), "EscenaPreviaPartida");
+        ASSERT_TRUE(prueba_.Pulsar(kGui + "BarraInferior/BotonContinuar"));
+        int contador = DatosGenerales::GetCarreraActual(coche);
+        EXPECT_EQ(contador, c.contador > 23 ? 0 : c.contador);
+        LiquidacionCarrera::MarcarCarreraEnJuego(TipoModo::carrera, coche, contador);
+        prueba_.Cargar("EscenaResultadoPartida");
+        EXPECT_EQ(prueba_.escena(), "EscenaResultadoPartida");
+        EXPECT_EQ(DatosGenerales::GetCarreraActual(coche), contador + 1);
+        EXPECT_FALSE(prueba_.automatizacion()
+                         .TextAt(kGui + "MenuPrincipal/Carrera/ValorCabeceraEtapaMundial")
+                         .empty());
+    }
+}
+
+// Training: only the chosen circuit's mark, highlighted, no laps; Continue goes straight to the
+// controls reminder and the start.
+TEST_F(EscenasCampeonato, LaPreviaDeEntrenamientoMuestraSoloSuCircuito) {
+    DatosGenerales::modo = TipoModo::entrenamiento;
+    DatosGenerales::indice_circuito_entrenamiento = 7;
+    prueba_.Cargar("EscenaPreviaPartida");
+    for (int k = 0; k < 24; ++k) {
+        EXPECT_EQ(Icono(k)->gameObject().activeSelf(), k == 7) << k;
+        EXPECT_EQ(Resaltado(k), k == 7) << k;
+    }
+    EXPECT_FALSE(Visible("MenuPrincipal/Calendario/NumeroVueltas"));
+    ASSERT_TRUE(prueba_.Pulsar(kGui + "BarraInferior/BotonContinuar"));
+    EXPECT_TRUE(Visible("MenuTutorial"));
+    EXPECT_FALSE(Visible("MenuDificultad"));
+    ASSERT_TRUE(prueba_.PulsarYEsperar(kGui + "BarraInferior/BotonIniciarCarrera"));
+    EXPECT_EQ(prueba_.escena(), "EscenaJuego_7");
+    DatosGenerales::modo = TipoModo::carrera;
+}
+
+// The tyre choice of each visit: full wets when the race starts in the rain, mediums otherwise,
+// whatever was chosen before.
+TEST_F(EscenasCampeonato, LosNeumaticosDeSalidaSiguenALaPrevision) {
+    bool lluvia = false, seco = false;
+    for (std::uint64_t semilla = 1; semilla <= 40 && !(lluvia && seco); ++semilla) {
+        DatosCoches::neumaticos_seleccionados = TipoNeumatico::duros;
+        prueba_.motor().Seed(semilla);
+        prueba_.Cargar("EscenaPreviaPartida");
+        bool en_salida = DatosGenerales::clima == Clima::lluvioso && DatosGenerales::lloviendo;
+        EXPECT_EQ(DatosCoches::neumaticos_seleccionados,
+                  en_salida ? TipoNeumatico::lluvia_extrema : TipoNeumatico::medios);
+        EXPECT_EQ(prueba_.motor()
+                      .FindAny(kGui + "MenuPrincipal/Configuracion/IconoNeumatico")
+                      ->GetComponent<engine::Image>()
+                      ->sprite,
+                  en_salida ? "Iconos/Neumatico_5" : "Iconos/Neumatico_2");
+        (en_salida ? lluvia : seco) = true;
+    }
+    EXPECT_TRUE(lluvia && seco);
+}
