@@ -10,7 +10,7 @@
 #include "race/GameLogic.h"
 #include "race/InstanciadorPlayers.h"
 #include "sim/SimuladorCarrera.h"
-#include "race_ui/Utilidades.h"
+#include "scenes/Utilidades.h"
 #include "track/CargadorCircuito.h"
 
 EscenaCarreraPrueba::EscenaCarreraPrueba(std::uint64_t semilla)

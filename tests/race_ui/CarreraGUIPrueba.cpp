@@ -18,7 +18,7 @@
 #include "race_ui/GUICarrera.h"
 #include "race_ui/MensajeCentralInformacion.h"
 #include "race_ui/MensajesCarrera.h"
-#include "race_ui/Utilidades.h"
+#include "scenes/Utilidades.h"
 #include "texts/TextoJuego.h"
 #include "track/CargadorCircuito.h"
 

@@ -1,7 +1,21 @@
 #include "race_ui/MensajesCarrera.h"
 
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "race/Coche.h"
+#include "race/InstanciadorPlayers.h"
 #include "race_ui/EfectoMensajesCarrera.h"
+
+void MensajesCarrera::Start() {
+    engine::GameObject* logica = engine::Engine::Get().Find("GameLogic");
+    InstanciadorPlayers* registro = logica ? logica->GetComponent<InstanciadorPlayers>() : nullptr;
+    if (!registro) return;
+    for (Coche* coche : registro->array_scripts_coches)
+        if (coche)
+            coche->mensaje.Suscribir([this](const std::string& texto, int icono, int color) {
+                MostrarNuevoMensaje(texto, icono, color);
+            });
+}
 
 void MensajesCarrera::Update() {
     mostrando_mensaje = hud_mensaje && hud_mensaje->activeSelf();

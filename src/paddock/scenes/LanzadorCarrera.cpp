@@ -4,7 +4,7 @@
 #include "career/DatosGenerales.h"
 #include "platform/Engine.h"
 #include "race/ClimaCarreraPrevia.h"
-#include "race_ui/Utilidades.h"
+#include "scenes/Utilidades.h"
 #include "texts/TextoJuego.h"
 
 void LanzadorCarrera::PrepararSiguienteCarrera() {

@@ -22,7 +22,7 @@
 #include "sim/PoliticaPiloto.h"
 #include "race_ui/EfectoMensajesCarrera.h"
 #include "race_ui/MensajesCarrera.h"
-#include "race_ui/Utilidades.h"
+#include "scenes/Utilidades.h"
 #include "track/Circuito.h"
 
 namespace {

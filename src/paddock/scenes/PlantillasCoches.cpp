@@ -1,10 +1,13 @@
-#include "race/PlantillasCoches.h"
+#include "scenes/PlantillasCoches.h"
 
 #include <array>
 #include <string>
 
 #include "effects/ColoresCarroceriaCoches.h"
+#include "effects/EfectoFrenada.h"
 #include "effects/EfectosCoche.h"
+#include "effects/NivelDetalleCoche.h"
+#include "effects/Ruedas.h"
 #include "platform/Collider.h"
 #include "platform/MeshLibrary.h"
 #include "platform/MeshPrimitives.h"
@@ -19,7 +22,6 @@
 #include "race/GestionadorColisiones.h"
 #include "race/Neumaticos.h"
 #include "race/Piloto.h"
-#include "race/Ruedas.h"
 
 namespace {
 using engine::Color;
@@ -139,11 +141,8 @@ void ConstruirCoche(GameObject& raiz, int coche, bool ia) {
     c->velocidad_base_inicio_coche = PlantillasCoches::VelocidadBase(coche);
     c->velocidad_rotacion_actual = PlantillasCoches::VelocidadRotacion(coche);
     c->colider = volumen;
-    c->ruedas_alta_calidad = alta;
-    c->ruedas_baja_calidad = baja;
-    c->piloto = piloto;
     c->particulas_fallo_motor = Humo(raiz, "HumoMotor", {0, 0.8f, -2.0f}, Color::FromRgb(60, 60, 60, 180));
-    c->particulas_frenada = Humo(raiz, "ParticulasFrenada", {0, 0.3f, 1.5f}, Color::FromRgb(255, 140, 40, 200));
+    GameObject* frenada = Humo(raiz, "ParticulasFrenada", {0, 0.3f, 1.5f}, Color::FromRgb(255, 140, 40, 200));
     PuntosSonda(raiz, *c);
 
     auto* neumaticos = raiz.AddComponent<Neumaticos>();
@@ -179,6 +178,13 @@ void ConstruirCoche(GameObject& raiz, int coche, bool ia) {
     sway->script_coche = c;
     sway->carroceria = cuerpo;
     sway->rango = 0.05f;
+    auto* detalle = raiz.AddComponent<NivelDetalleCoche>();
+    detalle->ruedas_alta_calidad = alta;
+    detalle->ruedas_baja_calidad = baja;
+    detalle->piloto = piloto;
+    auto* brillo_frenada = raiz.AddComponent<EfectoFrenada>();
+    brillo_frenada->script_coche = c;
+    brillo_frenada->particulas_frenada = frenada;
 }
 
 int Indice(int coche) { return (coche >= 0 && coche < 3) ? coche : 0; }
