@@ -51,7 +51,7 @@ protected:
         for (Coche* c : {player_, ia_}) {
             c->soy_player = c == player_;
             c->soy_ia = c == ia_;
-            c->mensaje.Suscribir([this](const std::string& texto, int, int) { banner_ = texto; });
+            c->mensaje.Suscribir([this](const std::string& texto) { banner_ = texto; });
             ParadaBoxes& parada = c->parada_boxes;
             parada.parada_iniciada.Suscribir([this, c] { Anotar(*c, "iniciada"); });
             parada.parada_en_curso.Suscribir([this, c](float t) {

@@ -58,8 +58,13 @@ TEST(EnlaceHUDCarrera, TheHudAndTheBannerFollowTheMomentsOfTheRace) {
 
     c.Segundos(2.5f);  // the lap-1 banner has gone
     ASSERT_FALSE(c.mensajes().hud_mensaje->activeSelf());
-    c.coche(7).mensaje.Emitir("Hola", 1, 0);
+    c.coche(7).mensaje.Emitir("Hola");
     EXPECT_EQ(c.mensajes().guitext_texto_mensaje->text, "Hola") << "every car reaches the banner";
+    EXPECT_EQ(c.mensajes().guitexture_icono_mensaje->sprite, "Iconos/Mensaje_0");
+    c.Segundos(2.5f);
+    c.coche(0).aviso.Emitir("Cuidado");
+    EXPECT_EQ(c.mensajes().guitext_texto_mensaje->text, "Cuidado");
+    EXPECT_EQ(c.mensajes().guitexture_icono_mensaje->sprite, "Iconos/Mensaje_3") << "a warning looks like one";
 
     logica.carrera_finalizada.Emitir(2);
     EXPECT_TRUE(c.Visible("Menus/GUIFinalCarrera"));

@@ -183,7 +183,7 @@ void Coche::EstablecerFalloMotor() {
         if (estado_motor < 5.0f) {
             fallo_motor = true;
             const std::string nombre = script_piloto ? script_piloto->nombre_piloto : std::string();
-            mensaje.Emitir(nombre + TextoJuego::mensajes_carrera_8, 3, 2);
+            aviso.Emitir(nombre + TextoJuego::mensajes_carrera_8);
             if (particulas_fallo_motor) particulas_fallo_motor->SetActive(true);
         }
         return;
@@ -493,8 +493,7 @@ void Coche::OnDestroy() {
 
 void Coche::SetColisionando(bool b) {
     colisionando = b;
-    if (b && soy_player)
-        mensaje.Emitir(DatosPilotos::nombre_player_actual + TextoJuego::mensajes_carrera_7, 3, 2);
+    if (b && soy_player) aviso.Emitir(DatosPilotos::nombre_player_actual + TextoJuego::mensajes_carrera_7);
 }
 
 void Coche::ModoColision() {

@@ -151,8 +151,10 @@ public:
     // --- moments the car raises (the HUD and the banner subscribe)
     // The player's car, each time it works out its speed: in a DRS zone, and DRS open (within 1 s).
     Evento<bool, bool> drs_actualizado;
-    // A message for the race banner: text, icon, background colour.
-    Evento<const std::string&, int, int> mensaje;
+    // News of this car for the race banner (its pit stop).
+    Evento<const std::string&> mensaje;
+    // A warning about the player's car for the race banner (a failed engine, an incident).
+    Evento<const std::string&> aviso;
 
     void Awake() override;
     void Start() override;

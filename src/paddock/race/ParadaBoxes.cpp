@@ -11,12 +11,6 @@
 #include "race/Piloto.h"
 #include "texts/TextoJuego.h"
 
-namespace {
-// Banner look of the pit messages.
-constexpr int kIconoMensajeBoxes = 0;
-constexpr int kColorMensajeBoxes = 0;
-}  // namespace
-
 bool ParadaBoxes::QuiereIrABoxes(const Coche& coche) {
     return !coche.soy_player && coche.script_estrategia_ia && coche.script_estrategia_ia->GetEfectuarParada();
 }
@@ -101,5 +95,5 @@ void ParadaBoxes::FinalizarCambioNeumaticos(Coche& coche) {
 
 void ParadaBoxes::MostrarMensaje(Coche& coche, const std::string& texto) {
     const std::string nombre = coche.script_piloto ? coche.script_piloto->GetNombrePiloto() : std::string();
-    coche.mensaje.Emitir(nombre + texto, kIconoMensajeBoxes, kColorMensajeBoxes);
+    coche.mensaje.Emitir(nombre + texto);
 }

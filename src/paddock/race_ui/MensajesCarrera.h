@@ -9,7 +9,7 @@
 class EfectoMensajesCarrera;
 
 // The race news banner: one message at a time; a message posted while one is on screen is lost.
-// At scene start it subscribes to the messages of every car of "GameLogic".
+// At scene start it subscribes to the news and warnings of every car of "GameLogic".
 class MensajesCarrera : public engine::Component {
 public:
     engine::Text* guitext_texto_mensaje = nullptr;
