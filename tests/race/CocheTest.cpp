@@ -182,10 +182,11 @@ TEST_F(CochePrueba, FrenadaEnPuntoDeFrenadaSoloPorEncimaDe40) {
     player_->velocidad = 60.0f;
     player_->ReduccionVelocidadCurva();
     EXPECT_FLOAT_EQ(player_->reduccion_velocidad_curva, 0.5f - 0.3f + 1.1f - 40.0f);
-    EXPECT_TRUE(player_->particulas_frenada_activadas);
+    EXPECT_TRUE(player_->frenando);
     player_->velocidad = 40.0f;
     player_->ReduccionVelocidadCurva();
     EXPECT_EQ(player_->reduccion_velocidad_curva, 0.0f);
+    EXPECT_FALSE(player_->frenando);
     nodo_->waypoint_punto_frenada = false;
     player_->velocidad = 70.0f;
     player_->ReduccionVelocidadCurva();

@@ -6,7 +6,9 @@
 #include "EscenaCarreraPrueba.h"
 #include "career/DatosCoches.h"
 #include "effects/ColoresCarroceriaCoches.h"
+#include "effects/EfectoFrenada.h"
 #include "effects/EfectosCoche.h"
+#include "effects/Ruedas.h"
 #include "platform/Engine.h"
 #include "platform/MaterialLibrary.h"
 #include "platform/PreferenceStore.h"
@@ -14,7 +16,6 @@
 #include "race/Coche.h"
 #include "race/EnderezarCoche.h"
 #include "race/GestionadorSalida.h"
-#include "race/Ruedas.h"
 
 TEST(EfectosCoche, ElCuerpoSoloOscilaEnCarreraYFueraDelBox) {
     EscenaCarreraPrueba escena;
@@ -73,6 +74,50 @@ TEST(Ruedas, GiranConLaVelocidadSoloCuandoSeDibuja) {
     float parado = ruedas.giro();
     escena.Segundos(0.5f);
     EXPECT_EQ(ruedas.giro(), parado) << "no spin standing in the box";
+}
+
+TEST(EfectoFrenada, SeEnciendeUnaDeCadaCincoFrenadasYSeApagaTrasSegundoYMedio) {
+    engine::Engine motor{5};
+    motor.RegisterScene("s", [](engine::Engine& e) {
+        engine::GameObject* objeto = e.CreateObject("Coche");
+        objeto->AddComponent<Coche>()->SetEnabled(false);  // the test says when it brakes
+        auto* efecto = objeto->AddComponent<EfectoFrenada>();
+        efecto->particulas_frenada = e.CreateObject("ParticulasFrenada", objeto);
+        efecto->particulas_frenada->SetActive(false);
+    });
+    motor.LoadScene("s");
+    Coche& coche = *motor.Find("Coche")->GetComponent<Coche>();
+    EfectoFrenada& efecto = *motor.Find("Coche")->GetComponent<EfectoFrenada>();
+    coche.frenando = true;
+    for (int f = 0; f < 120; ++f) motor.Step();
+    EXPECT_FALSE(efecto.particulas_frenada_activadas) << "looks only: nothing while no frame is drawn";
+
+    motor.SetDrawsFrames(true);
+    // Braking all along: the effect ends after 1.5 s and a new one begins in the same frame, so a
+    // new entry is seen as the timer starting again.
+    int entradas = 0, encendidas = 0;
+    bool encendida = false;
+    float reloj = 1e9f;
+    for (int f = 0; f < 60 * 90; ++f) {
+        motor.Step();
+        ASSERT_TRUE(efecto.particulas_frenada_activadas);
+        float ahora = efecto.corrutina_reestablecer_particulas_frenada.tiempo_actual;
+        if (ahora < reloj) {
+            ++entradas;
+            encendida = efecto.particulas_frenada->activeSelf();
+            encendidas += encendida;
+        }
+        ASSERT_EQ(efecto.particulas_frenada->activeSelf(), encendida) << "lit or not for the whole 1.5 s";
+        reloj = ahora;
+    }
+    // About 60 entries in 90 s, one in five of them lit.
+    EXPECT_NEAR(entradas, 60, 2);
+    EXPECT_GE(encendidas, 4);
+    EXPECT_LE(encendidas, 24);
+
+    coche.colisionando = true;
+    for (int f = 0; f < 120; ++f) motor.Step();
+    EXPECT_FALSE(efecto.particulas_frenada_activadas) << "a car in an incident is not braking";
 }
 
 TEST(EnderezarCoche, VuelveACeroPorElValorDelAnguloYSeApaga) {

@@ -15,6 +15,7 @@
 #include "race_ui/MensajesCarrera.h"
 #include "scenes/EscenaJuego.h"
 #include "sim/SimuladorCarrera.h"
+#include "scenes/Utilidades.h"
 #include "texts/TextoJuego.h"
 #include "track/CargadorCircuito.h"
 

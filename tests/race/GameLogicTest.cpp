@@ -14,7 +14,7 @@
 #include "race/Cronometro.h"
 #include "race/GameLogic.h"
 #include "race/InstanciadorPlayers.h"
-#include "race_ui/Utilidades.h"
+#include "scenes/Utilidades.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "race/Coche.h"
 #include "race/Cronometro.h"
 #include "race/GameLogic.h"
-#include "race_ui/Utilidades.h"
+#include "scenes/Utilidades.h"
 
 namespace {
 

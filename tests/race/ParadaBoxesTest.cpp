@@ -2,12 +2,13 @@
 
 #include <limits>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "career/DatosCoches.h"
 #include "career/DatosGenerales.h"
 #include "platform/Engine.h"
 #include "platform/PreferenceStore.h"
-#include "platform/Text.h"
 #include "platform/Time.h"
 #include "race/Coche.h"
 #include "race/DepositoGasolina.h"
@@ -15,16 +16,15 @@
 #include "race/Neumaticos.h"
 #include "race/ParadaBoxes.h"
 #include "race/Piloto.h"
-#include "race_ui/MensajesCarrera.h"
 #include "texts/TextoJuego.h"
 
 namespace {
 
 using N = TipoNeumatico;
 
-// The player's car and one computer car with everything the stop touches, and the banner on
-// "GameLogic". The car agents are switched off: the tests start the stop as the car would on its
-// stop node.
+// The player's car and one computer car with everything the stop touches, and no screen: the tests
+// listen to the cars' messages and the stop's moments themselves. The car agents are switched off:
+// the tests start the stop as the car would on its stop node.
 class ParadaBoxesTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -40,9 +40,7 @@ protected:
     void CargarEscena(float tiempo_parada_boxes) {
         DatosGenerales::SetTiempoParadaBoxes(tiempo_parada_boxes);
         motor_.RegisterScene("prueba", [this](engine::Engine& e) {
-            engine::GameObject* logica = e.CreateObject("GameLogic");
-            mensajes_ = logica->AddComponent<MensajesCarrera>();
-            mensajes_->guitext_texto_mensaje = e.CreateObject("TextoMensaje")->AddComponent<engine::Text>();
+            e.CreateObject("GameLogic");
             player_ = CrearCoche(e, "Player", "Player");
             player_->script_deposito_gasolina = player_->gameObject().AddComponent<DepositoGasolina>();
             ia_ = CrearCoche(e, "PlayerIA_4", "PlayerIA");
@@ -54,9 +52,21 @@ protected:
         for (Coche* c : {player_, ia_}) {
             c->soy_player = c == player_;
             c->soy_ia = c == ia_;
-            c->parada_boxes.Vincular(*c);
+            c->mensaje.Suscribir([this](const std::string& texto) { banner_ = texto; });
+            ParadaBoxes& parada = c->parada_boxes;
+            parada.parada_iniciada.Suscribir([this, c] { Anotar(*c, "iniciada"); });
+            parada.parada_en_curso.Suscribir([this, c](float t) {
+                Anotar(*c, t == c->GetTiempoParada() ? "en curso" : "en curso con otro tiempo");
+            });
+            parada.parada_finalizada.Suscribir([this, c] { Anotar(*c, "finalizada"); });
         }
     }
+
+    // A stop's moment as a subscriber sees it: which car, and whether it stands in its box.
+    void Anotar(const Coche& c, const std::string& momento) {
+        momentos_.push_back(c.gameObject().name + " " + momento + (c.GetEnParada() ? "" : " fuera del box"));
+    }
+    using Momentos = std::vector<std::string>;
 
     Coche* CrearCoche(engine::Engine& e, const std::string& nombre, const std::string& tag) {
         engine::GameObject* objeto = e.CreateObject(nombre);
@@ -74,11 +84,12 @@ protected:
         for (int i = 0; i < frames; ++i) motor_.Step();
     }
 
-    std::string Banner() const { return mensajes_->guitext_texto_mensaje->text; }
+    std::string Banner() const { return banner_; }
 
     std::unique_ptr<engine::PreferenceStore> tienda_anterior_;
     engine::Engine motor_{21};
-    MensajesCarrera* mensajes_ = nullptr;
+    std::string banner_;
+    std::vector<std::string> momentos_;
     Coche* player_ = nullptr;
     Coche* ia_ = nullptr;
 };
@@ -125,6 +136,7 @@ TEST_F(ParadaBoxesTest, ComputerStopFitsThePlannedTyresAtOnceAndRepairsAFailedEn
 
     ia_->EfectuarParada();
     EXPECT_TRUE(ia_->GetEnParada());
+    EXPECT_EQ(momentos_, (Momentos{"PlayerIA_4 iniciada", "PlayerIA_4 en curso"}));
     EXPECT_FALSE(ia_->particulas_fallo_motor->activeSelf());
     EXPECT_GE(ia_->GetTiempoParada(), 7.5f);
     EXPECT_LE(ia_->GetTiempoParada(), 8.5f);
@@ -144,6 +156,7 @@ TEST_F(ParadaBoxesTest, ComputerStopFitsThePlannedTyresAtOnceAndRepairsAFailedEn
     EXPECT_FLOAT_EQ(ia_->estado_motor, 100.0f);
     EXPECT_EQ(Banner(), ia_->script_piloto->GetNombrePiloto() + TextoJuego::mensajes_carrera_1 +
                             TextoJuego::titulo_neumaticos_lluvia_extrema);
+    EXPECT_EQ(momentos_.back(), "PlayerIA_4 finalizada") << "the new tyres are on before the car leaves";
 }
 
 TEST_F(ParadaBoxesTest, PlayerStopFitsTheChosenTyresAtTheEndAndRefuels) {
@@ -156,6 +169,8 @@ TEST_F(ParadaBoxesTest, PlayerStopFitsTheChosenTyresAtTheEndAndRefuels) {
     player_->ir_a_boxes = true;
 
     player_->EfectuarParada();
+    EXPECT_EQ(momentos_, (Momentos{"Player iniciada", "Player en curso"}))
+        << "the stop begins before its length is drawn, and its work runs for the drawn length";
     // The tyre menu is open now: the player may still change the choice.
     DatosCoches::neumaticos_seleccionados = N::duros;
     EXPECT_EQ(neumaticos->GetNeumaticosMontados(), N::blandos);
@@ -168,6 +183,7 @@ TEST_F(ParadaBoxesTest, PlayerStopFitsTheChosenTyresAtTheEndAndRefuels) {
     EXPECT_FLOAT_EQ(neumaticos->GetEstadoNeumaticos(), 100.0f);
     EXPECT_FLOAT_EQ(player_->script_deposito_gasolina->GetEstadoDepositoGasolina(), 100.0f);
     EXPECT_FLOAT_EQ(player_->estado_motor, 40.0f) << "a worn engine that has not failed is not restored";
+    EXPECT_EQ(momentos_, (Momentos{"Player iniciada", "Player en curso", "Player finalizada"}));
     EXPECT_EQ(Banner(), player_->script_piloto->GetNombrePiloto() + TextoJuego::mensajes_carrera_1 +
                             TextoJuego::titulo_neumaticos_duros);
     const float esperado = Neumaticos::DesgasteBase(N::duros, neumaticos->conduccion_seleccionada, true) +
@@ -261,6 +277,9 @@ TEST(ParadaBoxesEnCarrera, PlayerAndComputerCarsStopInTheirBoxesAndLeaveRenewed)
         PasosHasta(motor, gui, static_cast<int>(segundos * 60), [] { return false; });
     };
     frames(12.0f);
+    engine::GameObject* indicador = motor.FindAny("IndicadorProgresoCambioNeumaticos");
+    ASSERT_NE(indicador, nullptr);
+    EXPECT_FALSE(indicador->activeSelf()) << "no stop progress before the stop";
 
     player.script_neumaticos->estado_neumaticos = 30.0f;
     player.script_deposito_gasolina->estado_deposito_gasolina = 40.0f;
@@ -275,8 +294,7 @@ TEST(ParadaBoxesEnCarrera, PlayerAndComputerCarsStopInTheirBoxesAndLeaveRenewed)
         << "the player's car never stopped in its box";
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f) << "the tyre menu pauses the race";
     EXPECT_TRUE(gui.menu_estrategia_neumaticos->activeInHierarchy());
-    ASSERT_NE(player.parada_boxes.indicador_progreso, nullptr);
-    EXPECT_TRUE(player.parada_boxes.indicador_progreso->activeSelf()) << "the stop's progress is shown";
+    EXPECT_TRUE(indicador->activeSelf()) << "the stop's progress is shown";
     EXPECT_FALSE(control->boton_ir_a_boxes_activado) << "the pit lane cleared the request";
     const float tiempo = player.GetTiempoParada();
     frames(5.0f);  // frozen: the stop does not run while the menu is open

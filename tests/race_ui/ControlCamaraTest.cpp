@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CarreraGUIPrueba.h"
+#include "effects/NivelDetalleCoche.h"
 #include "platform/AudioSystem.h"
 #include "platform/Camera.h"
 #include "platform/ChaseCamera.h"
@@ -22,9 +23,9 @@ protected:
         return *c.motor().Find("CamaraExterior")->GetComponent<engine::ChaseCamera>();
     }
     bool Detallado(int i) const {
-        Coche& coche = c.coche(i);
-        return coche.ruedas_alta_calidad->activeSelf() && !coche.ruedas_baja_calidad->activeSelf() &&
-               (!coche.piloto || coche.piloto->activeSelf());
+        const NivelDetalleCoche& detalle = *c.coche(i).gameObject().GetComponent<NivelDetalleCoche>();
+        return detalle.ruedas_alta_calidad->activeSelf() && !detalle.ruedas_baja_calidad->activeSelf() &&
+               (!detalle.piloto || detalle.piloto->activeSelf());
     }
 
     CarreraGUIPrueba c;

@@ -17,7 +17,7 @@
 #include "race_ui/GestionadorSonido.h"
 #include "race_ui/MenuEstrategiaConduccion.h"
 #include "race_ui/MenuEstrategiaNeumaticos.h"
-#include "race_ui/Utilidades.h"
+#include "scenes/Utilidades.h"
 #include "texts/TextoJuego.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "platform/KeyBindings.h"
 #include "platform/SoundLibrary.h"
 #include "platform/Time.h"
-#include "race_ui/Utilidades.h"
+#include "scenes/Utilidades.h"
 #include "scenes/CatalogoEscenas.h"
 #include "texts/TextoJuego.h"
 

@@ -9,7 +9,7 @@
 #include "platform/Engine.h"
 #include "platform/PreferenceStore.h"
 #include "platform/sdl/WindowDriver.h"
-#include "race_ui/Utilidades.h"
+#include "scenes/Utilidades.h"
 #include "scenes/CatalogoEscenas.h"
 
 using engine::Color;

@@ -11,7 +11,7 @@
 #include "platform/PreferenceStore.h"
 #include "platform/SoundLibrary.h"
 #include "platform/sdl/WindowDriver.h"
-#include "race_ui/Utilidades.h"
+#include "scenes/Utilidades.h"
 #include "scenes/CatalogoEscenas.h"
 #include "texts/TextoJuego.h"
 

@@ -25,7 +25,7 @@
 #include "race_ui/MensajesCarrera.h"
 #include "race_ui/MenuAjustesCoche.h"
 #include "race_ui/MenuEstadoCoche.h"
-#include "race_ui/Utilidades.h"
+#include "scenes/Utilidades.h"
 
 using engine::Color;
 using engine::GameObject;

@@ -16,7 +16,7 @@
 #include "race/InstanciadorPlayers.h"
 #include "sim/PoliticaPiloto.h"
 #include "sim/SimuladorCarrera.h"
-#include "race_ui/Utilidades.h"
+#include "scenes/Utilidades.h"
 
 namespace {
 constexpr int kFrames = 2400;

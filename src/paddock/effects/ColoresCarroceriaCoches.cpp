@@ -5,6 +5,10 @@
 #include "career/DatosCoches.h"
 #include "platform/MaterialLibrary.h"
 #include "platform/TextureLibrary.h"
+#include "race/InstanciadorPlayers.h"
+
+static_assert(ColoresCarroceriaCoches::kNumeroLibreas == InstanciadorPlayers::kNumeroLibreasIA,
+              "the grid cycles through every computer livery");
 
 namespace {
 constexpr engine::Color kRojo{1.0f, 0.0f, 0.0f, 1.0f};

@@ -8,7 +8,6 @@
 #include "platform/Quaternion.h"
 #include "platform/RenderSettings.h"
 #include "platform/Time.h"
-#include "race_ui/GUICarrera.h"
 
 namespace {
 constexpr float kDensidadNiebla = 0.003f;
@@ -20,10 +19,8 @@ constexpr float kBajadaPorcentajeMojada = 2.0f;
 
 void ClimaCarrera::Awake() {
     engine::Engine& motor = engine::Engine::Get();
-    // The HUD lives on the same "GameLogic" object.
-    if (!script_gui_carrera) script_gui_carrera = GetComponent<GUICarrera>();
     temperatura_pista = DatosGenerales::temperatura_pista;
-    if (script_gui_carrera) script_gui_carrera->ActualizarHUDTemperaturaPista(temperatura_pista);
+    temperatura_actualizada.Emitir(temperatura_pista);
     clima = DatosGenerales::clima;
     lloviendo = DatosGenerales::lloviendo;
     tiempo_inicio_lluvia = DatosGenerales::tiempo_inicio_lluvia;
@@ -32,10 +29,7 @@ void ClimaCarrera::Awake() {
     // The plan keeps the wet percentage of an earlier draw; only a race that starts in the rain
     // begins on a wet track, so any other plan starts from 0.
     porcentaje_pista_mojada = lloviendo ? DatosGenerales::porcentaje_pista_mojada : 0.0f;
-    if (script_gui_carrera)
-        script_gui_carrera->ActualizarHUDPrevisionTiempoCarrera(clima, lloviendo, false, tiempo_inicio_lluvia,
-                                                                duracion_lluvia, duracion_no_lluvia,
-                                                                porcentaje_pista_mojada);
+    prevision_actualizada.Emitir(*this);
     if (!luz)
         if (engine::GameObject* objeto_luz = motor.Find("Luz"))
             luz = objeto_luz->GetComponent<engine::Light>();
@@ -121,12 +115,7 @@ void ClimaCarrera::AvanzarPeriodoSinLluvia(float dt) {
         duracion_no_lluvia = static_cast<float>(engine::Engine::Get().random().Int(200, 299));
 }
 
-void ClimaCarrera::MostrarPrevisionHUD() {
-    if (!script_gui_carrera) return;
-    script_gui_carrera->ActualizarHUDPrevisionTiempoCarrera(clima, lloviendo, lluvia_finalizada,
-                                                            tiempo_inicio_lluvia, duracion_lluvia,
-                                                            duracion_no_lluvia, porcentaje_pista_mojada);
-}
+void ClimaCarrera::MostrarPrevisionHUD() { prevision_actualizada.Emitir(*this); }
 
 void ClimaCarrera::MostrarParticulasLluvia(bool visibles) {
     if (particulas_lluvia) particulas_lluvia->SetActive(visibles);
@@ -136,7 +125,7 @@ void ClimaCarrera::PistaSeca(bool b) {
     pista_seca = b;
     engine::Random& azar = engine::Engine::Get().random();
     temperatura_pista = static_cast<float>(b ? azar.Int(20, 29) : azar.Int(10, 19));
-    if (script_gui_carrera) script_gui_carrera->ActualizarHUDTemperaturaPista(temperatura_pista);
+    temperatura_actualizada.Emitir(temperatura_pista);
 }
 
 engine::Routine ClimaCarrera::ActivarPistaMojada(float t) {

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "career/Clima.h"
+#include "common/Evento.h"
 #include "platform/Color.h"
 #include "platform/Component.h"
 #include "platform/Routine.h"
@@ -10,8 +11,6 @@
 namespace engine {
 class Light;
 }
-
-class GUICarrera;
 
 // The race's weather, on the "GameLogic" object: plays out the plan drawn before the race (dry, or rain
 // that falls from the start or begins later, lasts a while and stops), keeps whether the track is dry,
@@ -53,7 +52,12 @@ public:
     float angulo_luz = 50.0f;
     engine::SkyMaterial skybox_lluvia = engine::SkyMaterial::Overcast();
     engine::SkyMaterial skybox_soleado = engine::SkyMaterial::Clear();
-    GUICarrera* script_gui_carrera = nullptr;
+
+    // --- moments the weather raises (the HUD subscribes and reads the fields above)
+    // A fresh track temperature.
+    Evento<float> temperatura_actualizada;
+    // The forecast to show, when the scene is created and every 5 s after.
+    Evento<const ClimaCarrera&> prevision_actualizada;
 
     void Awake() override;
     void Start() override;

@@ -22,10 +22,6 @@
 #include "race/Piloto.h"
 #include "race/SondasTrafico.h"
 #include "race/VecindadCoches.h"
-#include "race_ui/ControlCamara.h"
-#include "race_ui/GUICarrera.h"
-#include "race_ui/IndicadorProgresoCambioRuedas.h"
-#include "race_ui/MensajesCarrera.h"
 #include "texts/TextoJuego.h"
 #include "track/Waypoint.h"
 
@@ -77,14 +73,10 @@ void Coche::Start() {
         script_gamelogic = logica->GetComponent<GameLogic>();
         script_instanciador_players = logica->GetComponent<InstanciadorPlayers>();
         script_modificador_velocidad_vehiculos = logica->GetComponent<ModificadorVelocidadVehiculos>();
-        script_guicarrera = logica->GetComponent<GUICarrera>();
-        script_mensajes_carrera = logica->GetComponent<MensajesCarrera>();
         script_gestionador_salida = logica->GetComponent<GestionadorSalida>();
-        script_control_camara = logica->GetComponent<ControlCamara>();
         script_vecindad_coches = logica->GetComponent<VecindadCoches>();
         if (soy_player) script_control_coche_usuario = logica->GetComponent<ControlCocheUsuario>();
     }
-    SwitchElementosCoche(script_control_camara ? script_control_camara->estado_camara : 2);
 
     if (soy_player) {
         mejoras_totales_desbloqueadas = DatosCoches::CalcularMejorasTotalesDesbloqueadas(coche_seleccionado);
@@ -93,10 +85,6 @@ void Coche::Start() {
         mejoras_coche = DatosCoches::factor_mejora_desbloqueada * static_cast<float>(mejoras_totales_desbloqueadas);
         EstablecerModificadoresAjustesCoche(coche_seleccionado);
         EstablecerVelocidadBaseCoches();
-        if (engine::GameObject* indicador = engine.FindAny("IndicadorProgresoCambioNeumaticos")) {
-            script_indicador_progreso_cambio_ruedas = indicador->GetComponent<IndicadorProgresoCambioRuedas>();
-            indicador->SetActive(false);
-        }
         reduccion_mal_mantenimiento = DatosCoches::ReduccionRendimientoPorMalMantenimientoCoche();
         if (script_control_coche_usuario) script_control_coche_usuario->EstablecerIconoBotones(carril_actual);
         icono_carril_mostrado = carril_actual;
@@ -105,7 +93,6 @@ void Coche::Start() {
         conduccion_seleccionada_ia = static_cast<TipoConduccion>(azar.Int(0, 2));
         numero_vuelta_fallo_motor_ia = azar.Int(5, 14);
     }
-    parada_boxes.Vincular(*this);
 }
 
 // ------------------------------------------------------------------ base speed of the field
@@ -172,7 +159,7 @@ void Coche::EstablecerVelocidadExtraDRS() {
     bool en_zona = waypoint_activo && waypoint_activo->waypoint_zona_DRS;
     bool en_distancia = en_zona && posicion > 0 && diferencia_tiempo_coche_delante_player < 1.0f;
     velocidad_extra_drs = en_distancia ? 2.0f : 0.0f;
-    if (script_guicarrera) script_guicarrera->ActivarHUDDRS(en_zona, en_distancia);
+    drs_actualizado.Emitir(en_zona, en_distancia);
 }
 
 void Coche::ModificadorVelocidadIAEnCarrera() {
@@ -194,9 +181,8 @@ void Coche::EstablecerFalloMotor() {
         }
         if (estado_motor < 5.0f) {
             fallo_motor = true;
-            if (script_mensajes_carrera)
-                script_mensajes_carrera->MostrarNuevoMensaje(
-                    (script_piloto ? script_piloto->nombre_piloto : std::string()) + TextoJuego::mensajes_carrera_8, 3, 2);
+            const std::string nombre = script_piloto ? script_piloto->nombre_piloto : std::string();
+            aviso.Emitir(nombre + TextoJuego::mensajes_carrera_8);
             if (particulas_fallo_motor) particulas_fallo_motor->SetActive(true);
         }
         return;
@@ -210,17 +196,12 @@ void Coche::EstablecerFalloMotor() {
 }
 
 void Coche::ReduccionVelocidadCurva() {
-    if (!(waypoint_activo && waypoint_activo->waypoint_punto_frenada && velocidad > 40.0f)) {
+    frenando = waypoint_activo && waypoint_activo->waypoint_punto_frenada && velocidad > 40.0f;
+    if (!frenando) {
         reduccion_velocidad_curva = 0.0f;
         return;
     }
     reduccion_velocidad_curva = modificador_agarre_curva + modificador_aceleracion + modificador_frenos - 40.0f;
-    if (!particulas_frenada_activadas) {
-        particulas_frenada_activadas = true;
-        // Looks only: the cosmetic stream keeps the race itself independent of it.
-        if (engine::Engine::Get().cosmeticRandom().Int(0, 4) == 0 && particulas_frenada)
-            particulas_frenada->SetActive(true);
-    }
 }
 
 // ------------------------------------------------------------------ frame loop
@@ -229,10 +210,6 @@ void Coche::Update() {
     if (adelantando && corrutina_desactivacion_adelantando.Esperar(2.0f)) {
         adelantando = false;
         LiberarVariableAdelantamiento();
-    }
-    if (particulas_frenada_activadas && corrutina_reestablecer_particulas_frenada.Esperar(1.5f)) {
-        particulas_frenada_activadas = false;
-        if (particulas_frenada) particulas_frenada->SetActive(false);
     }
     CalcularDistanciaRecorrida();
     if (colisionando) {
@@ -446,13 +423,6 @@ void Coche::ActualizarDistanciaRecorridaLogro() {
                                            coche_seleccionado);
 }
 
-void Coche::SwitchElementosCoche(int estado_camara) {
-    bool detallado = estado_camara == 2 || estado_camara == 3;
-    if (ruedas_alta_calidad) ruedas_alta_calidad->SetActive(detallado);
-    if (piloto) piloto->SetActive(detallado);
-    if (ruedas_baja_calidad) ruedas_baja_calidad->SetActive(!detallado);
-}
-
 void Coche::ActivarColisionCoche() {
     if (colider && !colider->enabled()) colider->SetEnabled(true);
 }
@@ -522,9 +492,7 @@ void Coche::OnDestroy() {
 
 void Coche::SetColisionando(bool b) {
     colisionando = b;
-    if (b && soy_player && script_mensajes_carrera)
-        script_mensajes_carrera->MostrarNuevoMensaje(DatosPilotos::nombre_player_actual + TextoJuego::mensajes_carrera_7,
-                                                     3, 2);
+    if (b && soy_player) aviso.Emitir(DatosPilotos::nombre_player_actual + TextoJuego::mensajes_carrera_7);
 }
 
 void Coche::ModoColision() {

@@ -5,6 +5,7 @@
 
 #include "career/TipoConduccion.h"
 #include "common/Corrutina.h"
+#include "common/Evento.h"
 #include "platform/Collider.h"
 #include "platform/Component.h"
 #include "platform/Routine.h"
@@ -12,17 +13,13 @@
 #include "race/ParadaBoxes.h"
 
 class AjustesCoche;
-class ControlCamara;
 class ControlCocheUsuario;
 class DepositoGasolina;
 class EfectoImpacto;
 class EstrategiaIA;
 class GameLogic;
 class GestionadorSalida;
-class GUICarrera;
-class IndicadorProgresoCambioRuedas;
 class InstanciadorPlayers;
-class MensajesCarrera;
 class ModificadorVelocidadVehiculos;
 class Neumaticos;
 class Piloto;
@@ -49,9 +46,6 @@ public:
     int numero_vuelta_fallo_motor_ia = 0;
     bool comprobacion_fallo_motor_ia = false;
     engine::GameObject* particulas_fallo_motor = nullptr;
-    engine::GameObject* particulas_frenada = nullptr;
-    bool particulas_frenada_activadas = false;
-    Corrutina corrutina_reestablecer_particulas_frenada;
 
     // --- base speed of the field (player's car)
     float habilidades_piloto = 0.0f;
@@ -72,6 +66,7 @@ public:
     float velocidad_resultante = 0.0f;
     float velocidad_pitlane = 40.0f;
     float reduccion_velocidad_curva = 0.0f;
+    bool frenando = false;  // on a braking point above 40 (the braking term applies)
     float velocidad_extra_drs = 0.0f;
     float diferencia_tiempo_coche_delante_player = 0.0f;
     float modificador_velocidad_vuelta = 0.1f;
@@ -134,9 +129,6 @@ public:
 
     // --- template parts (editor)
     engine::Collider* colider = nullptr;
-    engine::GameObject* ruedas_alta_calidad = nullptr;
-    engine::GameObject* ruedas_baja_calidad = nullptr;
-    engine::GameObject* piloto = nullptr;
 
     // --- links
     Coche* script_coche_player = nullptr;
@@ -149,16 +141,20 @@ public:
     GameLogic* script_gamelogic = nullptr;
     InstanciadorPlayers* script_instanciador_players = nullptr;
     ModificadorVelocidadVehiculos* script_modificador_velocidad_vehiculos = nullptr;
-    GUICarrera* script_guicarrera = nullptr;
-    MensajesCarrera* script_mensajes_carrera = nullptr;
     GestionadorSalida* script_gestionador_salida = nullptr;
-    ControlCamara* script_control_camara = nullptr;
     ControlCocheUsuario* script_control_coche_usuario = nullptr;
-    IndicadorProgresoCambioRuedas* script_indicador_progreso_cambio_ruedas = nullptr;
     VecindadCoches* script_vecindad_coches = nullptr;
     int indice_vecindad = -1;  // this car's slot in the neighbourhood, set by it
     // The steps of the stop routine.
     ParadaBoxes parada_boxes;
+
+    // --- moments the car raises (the HUD and the banner subscribe)
+    // The player's car, each time it works out its speed: in a DRS zone, and DRS open (within 1 s).
+    Evento<bool, bool> drs_actualizado;
+    // News of this car for the race banner (its pit stop).
+    Evento<const std::string&> mensaje;
+    // A warning about the player's car for the race banner (a failed engine, an incident).
+    Evento<const std::string&> aviso;
 
     void Awake() override;
     void Start() override;
@@ -182,7 +178,6 @@ public:
     void PegarAlSuelo();
     void PegarAlSueloDuranteCarrera();
     void ActualizarDistanciaRecorridaLogro();
-    void SwitchElementosCoche(int estado_camara);
     engine::Routine EstablecerSmoothVelocidadInicioCarrera(float t);
     void ActivarColisionCoche();
     void DesactivarColisionCoche();

@@ -14,8 +14,6 @@
 #include "race/GestionadorSalida.h"
 #include "race/InstanciadorPlayers.h"
 #include "race/Neumaticos.h"
-#include "race_ui/GUICarrera.h"
-#include "race_ui/Utilidades.h"
 
 namespace {
 constexpr int kUltimaPosicion = 19;
@@ -32,7 +30,6 @@ void GameLogic::Awake() {
     DatosGenerales::posicion_player_ultima_carrera = 0;
     DatosGenerales::mejor_tiempo_vuelta = 300.0f;
     DatosGenerales::LimpiarDatosEntrenamiento();
-    if (!script_guicarrera) script_guicarrera = GetComponent<GUICarrera>();
     if (!script_cronometro) script_cronometro = GetComponent<Cronometro>();
     if (!script_gestionador_salida) script_gestionador_salida = GetComponent<GestionadorSalida>();
     if (!script_instanciador_players) script_instanciador_players = GetComponent<InstanciadorPlayers>();
@@ -85,9 +82,10 @@ void GameLogic::ComprobarVueltaCompletada() {
     float tiempo_vuelta = script_cronometro->tiempo_crono;
     if (tiempo_vuelta < DatosGenerales::mejor_tiempo_vuelta) {
         DatosGenerales::mejor_tiempo_vuelta = tiempo_vuelta;
-        if (script_guicarrera) script_guicarrera->ActualizarHUDMejorTiempoVuelta(tiempo_vuelta);
+        mejor_vuelta.Emitir(tiempo_vuelta);
     }
     if (!ModoCarrera()) RegistrarVueltaEntrenamiento();
+    vuelta_completada.Emitir();
     player->modificador_velocidad_vuelta = engine::Engine::Get().random().Real(-0.5f, 0.5f);
     script_cronometro->start_time = engine::Time::time();
     ++lap;
@@ -101,7 +99,6 @@ void GameLogic::RegistrarVueltaEntrenamiento() {
                                                     a ? a->indice_ajustes_transmision : 1,
                                                     a ? a->indice_ajustes_suspension : 1,
                                                     a ? a->indice_ajustes_aerodinamica : 1);
-    if (script_guicarrera) script_guicarrera->EstablecerTiemposEntrenamientoHudLateral();
 }
 
 float GameLogic::GetDiferenciaTiempoCoche(int i) const {
@@ -170,14 +167,14 @@ void GameLogic::FinalizarCarrera() {
     Coche* player = array_scripts_coches_carrera[0];
     if (player) player->ActualizarDistanciaRecorridaLogro();
     if (!ModoCarrera()) {
-        if (script_guicarrera) script_guicarrera->ActivarHUDFinalEntrenamiento();
+        carrera_finalizada.Emitir(-1);
         engine::Time::SetTimeScale(1.0f);
     } else {
         if (DatosGenerales::abandonar_carrera) {
-            if (script_guicarrera) script_guicarrera->ActivarHUDFinalCarrera(kUltimaPosicion);
+            carrera_finalizada.Emitir(kUltimaPosicion);
             ReordenarPosicionesPorAbandonoPlayer();
-        } else if (script_guicarrera && player) {
-            script_guicarrera->ActivarHUDFinalCarrera(player->posicion);
+        } else if (player) {
+            carrera_finalizada.Emitir(player->posicion);
         }
         DatosGenerales::posicion_player_ultima_carrera = player ? player->posicion : 0;
         ComprobarRecordVelocidad();
@@ -185,7 +182,7 @@ void GameLogic::FinalizarCarrera() {
         EstablecerPuntuaciones();
     }
     resultado.Commit();
-    StartRoutine(Utilidades::CargarEscena("EscenaIntermediaIntersticial", 5.0f));
+    carrera_cerrada.Emitir();
 }
 
 void GameLogic::ReordenarPosicionesPorAbandonoPlayer() {

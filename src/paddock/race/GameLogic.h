@@ -2,13 +2,13 @@
 #include <array>
 #include <vector>
 
+#include "common/Evento.h"
 #include "platform/Component.h"
 
 class AjustesCoche;
 class Coche;
 class Cronometro;
 class GestionadorSalida;
-class GUICarrera;
 class InstanciadorPlayers;
 class Neumaticos;
 
@@ -33,12 +33,21 @@ public:
     int lap = 1;
     bool final_carrera = false;
     bool crono_iniciado = false;
-    GUICarrera* script_guicarrera = nullptr;
     Cronometro* script_cronometro = nullptr;
     GestionadorSalida* script_gestionador_salida = nullptr;
     InstanciadorPlayers* script_instanciador_players = nullptr;
     Neumaticos* script_neumaticos_player = nullptr;
     AjustesCoche* script_ajustes_coche = nullptr;
+
+    // --- moments the race raises (the HUD subscribes; the scene moves on after `carrera_cerrada`)
+    // A new best lap, with its time.
+    Evento<float> mejor_vuelta;
+    // The player's car has completed a lap: `lap` is still that lap; a training lap is recorded.
+    Evento<> vuelta_completada;
+    // The flag: the player's final place (0 is first), or -1 when a training run ends.
+    Evento<int> carrera_finalizada;
+    // The race is over and settled.
+    Evento<> carrera_cerrada;
 
     void Awake() override;
     void Start() override;

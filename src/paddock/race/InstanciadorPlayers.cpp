@@ -2,7 +2,6 @@
 
 #include "career/DatosCoches.h"
 #include "career/DatosGenerales.h"
-#include "effects/ColoresCarroceriaCoches.h"
 #include "platform/MeshRenderer.h"
 #include "race/Coche.h"
 #include "race/Neumaticos.h"
@@ -127,9 +126,7 @@ void InstanciadorPlayers::ColocarCochesSalida() {
 void InstanciadorPlayers::AplicarMaterialesIA() {
     if (DatosGenerales::modo == TipoModo::entrenamiento) return;
     int coche = DatosCoches::GetCocheSeleccionado();
-    const auto& tabla = coche == 1 ? ColoresCarroceriaCoches::array_colores_carrocerias_coche_1
-                                   : ColoresCarroceriaCoches::array_colores_carrocerias_coche_0;
-    int ultimo = static_cast<int>(tabla.size()) - 1;
+    int ultimo = kNumeroLibreasIA - 1;
     int k = 0;
     for (int i = 1; i < kNumeroCoches; ++i) {
         auto n = static_cast<std::size_t>(i);

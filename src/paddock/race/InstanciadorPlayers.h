@@ -14,6 +14,8 @@ class Piloto;
 class InstanciadorPlayers : public engine::Component {
 public:
     static constexpr int kNumeroCoches = 20;
+    // The computer cars cycle through this many livery materials, one per palette colour.
+    static constexpr int kNumeroLibreasIA = 8;
 
     // For each championship car (0, 1, 2): the player's template and the computer cars' template.
     engine::Template plantilla_player_coche_0;

@@ -9,33 +9,7 @@
 #include "race/EstrategiaIA.h"
 #include "race/Neumaticos.h"
 #include "race/Piloto.h"
-#include "race_ui/GUICarrera.h"
-#include "race_ui/IndicadorProgresoCambioRuedas.h"
-#include "race_ui/MensajesCarrera.h"
 #include "texts/TextoJuego.h"
-
-namespace {
-// Banner look of the pit messages.
-constexpr int kIconoMensajeBoxes = 0;
-constexpr int kColorMensajeBoxes = 0;
-}  // namespace
-
-void ParadaBoxes::Vincular(Coche& coche) {
-    script_gui_carrera = coche.script_guicarrera;
-    script_mensajes_carrera = coche.script_mensajes_carrera;
-    script_indicador_progreso = coche.script_indicador_progreso_cambio_ruedas;
-    engine::Engine& motor = engine::Engine::Get();
-    if (engine::GameObject* logica = motor.Find("GameLogic")) {
-        if (!script_gui_carrera) script_gui_carrera = logica->GetComponent<GUICarrera>();
-        if (!script_mensajes_carrera) script_mensajes_carrera = logica->GetComponent<MensajesCarrera>();
-    }
-    if (!coche.soy_player) return;
-    // The car hides the indicator at its scene start, so look among hidden objects too.
-    if (!script_indicador_progreso)
-        if (engine::GameObject* objeto = motor.FindAny("IndicadorProgresoCambioNeumaticos"))
-            script_indicador_progreso = objeto->GetComponent<IndicadorProgresoCambioRuedas>();
-    if (script_indicador_progreso) indicador_progreso = &script_indicador_progreso->gameObject();
-}
 
 bool ParadaBoxes::QuiereIrABoxes(const Coche& coche) {
     return !coche.soy_player && coche.script_estrategia_ia && coche.script_estrategia_ia->GetEfectuarParada();
@@ -77,15 +51,16 @@ engine::Routine ParadaBoxes::EfectuarParada(Coche& coche) {
 }
 
 void ParadaBoxes::PrepararParadaPlayer(Coche& coche) {
-    if (script_gui_carrera) script_gui_carrera->BotonAbrirMenuEstrategiaNeumaticos();
+    parada_iniciada.Emitir();
     coche.tiempo_parada = SortearTiempoParada(coche.tiempo_parada_boxes);
-    if (indicador_progreso) indicador_progreso->SetActive(true);
-    if (script_indicador_progreso) script_indicador_progreso->Iniciar();
+    parada_en_curso.Emitir(coche.tiempo_parada);
     if (coche.tiempo_parada <= kTiempoParadaRecord) DatosGenerales::record_pitstop = kValorRecordPitstop;
 }
 
 void ParadaBoxes::PrepararParadaIA(Coche& coche) {
+    parada_iniciada.Emitir();
     coche.tiempo_parada = SortearTiempoParada(coche.tiempo_parada_boxes);
+    parada_en_curso.Emitir(coche.tiempo_parada);
     EstrategiaIA* estrategia = coche.script_estrategia_ia;
     if (Neumaticos* neumaticos = coche.script_neumaticos) {
         if (estrategia)
@@ -100,7 +75,7 @@ void ParadaBoxes::PrepararParadaIA(Coche& coche) {
 void ParadaBoxes::FinalizarCambioNeumaticos(Coche& coche) {
     Neumaticos* neumaticos = coche.script_neumaticos;
     if (!coche.soy_player) {
-        if (script_gui_carrera) script_gui_carrera->EstablecerHUDNeumaticosMontados();
+        parada_finalizada.Emitir();
         if (neumaticos)
             MostrarMensaje(coche,
                            std::string(TextoJuego::mensajes_carrera_1) + neumaticos->GetNombreNeumaticos());
@@ -114,12 +89,11 @@ void ParadaBoxes::FinalizarCambioNeumaticos(Coche& coche) {
         neumaticos->RestaurarEstadoNeumaticos();
         neumaticos->RecalcularParametrosNeumaticos();
     }
-    if (script_gui_carrera) script_gui_carrera->EstablecerHUDNeumaticosMontados();
+    parada_finalizada.Emitir();
     if (coche.script_deposito_gasolina) coche.script_deposito_gasolina->RestaurarDepositoGasolina();
 }
 
-void ParadaBoxes::MostrarMensaje(const Coche& coche, const std::string& texto) {
-    if (!script_mensajes_carrera) return;
+void ParadaBoxes::MostrarMensaje(Coche& coche, const std::string& texto) {
     const std::string nombre = coche.script_piloto ? coche.script_piloto->GetNombrePiloto() : std::string();
-    script_mensajes_carrera->MostrarNuevoMensaje(nombre + texto, kIconoMensajeBoxes, kColorMensajeBoxes);
+    coche.mensaje.Emitir(nombre + texto);
 }

@@ -106,8 +106,6 @@ void EnlazarCarrera(GameObject& game_logic, GUICarrera& gui) {
     auto* registro = game_logic.GetComponent<InstanciadorPlayers>();
     gui.script_cronometro = game_logic.GetComponent<Cronometro>();
     gui.script_instanciador_players = registro;
-    if (auto* logica = game_logic.GetComponent<GameLogic>()) logica->script_guicarrera = &gui;
-    if (auto* clima = game_logic.GetComponent<ClimaCarrera>()) clima->script_gui_carrera = &gui;
     if (auto* rendimiento = game_logic.GetComponent<GestionadorRendimientoJuego>())
         rendimiento->script_instanciador_players = registro;
 }

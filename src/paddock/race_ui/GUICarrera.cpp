@@ -8,6 +8,7 @@
 #include "career/DatosGenerales.h"
 #include "career/DatosPilotos.h"
 #include "common/IluminacionPeriodicaGUITexture.h"
+#include "common/SonidoClic.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
@@ -17,11 +18,11 @@
 #include "race/GameLogic.h"
 #include "race/InstanciadorPlayers.h"
 #include "race/Neumaticos.h"
+#include "race_ui/EnlaceHUDCarrera.h"
 #include "race_ui/FormatoNumero.h"
 #include "race_ui/MensajesCarrera.h"
 #include "race_ui/MenuAjustesCoche.h"
 #include "race_ui/MenuEstadoCoche.h"
-#include "race_ui/Utilidades.h"
 #include "texts/TextoJuego.h"
 
 namespace {
@@ -105,6 +106,7 @@ void GUICarrera::Start() {
         for (int j = 0; j < kNumeroCoches; ++j)
             if (Coche* c = array_script_coches[static_cast<std::size_t>(j)])
                 array_posicion_actual[static_cast<std::size_t>(j)] = c->posicion;
+    EnlaceHUDCarrera::Suscribir(*this);
 }
 
 void GUICarrera::ConstruirTablasTexto() {
@@ -329,7 +331,7 @@ std::string GUICarrera::ObtenerTerminacionOrdinalNumero(int num) const {
 // ---------------------------------------------------------------- menus
 
 void GUICarrera::AbrirMenu(bool estrategia, bool conduccion, bool ajustes, bool estado) {
-    Utilidades::ActivarSonido(sonido_boton);
+    SonidoClic::ActivarSonido(sonido_boton);
     engine::Time::SetTimeScale(0.0f);
     GestionarGUIActivos(estrategia, conduccion, ajustes, estado, false, false, false, 0);
 }
@@ -352,7 +354,7 @@ void GUICarrera::BotonAbrirMenuEstrategiaNeumaticos() {
 }
 
 void GUICarrera::BotonCerrarMenus() {
-    Utilidades::ActivarSonido(sonido_boton);
+    SonidoClic::ActivarSonido(sonido_boton);
     engine::Time::SetTimeScale(1.0f);
     DesactivarMenus();
 }
@@ -391,7 +393,7 @@ void GUICarrera::DesactivarMenus() {
     for (engine::GameObject* panel : array_paneles_informacion) Mostrar(panel, false);
 }
 
-// ---------------------------------------------------------------- called by the race
+// ---------------------------------------------------------------- the race's moments (EnlaceHUDCarrera)
 
 void GUICarrera::ActivarHUDDRS(bool en_zona, bool en_distancia_drs) {
     if (!en_zona) {

@@ -1,6 +1,7 @@
 #include "race_ui/GestionadorRendimientoJuego.h"
 
 #include "career/DatosGenerales.h"
+#include "effects/NivelDetalleCoche.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "race/Coche.h"
@@ -14,13 +15,18 @@ void GestionadorRendimientoJuego::Start() {
         array_scripts_coches_carrera = script_instanciador_players->GetScriptsCochesPlayers();
 }
 
+namespace {
+void CambiarDetalle(Coche* coche, int estado_camara) {
+    if (!coche) return;
+    if (auto* detalle = coche->GetComponent<NivelDetalleCoche>()) detalle->SwitchElementosCoche(estado_camara);
+}
+}  // namespace
+
 // A training run has the player's car only.
 void GestionadorRendimientoJuego::MejorarRendimiento(int estado_camara) {
     if (DatosGenerales::modo == TipoModo::entrenamiento) {
-        if (array_scripts_coches_carrera[0])
-            array_scripts_coches_carrera[0]->SwitchElementosCoche(estado_camara);
+        CambiarDetalle(array_scripts_coches_carrera[0], estado_camara);
         return;
     }
-    for (Coche* coche : array_scripts_coches_carrera)
-        if (coche) coche->SwitchElementosCoche(estado_camara);
+    for (Coche* coche : array_scripts_coches_carrera) CambiarDetalle(coche, estado_camara);
 }

@@ -24,6 +24,13 @@ void IndicadorProgresoCambioRuedas::Start() {
     if (script_instanciador_players)
         script_coche_player = script_instanciador_players->array_scripts_coches[0];
     TomarTiempoParada();
+    if (!script_coche_player) return;
+    // Hidden until the player's car stands in its box and the work begins.
+    script_coche_player->parada_boxes.parada_en_curso.Suscribir([this](float /*tiempo_parada*/) {
+        gameObject().SetActive(true);
+        Iniciar();
+    });
+    gameObject().SetActive(false);
 }
 
 void IndicadorProgresoCambioRuedas::Iniciar() {

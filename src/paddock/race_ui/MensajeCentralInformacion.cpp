@@ -1,5 +1,6 @@
 #include "race_ui/MensajeCentralInformacion.h"
 
+#include "common/SonidoClic.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
@@ -7,7 +8,6 @@
 #include "race/GestionadorSalida.h"
 #include "race_ui/GUICarrera.h"
 #include "race_ui/GestionadorSonido.h"
-#include "race_ui/Utilidades.h"
 
 namespace {
 engine::AudioSource* Sonido(const char* nombre) {
@@ -46,7 +46,7 @@ void MensajeCentralInformacion::ActivarMensajeCentralAviso(int indice_mensaje) {
     if (script_gui_carrera)
         script_gui_carrera->GestionarGUIActivos(false, false, false, false, false, false, true,
                                                 indice_mensaje);
-    Utilidades::ActivarSonido(sonido_efecto_mensaje);
+    SonidoClic::ActivarSonido(sonido_efecto_mensaje);
 }
 
 void MensajeCentralInformacion::ActivarMensajeRecordatorioInicio() {
@@ -57,5 +57,5 @@ void MensajeCentralInformacion::BotonCerrar() {
     engine::Time::SetTimeScale(1.0f);
     if (script_gestionador_sonido) script_gestionador_sonido->ActivarEfectosSonidos(true);
     if (script_gui_carrera) script_gui_carrera->DesactivarMenus();
-    Utilidades::ActivarSonido(sonido_boton);
+    SonidoClic::ActivarSonido(sonido_boton);
 }

@@ -1,7 +1,29 @@
 #include "race_ui/MensajesCarrera.h"
 
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "race/Coche.h"
+#include "race/InstanciadorPlayers.h"
 #include "race_ui/EfectoMensajesCarrera.h"
+
+namespace {
+// The banner's look of a car's news (pit stops) and of a warning about the player's car.
+constexpr int kIconoNoticia = 0, kColorNoticia = 0;
+constexpr int kIconoAviso = 3, kColorAviso = 2;
+}  // namespace
+
+void MensajesCarrera::Start() {
+    engine::GameObject* logica = engine::Engine::Get().Find("GameLogic");
+    InstanciadorPlayers* registro = logica ? logica->GetComponent<InstanciadorPlayers>() : nullptr;
+    if (!registro) return;
+    for (Coche* coche : registro->array_scripts_coches) {
+        if (!coche) continue;
+        coche->mensaje.Suscribir(
+            [this](const std::string& texto) { MostrarNuevoMensaje(texto, kIconoNoticia, kColorNoticia); });
+        coche->aviso.Suscribir(
+            [this](const std::string& texto) { MostrarNuevoMensaje(texto, kIconoAviso, kColorAviso); });
+    }
+}
 
 void MensajesCarrera::Update() {
     mostrando_mensaje = hud_mensaje && hud_mensaje->activeSelf();

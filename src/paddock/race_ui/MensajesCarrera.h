@@ -9,6 +9,7 @@
 class EfectoMensajesCarrera;
 
 // The race news banner: one message at a time; a message posted while one is on screen is lost.
+// At scene start it subscribes to the news and warnings of every car of "GameLogic".
 class MensajesCarrera : public engine::Component {
 public:
     engine::Text* guitext_texto_mensaje = nullptr;
@@ -20,6 +21,7 @@ public:
 
     bool mostrando_mensaje = false;
 
+    void Start() override;
     void Update() override;
 
     void MostrarNuevoMensaje(const std::string& texto, int indice_icono, int indice_color_fondo);

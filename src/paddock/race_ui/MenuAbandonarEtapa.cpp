@@ -1,13 +1,13 @@
 #include "race_ui/MenuAbandonarEtapa.h"
 
 #include "career/DatosGenerales.h"
+#include "common/SonidoClic.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "race/GameLogic.h"
 #include "race_ui/GUICarrera.h"
 #include "race_ui/GestionadorSonido.h"
-#include "race_ui/Utilidades.h"
 
 void MenuAbandonarEtapa::Start() {
     engine::Engine& e = engine::Engine::Get();
@@ -25,7 +25,7 @@ void MenuAbandonarEtapa::BotonSalir() {
     if (script_gui_carrera)
         script_gui_carrera->GestionarGUIActivos(false, false, false, false, true, false, false, 0);
     if (script_gestionador_sonido) script_gestionador_sonido->ActivarEfectosSonidos(false);
-    Utilidades::ActivarSonido(sonido_boton);
+    SonidoClic::ActivarSonido(sonido_boton);
 }
 
 void MenuAbandonarEtapa::BotonContinuar() {
@@ -33,7 +33,7 @@ void MenuAbandonarEtapa::BotonContinuar() {
     if (script_gui_carrera)
         script_gui_carrera->GestionarGUIActivos(false, false, false, false, false, false, false, 0);
     if (script_gestionador_sonido) script_gestionador_sonido->ActivarEfectosSonidos(true);
-    Utilidades::ActivarSonido(sonido_boton);
+    SonidoClic::ActivarSonido(sonido_boton);
 }
 
 void MenuAbandonarEtapa::BotonAbandonar() {
@@ -43,7 +43,7 @@ void MenuAbandonarEtapa::BotonAbandonar() {
         if (script_gui_carrera)
             script_gui_carrera->GestionarGUIActivos(false, false, false, false, false, true, false, 0);
         if (script_gestionador_sonido) script_gestionador_sonido->ActivarEfectosSonidos(true);
-        Utilidades::ActivarSonido(sonido_boton);
+        SonidoClic::ActivarSonido(sonido_boton);
         return;
     }
     engine::Time::SetTimeScale(1.0f);
@@ -52,5 +52,5 @@ void MenuAbandonarEtapa::BotonAbandonar() {
     if (script_gui_carrera)
         script_gui_carrera->GestionarGUIActivos(false, false, false, false, false, true, false, 0);
     if (script_gestionador_sonido) script_gestionador_sonido->ActivarEfectosSonidos(true);
-    Utilidades::ActivarSonido(sonido_boton);
+    SonidoClic::ActivarSonido(sonido_boton);
 }

@@ -4,6 +4,7 @@
 
 #include "career/DatosCoches.h"
 #include "career/DatosGenerales.h"
+#include "common/SonidoClic.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "race/AjustesCoche.h"
@@ -12,7 +13,6 @@
 #include "race/InstanciadorPlayers.h"
 #include "race/Neumaticos.h"
 #include "race_ui/FormatoNumero.h"
-#include "race_ui/Utilidades.h"
 
 namespace {
 
@@ -119,7 +119,7 @@ void MenuAjustesCoche::ColorearPestana(int indice, bool activada) {
 
 void MenuAjustesCoche::BotonAbrirPanel(int indice_panel) {
     if (indice_panel < 0 || indice_panel >= kCategorias) return;
-    Utilidades::ActivarSonido(sonido_boton);
+    SonidoClic::ActivarSonido(sonido_boton);
     for (int i = 0; i < kCategorias; ++i) {
         if (engine::GameObject* panel = array_paneles_ajustes[static_cast<std::size_t>(i)])
             panel->SetActive(false);
@@ -148,7 +148,7 @@ void MenuAjustesCoche::EstablecerAparienciaBotonActivado(int indice_panel, int i
 void MenuAjustesCoche::BotonSeleccionAjuste(int indice_ajuste) {
     if (indice_ajuste < 0 || indice_ajuste > 2) return;
     int c = indice_panel_actual;
-    Utilidades::ActivarSonido(sonido_boton);
+    SonidoClic::ActivarSonido(sonido_boton);
     EstablecerAparienciaBotonActivado(c, indice_ajuste);
     if (escena_carrera)
         AplicarAjusteCarrera(c, indice_ajuste);

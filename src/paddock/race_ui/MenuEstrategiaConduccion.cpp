@@ -1,11 +1,11 @@
 #include "race_ui/MenuEstrategiaConduccion.h"
 
 #include "career/DatosGenerales.h"
+#include "common/SonidoClic.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "race/Neumaticos.h"
 #include "race_ui/GUICarrera.h"
-#include "race_ui/Utilidades.h"
 
 void MenuEstrategiaConduccion::Start() {
     engine::Engine& e = engine::Engine::Get();
@@ -45,5 +45,5 @@ void MenuEstrategiaConduccion::BotonSeleccionConduccion(int indice) {
         script_logica_escena_previa_carrera(indice);
     }
     ActualizarColoresBotonesSeleccionados();
-    Utilidades::ActivarSonido(sonido_boton);
+    SonidoClic::ActivarSonido(sonido_boton);
 }

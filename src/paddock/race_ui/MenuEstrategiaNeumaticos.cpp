@@ -2,9 +2,9 @@
 
 #include "career/DatosCoches.h"
 #include "career/DatosGenerales.h"
+#include "common/SonidoClic.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
-#include "race_ui/Utilidades.h"
 
 void MenuEstrategiaNeumaticos::Awake() {
     if (!sonido_boton)
@@ -48,5 +48,5 @@ void MenuEstrategiaNeumaticos::BotonSeleccionNeumaticos(int indice_neumatico) {
     if (!escena_carrera && script_logica_escena_previa_carrera)
         script_logica_escena_previa_carrera(indice_neumatico);
     ActualizarColoresBotonesSeleccionados();
-    Utilidades::ActivarSonido(sonido_boton);
+    SonidoClic::ActivarSonido(sonido_boton);
 }

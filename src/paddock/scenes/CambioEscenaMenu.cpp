@@ -2,7 +2,7 @@
 
 #include "platform/AudioSource.h"
 #include "platform/Engine.h"
-#include "race_ui/Utilidades.h"
+#include "scenes/Utilidades.h"
 
 engine::AudioSource* CambioEscenaMenu::BuscarPulsacion() {
     engine::GameObject* o = engine::Engine::Get().FindAny("SonidoPulsacion");

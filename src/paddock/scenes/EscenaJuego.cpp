@@ -14,10 +14,11 @@
 #include "race/GestionadorSalida.h"
 #include "race/InstanciadorPlayers.h"
 #include "race/ModificadorVelocidadVehiculos.h"
-#include "race/PlantillasCoches.h"
 #include "race/VecindadCoches.h"
-#include "scenes/VestidoEscenaCarrera.h"
 #include "race_ui/ConstructorGUICarrera.h"
+#include "scenes/PlantillasCoches.h"
+#include "scenes/Utilidades.h"
+#include "scenes/VestidoEscenaCarrera.h"
 #include "track/CargadorCircuito.h"
 
 namespace {
@@ -89,6 +90,13 @@ void AsignarPlantillas(InstanciadorPlayers& registro) {
     registro.plantilla_player_coche_2 = PlantillasCoches::Player(2);
     registro.plantilla_ia_coche_2 = PlantillasCoches::IA(2);
 }
+
+// Five seconds after a race or training run is settled, the break scene takes over.
+void EnlazarSalida(GameLogic& game_logic) {
+    game_logic.carrera_cerrada.Suscribir([&game_logic] {
+        game_logic.StartRoutine(Utilidades::CargarEscena("EscenaIntermediaIntersticial", 5.0f));
+    });
+}
 }  // namespace
 
 std::string EscenaJuego::NombreEscena(int n) { return "EscenaJuego_" + std::to_string(n); }
@@ -125,6 +133,7 @@ engine::GameObject* EscenaJuego::ConstruirDisposicionCarrera(engine::Engine& eng
     game_logic->script_cronometro = cronometro;
     game_logic->script_gestionador_salida = salida;
     game_logic->script_instanciador_players = registro;
+    EnlazarSalida(*game_logic);
     ConstructorGUICarrera::Construir(*logica);
     AsignarTeclas();
     return logica;

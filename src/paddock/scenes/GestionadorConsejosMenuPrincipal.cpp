@@ -1,7 +1,7 @@
 #include "scenes/GestionadorConsejosMenuPrincipal.h"
 
 #include "career/DatosGenerales.h"
-#include "race_ui/Utilidades.h"
+#include "scenes/Utilidades.h"
 #include "texts/TextoJuego.h"
 
 void GestionadorConsejosMenuPrincipal::Start() {

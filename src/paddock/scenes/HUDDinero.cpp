@@ -5,7 +5,7 @@
 #include "career/DatosGenerales.h"
 #include "platform/AudioSource.h"
 #include "platform/Engine.h"
-#include "race_ui/Utilidades.h"
+#include "scenes/Utilidades.h"
 #include "scenes/FormatoDinero.h"
 
 void HUDDinero::Start() {

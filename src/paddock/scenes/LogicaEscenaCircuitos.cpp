@@ -4,7 +4,7 @@
 #include "career/DatosGenerales.h"
 #include "platform/GameObject.h"
 #include "platform/Text.h"
-#include "race_ui/Utilidades.h"
+#include "scenes/Utilidades.h"
 #include "scenes/CambioEscenaMenu.h"
 #include "texts/TextoJuego.h"
 

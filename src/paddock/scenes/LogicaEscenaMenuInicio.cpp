@@ -7,7 +7,7 @@
 #include "platform/AudioSystem.h"
 #include "platform/Engine.h"
 #include "platform/SystemBrowser.h"
-#include "race_ui/Utilidades.h"
+#include "scenes/Utilidades.h"
 #include "scenes/CambioEscenaMenu.h"
 #include "texts/TextoJuego.h"
 

@@ -4,7 +4,7 @@
 #include "career/DatosGenerales.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
-#include "race_ui/Utilidades.h"
+#include "scenes/Utilidades.h"
 #include "scenes/ExposicionCochesMenu.h"
 #include "scenes/KitMenus.h"
 #include "texts/TextoJuego.h"

@@ -4,7 +4,7 @@
 #include "career/DatosGenerales.h"
 #include "common/IluminacionPeriodicaGUITexture.h"
 #include "platform/Engine.h"
-#include "race_ui/Utilidades.h"
+#include "scenes/Utilidades.h"
 #include "scenes/LiquidacionCarrera.h"
 #include "texts/TextoEscenaPreviaPartida.h"
 #include "texts/TextoJuego.h"

@@ -8,7 +8,7 @@
 #include "career/DatosPilotos.h"
 #include "platform/Engine.h"
 #include "race/Cronometro.h"
-#include "race_ui/Utilidades.h"
+#include "scenes/Utilidades.h"
 #include "scenes/FormatoDinero.h"
 #include "scenes/HUDDinero.h"
 #include "texts/TextoJuego.h"

@@ -2,7 +2,7 @@
 
 #include "career/DatosGenerales.h"
 #include "platform/Engine.h"
-#include "race_ui/Utilidades.h"
+#include "scenes/Utilidades.h"
 
 void MenuDificultad::Awake() {
     if (!sonido_boton)

@@ -2,7 +2,7 @@
 
 #include "career/DatosCoches.h"
 #include "career/DatosGenerales.h"
-#include "race_ui/Utilidades.h"
+#include "scenes/Utilidades.h"
 #include "scenes/CambioEscenaMenu.h"
 #include "platform/StoreTransaction.h"
 #include "scenes/FormatoDinero.h"

@@ -1,7 +1,7 @@
 #include "scenes/MenuOpcionesIdioma.h"
 
 #include "career/DatosGenerales.h"
-#include "race_ui/Utilidades.h"
+#include "scenes/Utilidades.h"
 #include "scenes/CambioEscenaMenu.h"
 #include "scenes/EtiquetasTextoJuego.h"
 #include "scenes/LogicaEscenaMenuInicio.h"

@@ -1,6 +1,6 @@
 #include "scenes/MenuTutorial.h"
 
-#include "race_ui/Utilidades.h"
+#include "scenes/Utilidades.h"
 #include "scenes/CambioEscenaMenu.h"
 
 void MenuTutorial::Start() {

@@ -13,7 +13,7 @@
 #include "platform/PreferenceStore.h"
 #include "platform/SoundLibrary.h"
 #include "race/GameLogic.h"
-#include "race_ui/Utilidades.h"
+#include "scenes/Utilidades.h"
 #include "scenes/CatalogoEscenas.h"
 #include "scenes/LiquidacionCarrera.h"
 #include "scenes/LogicaEscenaResultadoEtapa.h"

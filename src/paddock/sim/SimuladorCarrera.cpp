@@ -25,7 +25,7 @@
 #include "race_ui/EfectoMensajesCarrera.h"
 #include "race_ui/MensajesCarrera.h"
 #include "race_ui/MenuEstrategiaNeumaticos.h"
-#include "race_ui/Utilidades.h"
+#include "scenes/Utilidades.h"
 #include "texts/TextoJuego.h"
 #include "track/Circuito.h"
 

@@ -1,4 +1,4 @@
-#include "race/AsfaltoMojado.h"
+#include "effects/AsfaltoMojado.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 #include "platform/Engine.h"
 
 // The car templates of the three championship cars, one for the player and one for a computer car,
-// with their editor values (base speed, turning rate, probes, contact volume, effects).
+// with their editor values (base speed, turning rate, probes, contact volume) and their effects.
 class PlantillasCoches {
 public:
     // coche: championship car 0, 1 or 2.

@@ -1,4 +1,4 @@
-#include "race/Ruedas.h"
+#include "effects/Ruedas.h"
 
 #include <cmath>
 

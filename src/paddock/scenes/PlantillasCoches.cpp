@@ -1,10 +1,13 @@
-#include "race/PlantillasCoches.h"
+#include "scenes/PlantillasCoches.h"
 
 #include <array>
 #include <string>
 
 #include "effects/ColoresCarroceriaCoches.h"
+#include "effects/EfectoFrenada.h"
 #include "effects/EfectosCoche.h"
+#include "effects/NivelDetalleCoche.h"
+#include "effects/Ruedas.h"
 #include "platform/Collider.h"
 #include "platform/MeshLibrary.h"
 #include "platform/MeshPrimitives.h"
@@ -19,7 +22,6 @@
 #include "race/GestionadorColisiones.h"
 #include "race/Neumaticos.h"
 #include "race/Piloto.h"
-#include "race/Ruedas.h"
 
 namespace {
 using engine::Color;
@@ -136,14 +138,16 @@ void ConstruirCoche(GameObject& raiz, int coche, bool ia) {
     GameObject* piloto = Hijo(raiz, "Piloto", {0, 0.7f, -0.2f});
 
     auto* c = raiz.AddComponent<Coche>();
+    // The brake glow steps right after the car and before the particles it switches on and off, as
+    // when the car did it itself: the looks of a race drawn in a window stay as they were.
+    auto* brillo_frenada = raiz.AddComponent<EfectoFrenada>();
     c->velocidad_base_inicio_coche = PlantillasCoches::VelocidadBase(coche);
     c->velocidad_rotacion_actual = PlantillasCoches::VelocidadRotacion(coche);
     c->colider = volumen;
-    c->ruedas_alta_calidad = alta;
-    c->ruedas_baja_calidad = baja;
-    c->piloto = piloto;
     c->particulas_fallo_motor = Humo(raiz, "HumoMotor", {0, 0.8f, -2.0f}, Color::FromRgb(60, 60, 60, 180));
-    c->particulas_frenada = Humo(raiz, "ParticulasFrenada", {0, 0.3f, 1.5f}, Color::FromRgb(255, 140, 40, 200));
+    brillo_frenada->script_coche = c;
+    brillo_frenada->particulas_frenada =
+        Humo(raiz, "ParticulasFrenada", {0, 0.3f, 1.5f}, Color::FromRgb(255, 140, 40, 200));
     PuntosSonda(raiz, *c);
 
     auto* neumaticos = raiz.AddComponent<Neumaticos>();
@@ -179,6 +183,10 @@ void ConstruirCoche(GameObject& raiz, int coche, bool ia) {
     sway->script_coche = c;
     sway->carroceria = cuerpo;
     sway->rango = 0.05f;
+    auto* detalle = raiz.AddComponent<NivelDetalleCoche>();
+    detalle->ruedas_alta_calidad = alta;
+    detalle->ruedas_baja_calidad = baja;
+    detalle->piloto = piloto;
 }
 
 int Indice(int coche) { return (coche >= 0 && coche < 3) ? coche : 0; }

@@ -4,8 +4,7 @@
 #include "platform/AudioSystem.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
-#include "race_ui/LogicaPanelInformacion.h"
-#include "race_ui/Utilidades.h"
+#include "scenes/Utilidades.h"
 
 namespace {
 
@@ -67,12 +66,6 @@ TEST_F(UtilidadesTest, TheClickPlaysItsOwnClipOnceAtFullVolume) {
     EXPECT_EQ(disparos[0].volume, 1.0f);
     Utilidades::ActivarSonido(nullptr);
     EXPECT_EQ(motor_.audio().oneShotCount(), 0u);
-}
-
-TEST_F(UtilidadesTest, AnInformationPanelHidesItself) {
-    engine::GameObject* panel = motor_.CreateObject("Panel");
-    panel->AddComponent<LogicaPanelInformacion>()->Desaparecer();
-    EXPECT_FALSE(panel->activeSelf());
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
-#include "race_ui/Utilidades.h"
+#include "scenes/Utilidades.h"
 
 #include <utility>
 
+#include "common/SonidoClic.h"
 #include "platform/Engine.h"
 
 bool Utilidades::cargando_escena = false;
@@ -26,7 +27,4 @@ engine::Routine Utilidades::CargarEscena(std::string escena, float retardo) {
     engine::Engine::Get().LoadScene(escena);
 }
 
-void Utilidades::ActivarSonido(engine::AudioSource* sonido) {
-    if (!sonido) return;
-    sonido->PlayOneShot(sonido->clip, 1.0f);
-}
+void Utilidades::ActivarSonido(engine::AudioSource* sonido) { SonidoClic::ActivarSonido(sonido); }
