@@ -27,8 +27,8 @@ inline double ResidentMegabytes() {
 
 // fps, mean and p95 of the frame times (ms), the last frame's draw and simulation times, the
 // time to the first frame and resident memory.
-inline void ReportFrameTimes(benchmark::State& state, std::vector<double> ms, const engine::sdl::WindowDriver& driver,
-                             double first_frame_ms) {
+inline void ReportFrameTimes(benchmark::State& state, std::vector<double> ms,
+                             const engine::sdl::WindowDriver& driver, double first_frame_ms) {
     if (ms.empty()) return;
     std::sort(ms.begin(), ms.end());
     double mean = 0;

@@ -19,8 +19,9 @@ void FrameLoop(benchmark::State& state) {
     e.Step();
     for (auto _ : state) e.Step();
     // Seconds per component per frame (printed with an SI prefix: "15n" is 15 ns).
-    state.counters["per_component"] = benchmark::Counter(
-        static_cast<double>(objects), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_component"] =
+        benchmark::Counter(static_cast<double>(objects),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(FrameLoop)->Arg(1000);
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "art/EscenaVisor.h"
 #include "FrameTimes.h"
+#include "art/EscenaVisor.h"
 #include "platform/Engine.h"
 #include "platform/SoundLibrary.h"
 #include "platform/sdl/WindowDriver.h"

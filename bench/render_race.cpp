@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "FrameTimes.h"
 #include "career/DatosGenerales.h"
 #include "platform/Automation.h"
-#include "FrameTimes.h"
 #include "platform/Engine.h"
 #include "platform/PreferenceStore.h"
 #include "platform/SoundLibrary.h"

@@ -35,9 +35,11 @@ std::optional<PreferenceValue> ValueFromJson(const Json& json, PreferenceKind ki
         return PreferenceValue(json == "inf" ? INFINITY : -INFINITY);
     if (kind == PreferenceKind::Int) {
         if (!json.is_number_integer()) return error = "value must be a whole number", std::nullopt;
-        if (json.is_number_unsigned() ? json.get<std::uint64_t>() > INT32_MAX
-                                      : json.get<std::int64_t>() < INT32_MIN || json.get<std::int64_t>() > INT32_MAX)
-            return error = json.dump() + " is not a whole number from -2147483648 to 2147483647", std::nullopt;
+        if (json.is_number_unsigned()
+                ? json.get<std::uint64_t>() > INT32_MAX
+                : json.get<std::int64_t>() < INT32_MIN || json.get<std::int64_t>() > INT32_MAX)
+            return error = json.dump() + " is not a whole number from -2147483648 to 2147483647",
+                   std::nullopt;
         return static_cast<std::int32_t>(json.get<std::int64_t>());
     }
     if (!json.is_number()) return error = "value must be a number", std::nullopt;
@@ -76,7 +78,8 @@ std::string CareerFile::Export(const std::vector<PreferenceEntry>& entries) {
     root["version"] = kVersion;
     Json& keys = root["keys"] = Json::array();
     for (const auto& e : entries)
-        keys.push_back({{"key", e.key}, {"kind", engine::KindName(e.kind())}, {"value", ValueToJson(e.value)}});
+        keys.push_back(
+            {{"key", e.key}, {"kind", engine::KindName(e.kind())}, {"value", ValueToJson(e.value)}});
     return engine::JsonText::Write(root);
 }
 

@@ -36,8 +36,7 @@ Json CareerReport::Build(const std::filesystem::path& file) {
     for (int c = 0; c < DatosCoches::numero_coches; ++c)
         if (DatosCoches::GetCocheComprado(c)) owned.push_back(Json(c));
     r.emplace("difficulty", Json(DatosGenerales::GetDificultad()));
-    r.emplace("language",
-          Json(DatosGenerales::GetIdiomaSeleccionadoGuardado() == 1 ? "English" : "Spanish"));
+    r.emplace("language", Json(DatosGenerales::GetIdiomaSeleccionadoGuardado() == 1 ? "English" : "Spanish"));
     r.emplace("team_level", Json(DatosGenerales::GetNivelDesarrolloEquipo()));
     r.emplace("pit_stop_time", Json(DatosGenerales::GetTiempoParadaBoxes()));
     r.emplace("headquarters", Headquarters());
@@ -96,8 +95,7 @@ Json CareerReport::Car(int c) {
     Json& stats = car["statistics"] = Json::object();
     stats.emplace("championships_won", Json(DatosEstadisticos::GetCampeonatosGanados(c)));
     stats.emplace("races_won", Json(DatosEstadisticos::GetCarrerasGanadasTotales(c)));
-    stats.emplace("races_won_this_championship",
-              Json(DatosEstadisticos::GetCarrerasGanadasCampeonato(c)));
+    stats.emplace("races_won_this_championship", Json(DatosEstadisticos::GetCarrerasGanadasCampeonato(c)));
     stats.emplace("races_completed", Json(DatosEstadisticos::GetCarrerasTotalesJuego(c)));
     stats.emplace("miles", Json(DatosEstadisticos::GetMillasRealizadas(c)));
     stats.emplace("speed_reached", Json(DatosEstadisticos::GetVelocidadMaximaconseguida(c)));

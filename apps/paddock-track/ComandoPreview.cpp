@@ -32,8 +32,8 @@ int ComandoPreview::Ejecutar(const ArgumentosTrack& a) {
         if (!dibujo) return Fallo(error);
         dibujos.push_back(std::move(*dibujo));
     }
-    std::optional<engine::Texture> img = hoja ? DibujoCircuito::Hoja(dibujos, std::stoi(lado), error)
-                                               : std::move(dibujos.front());
+    std::optional<engine::Texture> img =
+        hoja ? DibujoCircuito::Hoja(dibujos, std::stoi(lado), error) : std::move(dibujos.front());
     if (!img) return Fallo(error);
     if (!engine::PngFile::Write(a.Valor("--png"), *img, error)) return Fallo(error);
     std::printf("%s  %dx%d\n", a.Valor("--png").c_str(), img->width, img->height);

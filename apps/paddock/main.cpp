@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "art/EscenaVisor.h"
 #include "platform/Engine.h"
 #include "platform/LaunchOptions.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/SoundLibrary.h"
-#include "art/EscenaVisor.h"
 #include "platform/null/HeadlessDriver.h"
 #include "scenes/CatalogoEscenas.h"
 #ifdef PADDOCK_HAS_WINDOW

@@ -12,7 +12,8 @@ struct AudioClip {
     float lengthSeconds = 0;
 
     float length() const {
-        return samples.empty() ? lengthSeconds : static_cast<float>(samples.size()) / static_cast<float>(sampleRate);
+        return samples.empty() ? lengthSeconds
+                               : static_cast<float>(samples.size()) / static_cast<float>(sampleRate);
     }
 };
 

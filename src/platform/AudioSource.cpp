@@ -5,7 +5,9 @@
 
 namespace engine {
 
-AudioSource::AudioSource() { Engine::Get().audio().Add(this); }
+AudioSource::AudioSource() {
+    Engine::Get().audio().Add(this);
+}
 AudioSource::~AudioSource() {
     if (Engine::Exists()) Engine::Get().audio().Remove(this);
 }
@@ -28,7 +30,9 @@ void AudioSource::Stop() {
     time = 0;
 }
 
-float AudioSource::clipLength() const { return Engine::Get().audio().ClipLength(clip); }
+float AudioSource::clipLength() const {
+    return Engine::Get().audio().ClipLength(clip);
+}
 
 void AudioSource::Update() {
     // Keeps the playback position without a mixer so that a non-looping clip ends on its own.

@@ -45,7 +45,8 @@ void Automation::StepFrames(int frames) {
 
 void Automation::StepSeconds(float seconds, int max_frames) {
     double end = engine_.clock().timeExact() + seconds;
-    for (int i = 0; i < max_frames && engine_.clock().timeExact() < end - 1e-9 && !engine_.quitRequested(); ++i)
+    for (int i = 0; i < max_frames && engine_.clock().timeExact() < end - 1e-9 && !engine_.quitRequested();
+         ++i)
         engine_.Step();
 }
 
@@ -55,7 +56,8 @@ std::string Automation::DumpUi() const {
         if (!o->activeInHierarchy() || o->destroyed()) continue;
         std::string path = o->path();
         out += "object " + path + "\n";
-        if (Text* t = o->GetComponent<Text>(); t && t->enabled()) out += "text " + path + ": " + Escape(t->text) + "\n";
+        if (Text* t = o->GetComponent<Text>(); t && t->enabled())
+            out += "text " + path + ": " + Escape(t->text) + "\n";
         if (Button* b = o->GetComponent<Button>(); b && b->enabled())
             out += "button " + path + (b->canPress() ? ": interactable\n" : ": inert\n");
     }

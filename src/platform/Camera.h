@@ -23,7 +23,7 @@ public:
     std::uint32_t cullingMask = 0xFFFFFFFFu;
     bool orthographic = false;
     float orthographicSize = 5.0f;  // half the visible height in world units
-    float fieldOfView = 60.0f;       // vertical, degrees
+    float fieldOfView = 60.0f;      // vertical, degrees
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
     float depth = 0.0f;

@@ -9,7 +9,9 @@ namespace engine {
 namespace {
 constexpr float kRad2Deg = 57.29577951308232f;
 
-float Yaw(const Vec3& forward) { return std::atan2(forward.x, forward.z) * kRad2Deg; }
+float Yaw(const Vec3& forward) {
+    return std::atan2(forward.x, forward.z) * kRad2Deg;
+}
 
 float LerpAngle(float a, float b, float t) {
     float d = std::fmod(b - a, 360.0f);

@@ -7,7 +7,9 @@
 
 namespace engine {
 
-Collider::Collider() { Engine::Get().physics().Add(this); }
+Collider::Collider() {
+    Engine::Get().physics().Add(this);
+}
 Collider::~Collider() {
     if (Engine::Exists()) Engine::Get().physics().Remove(this);
 }

@@ -20,7 +20,7 @@ public:
 
     Shape shape = Shape::Box;
     Vec3 center{};
-    Vec3 size{1, 1, 1};  // box
+    Vec3 size{1, 1, 1};   // box
     float radius = 0.5f;  // sphere
     bool contacts = false;
     bool raycastTarget = true;

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
 
 void Component::MarkNoStep(bool& flag) {
     flag = true;
@@ -24,7 +26,9 @@ void Component::SetEnabled(bool on) {
     }
 }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && owner_->activeInHierarchy() && !destroyed_; }
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && owner_->activeInHierarchy() && !destroyed_;
+}
 
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (!owner_->activeInHierarchy()) {
@@ -35,6 +39,8 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     return e.routines().Start(std::move(routine), owner_, this, e.clock().frameCount());
 }
 
-void Component::StopAllRoutines() { owner_->engine().routines().StopAllStartedBy(this); }
+void Component::StopAllRoutines() {
+    owner_->engine().routines().StopAllStartedBy(this);
+}
 
 }  // namespace engine

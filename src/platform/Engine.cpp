@@ -38,7 +38,9 @@ Engine& Engine::Get() {
     return *g_current;
 }
 
-bool Engine::Exists() { return g_current != nullptr; }
+bool Engine::Exists() {
+    return g_current != nullptr;
+}
 
 void Engine::Seed(std::uint64_t seed) {
     random_.Seed(seed);
@@ -47,9 +49,13 @@ void Engine::Seed(std::uint64_t seed) {
 
 // ---------------------------------------------------------------- scenes
 
-void Engine::RegisterScene(const std::string& name, SceneBuilder builder) { catalogue_[name] = std::move(builder); }
+void Engine::RegisterScene(const std::string& name, SceneBuilder builder) {
+    catalogue_[name] = std::move(builder);
+}
 
-bool Engine::HasScene(const std::string& name) const { return catalogue_.count(name) != 0; }
+bool Engine::HasScene(const std::string& name) const {
+    return catalogue_.count(name) != 0;
+}
 
 std::vector<std::string> Engine::SceneNames() const {
     std::vector<std::string> out;
@@ -164,7 +170,8 @@ void Engine::DontDestroyOnLoad(GameObject* object) {
         o->scene_ = persistent_.get();
         from.step_lists_dirty_ = persistent_->step_lists_dirty_ = true;
         for (auto& c : o->components_) {
-            std::replace(from.components_.begin(), from.components_.end(), c.get(), static_cast<Component*>(nullptr));
+            std::replace(from.components_.begin(), from.components_.end(), c.get(),
+                         static_cast<Component*>(nullptr));
             registry_holes_ = true;
             persistent_->components_.push_back(c.get());
         }
@@ -190,8 +197,12 @@ GameObject* Engine::FindIn(const std::string& name_or_path, bool include_inactiv
     return nullptr;
 }
 
-GameObject* Engine::Find(const std::string& name_or_path) const { return FindIn(name_or_path, false); }
-GameObject* Engine::FindAny(const std::string& name_or_path) const { return FindIn(name_or_path, true); }
+GameObject* Engine::Find(const std::string& name_or_path) const {
+    return FindIn(name_or_path, false);
+}
+GameObject* Engine::FindAny(const std::string& name_or_path) const {
+    return FindIn(name_or_path, true);
+}
 
 GameObject* Engine::FindWithTag(const std::string& tag) const {
     for (Scene* s : scenes())
@@ -239,7 +250,9 @@ void Engine::SetDrawsFrames(bool on) {
     for (Scene* s : scenes()) s->step_lists_dirty_ = true;  // looks-only steps come or go
 }
 
-bool Engine::MaySteps(const Component& c) { return !(c.no_update_ && c.no_late_update_); }
+bool Engine::MaySteps(const Component& c) {
+    return !(c.no_update_ && c.no_late_update_);
+}
 
 void Engine::DeliverEnable(Component& c) {
     // A component whose steps are both empty is in neither list, whatever its state.
@@ -303,7 +316,9 @@ void Engine::RefreshUpdateLists(Scene& s) const {
     }
 }
 
-bool Engine::Runnable(const Component* c) { return c && c->ready_ && c->owner_->live_; }
+bool Engine::Runnable(const Component* c) {
+    return c && c->ready_ && c->owner_->live_;
+}
 
 bool Engine::Step() {
     in_frame_ = true;
@@ -366,7 +381,8 @@ void Engine::DestroyNow(GameObject* o) {
     }
     routines_.StopAllOf(o);
     auto& reg = o->scene_->components_;
-    for (auto& c : o->components_) std::replace(reg.begin(), reg.end(), c.get(), static_cast<Component*>(nullptr));
+    for (auto& c : o->components_)
+        std::replace(reg.begin(), reg.end(), c.get(), static_cast<Component*>(nullptr));
     registry_holes_ = true;
     if (o->parent_) std::erase(o->parent_->children_, o);
     auto& objs = o->scene_->objects_;

@@ -10,7 +10,9 @@ GameObject::GameObject(Engine& engine, Scene& scene, std::string name_, int id)
 
 GameObject::~GameObject() = default;
 
-bool GameObject::IsGone(const Component& c) { return c.destroyed_; }
+bool GameObject::IsGone(const Component& c) {
+    return c.destroyed_;
+}
 
 void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
@@ -50,7 +52,8 @@ void GameObject::SetParent(GameObject* new_parent, bool keep_world) {
         transform_.SetRotation(world_rot);
         Vec3 ps = parent_ ? parent_->transform_.lossyScale() : Vec3::One();
         auto div = [](float a, float b) { return b != 0 ? a / b : a; };
-        transform_.localScale = {div(world_scale.x, ps.x), div(world_scale.y, ps.y), div(world_scale.z, ps.z)};
+        transform_.localScale = {div(world_scale.x, ps.x), div(world_scale.y, ps.y),
+                                 div(world_scale.z, ps.z)};
     }
     RefreshActiveInHierarchy();
 }

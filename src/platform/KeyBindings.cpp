@@ -17,8 +17,12 @@ void KeyBindings::Bind(const std::string& key, const std::string& button_path) {
     if (std::find(paths.begin(), paths.end(), button_path) == paths.end()) paths.push_back(button_path);
 }
 
-void KeyBindings::Unbind(const std::string& key) { map().erase(key); }
-void KeyBindings::Clear() { map().clear(); }
+void KeyBindings::Unbind(const std::string& key) {
+    map().erase(key);
+}
+void KeyBindings::Clear() {
+    map().clear();
+}
 
 const std::vector<std::string>& KeyBindings::PathsFor(const std::string& key) {
     static const std::vector<std::string> none;

@@ -26,7 +26,8 @@ struct LaunchOptions {
     // Parses argv; `known_extra` lists the game's own options that take a value. On bad input
     // returns nothing and sets `error`.
     static std::optional<LaunchOptions> Parse(const std::vector<std::string>& args,
-                                              const std::vector<std::string>& known_extra, std::string& error);
+                                              const std::vector<std::string>& known_extra,
+                                              std::string& error);
     static std::string Usage(const std::string& program, const std::vector<std::string>& known_extra);
 };
 

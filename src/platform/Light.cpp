@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Vec3 Light::direction() const { return transform().forward(); }
+Vec3 Light::direction() const {
+    return transform().forward();
+}
 
 Light* Light::Main() {
     if (!Engine::Exists()) return nullptr;

@@ -16,8 +16,14 @@ void Log::Info(std::string_view message) {
 void Log::Warning(std::string_view message) {
     if (!g_quiet) Write("warning: ", message);
 }
-void Log::Error(std::string_view message) { Write("error: ", message); }
-void Log::SetQuiet(bool quiet) { g_quiet = quiet; }
-bool Log::quiet() { return g_quiet; }
+void Log::Error(std::string_view message) {
+    Write("error: ", message);
+}
+void Log::SetQuiet(bool quiet) {
+    g_quiet = quiet;
+}
+bool Log::quiet() {
+    return g_quiet;
+}
 
 }  // namespace engine

@@ -25,7 +25,8 @@ Vec3 Mat4::MultiplyPoint(const Vec3& p) const {
 }
 
 Vec3 Mat4::MultiplyDirection(const Vec3& d) const {
-    return {at(0, 0) * d.x + at(0, 1) * d.y + at(0, 2) * d.z, at(1, 0) * d.x + at(1, 1) * d.y + at(1, 2) * d.z,
+    return {at(0, 0) * d.x + at(0, 1) * d.y + at(0, 2) * d.z,
+            at(1, 0) * d.x + at(1, 1) * d.y + at(1, 2) * d.z,
             at(2, 0) * d.x + at(2, 1) * d.y + at(2, 2) * d.z};
 }
 

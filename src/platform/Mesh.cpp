@@ -4,7 +4,9 @@
 
 namespace engine {
 namespace {
-Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color Multiply(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 }  // namespace
 
 std::uint32_t Mesh::AddVertex(const Vec3& p, const Vec3& n, float u, float v, Color c) {
@@ -27,7 +29,8 @@ void Mesh::AddTriangle(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& 
     AddIndices(ia, ib, ic, n);
 }
 
-void Mesh::AddQuad(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d, const Vec3& normal, Color color) {
+void Mesh::AddQuad(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d, const Vec3& normal,
+                   Color color) {
     Vec3 n = normal.Normalized();
     std::uint32_t ia = AddVertex(a, n, 0, 0, color), ib = AddVertex(b, n, 1, 0, color),
                   ic = AddVertex(c, n, 1, 1, color), id = AddVertex(d, n, 0, 1, color);
@@ -38,8 +41,9 @@ void Mesh::AddQuad(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d, c
 void Mesh::Append(const Mesh& other, const Mat4& placement, Color tint) {
     auto base = static_cast<std::uint32_t>(vertices.size());
     for (const Vertex& v : other.vertices)
-        vertices.push_back({placement.MultiplyPoint(v.position), placement.MultiplyDirection(v.normal).Normalized(),
-                            v.u, v.v, Multiply(v.color, tint)});
+        vertices.push_back({placement.MultiplyPoint(v.position),
+                            placement.MultiplyDirection(v.normal).Normalized(), v.u, v.v,
+                            Multiply(v.color, tint)});
     for (std::uint32_t i : other.indices) indices.push_back(base + i);
     // A mirroring placement turns the winding inside out; put it right again.
     Vec3 x = placement.MultiplyDirection(Vec3::Right()), y = placement.MultiplyDirection(Vec3::Up()),

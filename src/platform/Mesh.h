@@ -26,7 +26,8 @@ struct Mesh {
 
     std::uint32_t AddVertex(const Vec3& p, const Vec3& n, float u, float v, Color c = Color::White());
     // A flat triangle facing `normal`.
-    void AddTriangle(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& normal, Color color = Color::White());
+    void AddTriangle(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& normal,
+                     Color color = Color::White());
     // A flat quad a-b-c-d (in order around its edge) facing `normal`, textured 0..1.
     void AddQuad(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d, const Vec3& normal,
                  Color color = Color::White());

@@ -30,7 +30,9 @@ void MeshLibrary::Register(const std::string& name, Builder builder) {
     e.mesh.reset();
 }
 
-bool MeshLibrary::Has(const std::string& name) { return entries().contains(name); }
+bool MeshLibrary::Has(const std::string& name) {
+    return entries().contains(name);
+}
 
 const Mesh* MeshLibrary::Find(const std::string& name) {
     auto it = entries().find(name);

@@ -7,7 +7,9 @@ namespace {
 constexpr float kTau = 6.283185307179586f;
 }
 
-Mesh MeshPrimitives::Box(const Vec3& size, Color color) { return TaperedBox(size, 1.0f, 1.0f, color); }
+Mesh MeshPrimitives::Box(const Vec3& size, Color color) {
+    return TaperedBox(size, 1.0f, 1.0f, color);
+}
 
 Mesh MeshPrimitives::TaperedBox(const Vec3& size, float tw, float tl, Color color) {
     Mesh m;

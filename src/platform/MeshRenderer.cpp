@@ -4,6 +4,8 @@
 
 namespace engine {
 
-void MeshRenderer::UseSharedMaterial(const std::string& path) { material = MaterialLibrary::Get(path); }
+void MeshRenderer::UseSharedMaterial(const std::string& path) {
+    material = MaterialLibrary::Get(path);
+}
 
 }  // namespace engine

@@ -30,7 +30,8 @@ void ParticleEmitter::Emit(int count) {
     Random& r = Engine::Get().cosmeticRandom();
     const Transform& t = transform();
     for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i) {
-        Vec3 local{r.Real(-emitBox.x, emitBox.x), r.Real(-emitBox.y, emitBox.y), r.Real(-emitBox.z, emitBox.z)};
+        Vec3 local{r.Real(-emitBox.x, emitBox.x), r.Real(-emitBox.y, emitBox.y),
+                   r.Real(-emitBox.z, emitBox.z)};
         Vec3 jitter{r.Real(-1, 1), r.Real(-1, 1), r.Real(-1, 1)};
         Particle p;
         p.position = worldSpace ? t.TransformPoint(local) : local;

@@ -31,9 +31,9 @@ public:
     Color endColor = Color::FromRgb(200, 200, 200, 0);
     Vec3 velocity{0, 1, 0};  // in the object's frame
     float velocityJitter = 0.5f;
-    Vec3 acceleration{};    // world units per second squared
-    Vec3 emitBox{};         // half extents of the spawn box in the object's frame
-    float stretch = 0.0f;   // > 0 draws streaks along the motion (seconds of travel)
+    Vec3 acceleration{};   // world units per second squared
+    Vec3 emitBox{};        // half extents of the spawn box in the object's frame
+    float stretch = 0.0f;  // > 0 draws streaks along the motion (seconds of travel)
     Blend blend = Blend::Alpha;
     // false: particles ride along with the object (a glow on a moving car), positions in its frame.
     bool worldSpace = true;

@@ -78,7 +78,9 @@ bool Separates(const Shape& a, const Shape& b, const Vec3& d, const Vec3& axis) 
     return std::fabs(Vec3::Dot(d, axis)) > ra + rb;
 }
 
-bool Upright(const Shape& s) { return s.axis[1].x == 0 && s.axis[1].y == 1 && s.axis[1].z == 0; }
+bool Upright(const Shape& s) {
+    return s.axis[1].x == 0 && s.axis[1].y == 1 && s.axis[1].z == 0;
+}
 
 bool BoxBox(const Shape& a, const Shape& b) {
     Vec3 d = b.center - a.center;
@@ -229,7 +231,8 @@ void Physics::DispatchContacts() {
     auto tell = [](GameObject& o, Collider& other) {
         // Index loop: a handler may add components.
         for (std::size_t i = 0; i < o.components().size(); ++i)
-            if (Component* comp = o.components()[i].get(); comp->isActiveAndEnabled()) comp->OnTriggerEnter(other);
+            if (Component* comp = o.components()[i].get(); comp->isActiveAndEnabled())
+                comp->OnTriggerEnter(other);
     };
     for (auto [i, j] : entered_) {
         tell(live_[i]->gameObject(), *live_[j]);

@@ -25,7 +25,8 @@ Quaternion Quaternion::AngleAxis(float degrees, const Vec3& axis) {
 
 Quaternion Quaternion::Euler(float pitch_x, float yaw_y, float roll_z) {
     // Applied in the order z, x, y (roll, pitch, yaw).
-    return AngleAxis(yaw_y, Vec3::Up()) * AngleAxis(pitch_x, Vec3::Right()) * AngleAxis(roll_z, Vec3::Forward());
+    return AngleAxis(yaw_y, Vec3::Up()) * AngleAxis(pitch_x, Vec3::Right()) *
+           AngleAxis(roll_z, Vec3::Forward());
 }
 
 Quaternion Quaternion::Normalized() const {
@@ -74,7 +75,8 @@ Quaternion Quaternion::Slerp(const Quaternion& a, const Quaternion& b_in, float 
         d = -d;
     }
     if (d > 0.9995f) {
-        return Quaternion{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t}
+        return Quaternion{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t,
+                          a.w + (b.w - a.w) * t}
             .Normalized();
     }
     float theta = std::acos(d);

@@ -15,7 +15,9 @@ struct Quaternion {
     // Rotation whose forward is `forward` and whose up is as close to `up` as possible.
     static Quaternion LookRotation(const Vec3& forward, const Vec3& up = Vec3::Up());
     static Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t);
-    static float Dot(const Quaternion& a, const Quaternion& b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+    static float Dot(const Quaternion& a, const Quaternion& b) {
+        return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+    }
     // Angle in degrees between two rotations.
     static float Angle(const Quaternion& a, const Quaternion& b);
 

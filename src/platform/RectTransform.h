@@ -21,7 +21,9 @@ public:
 
     struct Rect {
         float x = 0, y = 0, width = 0, height = 0;  // bottom-left corner and size
-        bool Contains(float px, float py) const { return px >= x && px <= x + width && py >= y && py <= y + height; }
+        bool Contains(float px, float py) const {
+            return px >= x && px <= x + width && py >= y && py <= y + height;
+        }
     };
 
     // The rectangle on a canvas of the given size, through every RectTransform above this one.

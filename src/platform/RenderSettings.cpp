@@ -11,10 +11,13 @@ float RenderSettings::FogAmount(float distance) {
     switch (fogMode) {
         case FogMode::Linear: {
             float span = fogEndDistance - fogStartDistance;
-            visible = span > 1e-6f ? (fogEndDistance - distance) / span : (distance < fogEndDistance ? 1.0f : 0.0f);
+            visible =
+                span > 1e-6f ? (fogEndDistance - distance) / span : (distance < fogEndDistance ? 1.0f : 0.0f);
             break;
         }
-        case FogMode::Exponential: visible = std::exp(-fogDensity * distance); break;
+        case FogMode::Exponential:
+            visible = std::exp(-fogDensity * distance);
+            break;
         case FogMode::ExponentialSquared: {
             float d = fogDensity * distance;
             visible = std::exp(-d * d);

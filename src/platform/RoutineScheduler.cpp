@@ -4,7 +4,9 @@
 
 namespace engine {
 
-RoutineScheduler::~RoutineScheduler() { StopAll(); }
+RoutineScheduler::~RoutineScheduler() {
+    StopAll();
+}
 
 RoutineHandle RoutineScheduler::Start(Routine routine, GameObject* owner, Component* starter,
                                       std::uint64_t frame) {

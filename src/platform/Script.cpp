@@ -22,7 +22,8 @@ bool ParseNumber(const std::string& s, double& out) {
 bool ParseTimeScale(const std::string& s, float& out) {
     double v = 0;
     if (!ParseNumber(s, v) || !std::isfinite(v)) return false;
-    if (v != 0 && (v < std::numeric_limits<float>::min() || v > std::numeric_limits<float>::max())) return false;
+    if (v != 0 && (v < std::numeric_limits<float>::min() || v > std::numeric_limits<float>::max()))
+        return false;
     out = static_cast<float>(v);
     return true;
 }
@@ -58,7 +59,8 @@ std::optional<Script> Script::Parse(const std::string& text, std::string& error)
             step.when = Step::When::Time;
         else
             return fail("expected 'frame N' or 'time S', found '" + when + "'");
-        if (!(in >> at) || !ParseNumber(at, step.at)) return fail("'" + when + "' needs a number that is not negative");
+        if (!(in >> at) || !ParseNumber(at, step.at))
+            return fail("'" + when + "' needs a number that is not negative");
         if (!(in >> step.action)) return fail("missing action");
         const std::string& a = step.action;
         if (a == "press" || a == "type") {
@@ -66,7 +68,8 @@ std::optional<Script> Script::Parse(const std::string& text, std::string& error)
             step.argument = Rest(in);
         } else if (a == "timescale") {
             if (!(in >> step.argument) || !ParseTimeScale(step.argument, step.time_scale))
-                return fail("'timescale' needs 0 or a number from 1.2e-38 to 3.4e38, not '" + step.argument + "'");
+                return fail("'timescale' needs 0 or a number from 1.2e-38 to 3.4e38, not '" + step.argument +
+                            "'");
         } else if (a == "scene") {
             if (!(in >> step.target)) return fail("'scene' needs a scene name");
         } else if (a != "dump" && a != "quit") {
@@ -112,7 +115,9 @@ std::vector<std::string> Script::RunDue(Engine& engine, std::vector<std::string>
             dumps.push_back(hooks.DumpUi());
         else if (s.action == "quit")
             engine.Quit();
-        if (!ok) problems.push_back("script line " + std::to_string(s.line) + ": nothing to " + s.action + " at '" + s.target + "'");
+        if (!ok)
+            problems.push_back("script line " + std::to_string(s.line) + ": nothing to " + s.action +
+                               " at '" + s.target + "'");
     }
     return problems;
 }

@@ -16,7 +16,8 @@ struct SkyMaterial {
 
     static SkyMaterial Clear() { return {}; }
     static SkyMaterial Overcast() {
-        return {Color::FromRgb(112, 122, 134), Color::FromRgb(170, 176, 182), Color::FromRgb(92, 100, 90), {}};
+        return {
+            Color::FromRgb(112, 122, 134), Color::FromRgb(170, 176, 182), Color::FromRgb(92, 100, 90), {}};
     }
 };
 

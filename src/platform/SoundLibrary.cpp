@@ -42,7 +42,8 @@ std::vector<float> CashRegister(SoundSynth& s) {
     return b;
 }
 
-std::vector<float> Arpeggio(SoundSynth& s, std::initializer_list<float> notes, float gap, float tail, float decay) {
+std::vector<float> Arpeggio(SoundSynth& s, std::initializer_list<float> notes, float gap, float tail,
+                            float decay) {
     auto b = s.Silence(gap * static_cast<float>(notes.size()) + tail);
     float t = 0;
     for (float f : notes) {
@@ -55,7 +56,8 @@ std::vector<float> Arpeggio(SoundSynth& s, std::initializer_list<float> notes, f
 std::vector<float> Warning(SoundSynth& s) {
     auto b = s.Silence(0.5f);
     for (float at : {0.0f, 0.25f})
-        for (int h = 1; h <= 5; h += 2) s.AddTone(b, at, 0.16f, 660.0f * static_cast<float>(h), 0.4f / static_cast<float>(h), 4);
+        for (int h = 1; h <= 5; h += 2)
+            s.AddTone(b, at, 0.16f, 660.0f * static_cast<float>(h), 0.4f / static_cast<float>(h), 4);
     return b;
 }
 
@@ -74,7 +76,9 @@ std::vector<float> EngineNote(SoundSynth& s, float base, float seconds, float ro
     for (std::size_t i = 0; i < b.size(); ++i) {
         float t = static_cast<float>(i) * dt;
         float v = 0;
-        for (int h = 1; h <= 8; ++h) v += std::sin(kTau * base * static_cast<float>(h) * t) / static_cast<float>(h * h) * (h % 2 ? 1.0f : 0.6f);
+        for (int h = 1; h <= 8; ++h)
+            v += std::sin(kTau * base * static_cast<float>(h) * t) / static_cast<float>(h * h) *
+                 (h % 2 ? 1.0f : 0.6f);
         // Firing pulses: a sharp pulse once per cycle gives the engine its bite.
         float phase = std::fmod(t * base, 1.0f);
         v += roughness * std::exp(-phase * 12.0f);
@@ -169,21 +173,30 @@ const std::vector<Recipe>& Recipes() {
         {SoundLibrary::kClick, [](SoundSynth& s) { return Finish(ClickSound(s), s, 0.7f, false); }},
         {SoundLibrary::kCashRegister, [](SoundSynth& s) { return Finish(CashRegister(s), s, 0.8f, false); }},
         {SoundLibrary::kPurchase,
-         [](SoundSynth& s) { return Finish(Arpeggio(s, {523.25f, 659.25f, 783.99f}, 0.08f, 0.35f, 7), s, 0.8f, false); }},
+         [](SoundSynth& s) {
+             return Finish(Arpeggio(s, {523.25f, 659.25f, 783.99f}, 0.08f, 0.35f, 7), s, 0.8f, false);
+         }},
         {SoundLibrary::kMessage,
-         [](SoundSynth& s) { return Finish(Arpeggio(s, {880.0f, 1318.5f}, 0.12f, 0.5f, 5), s, 0.7f, false); }},
+         [](SoundSynth& s) {
+             return Finish(Arpeggio(s, {880.0f, 1318.5f}, 0.12f, 0.5f, 5), s, 0.7f, false);
+         }},
         {SoundLibrary::kAchievement,
          [](SoundSynth& s) {
-             return Finish(Arpeggio(s, {523.25f, 659.25f, 783.99f, 1046.5f}, 0.11f, 0.9f, 3), s, 0.85f, false);
+             return Finish(Arpeggio(s, {523.25f, 659.25f, 783.99f, 1046.5f}, 0.11f, 0.9f, 3), s, 0.85f,
+                           false);
          }},
         {SoundLibrary::kWarning, [](SoundSynth& s) { return Finish(Warning(s), s, 0.75f, false); }},
         {SoundLibrary::kStartLights, [](SoundSynth& s) { return Finish(StartLight(s), s, 0.75f, true); }},
-        {SoundLibrary::kEngine, [](SoundSynth& s) { return Finish(EngineNote(s, 110.0f, 1.0f, 0.5f), s, 0.8f, true); }},
+        {SoundLibrary::kEngine,
+         [](SoundSynth& s) { return Finish(EngineNote(s, 110.0f, 1.0f, 0.5f), s, 0.8f, true); }},
         {SoundLibrary::kTyreSqueal, [](SoundSynth& s) { return Finish(Squeal(s), s, 0.6f, true); }},
         {SoundLibrary::kField, [](SoundSynth& s) { return Finish(Field(s), s, 0.6f, true); }},
-        {SoundLibrary::kAmbience0, [](SoundSynth& s) { return Finish(Murmur(s, 3.0f, 900, 0.4f), s, 0.35f, true); }},
-        {SoundLibrary::kAmbience1, [](SoundSynth& s) { return Finish(Murmur(s, 4.0f, 2500, 0.15f), s, 0.25f, true); }},
-        {SoundLibrary::kWind, [](SoundSynth& s) { return Finish(Murmur(s, 4.0f, 350, 0.25f), s, 0.5f, true); }},
+        {SoundLibrary::kAmbience0,
+         [](SoundSynth& s) { return Finish(Murmur(s, 3.0f, 900, 0.4f), s, 0.35f, true); }},
+        {SoundLibrary::kAmbience1,
+         [](SoundSynth& s) { return Finish(Murmur(s, 4.0f, 2500, 0.15f), s, 0.25f, true); }},
+        {SoundLibrary::kWind,
+         [](SoundSynth& s) { return Finish(Murmur(s, 4.0f, 350, 0.25f), s, 0.5f, true); }},
         {SoundLibrary::kMenuMusic, [](SoundSynth& s) { return Finish(MenuMusic(s), s, 0.6f, true); }},
     };
     return all;
@@ -204,7 +217,8 @@ std::vector<AudioClip> SoundLibrary::Build() {
 
 void SoundLibrary::RegisterAll(AudioSystem& audio) {
     if (audio.Clip(kClick)) return;
-    for (std::size_t i = 0; i < Recipes().size(); ++i) audio.AddClipBuilder(Recipes()[i].name, [i] { return Make(i); });
+    for (std::size_t i = 0; i < Recipes().size(); ++i)
+        audio.AddClipBuilder(Recipes()[i].name, [i] { return Make(i); });
 }
 
 }  // namespace engine

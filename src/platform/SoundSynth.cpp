@@ -8,10 +8,12 @@ namespace {
 constexpr float kTau = 6.283185307179586f;
 }
 
-std::vector<float> SoundSynth::Silence(float seconds) const { return std::vector<float>(Samples(seconds), 0.0f); }
+std::vector<float> SoundSynth::Silence(float seconds) const {
+    return std::vector<float>(Samples(seconds), 0.0f);
+}
 
-void SoundSynth::AddTone(std::vector<float>& out, float start, float seconds, float freq, float amp, float decay,
-                         float attack) const {
+void SoundSynth::AddTone(std::vector<float>& out, float start, float seconds, float freq, float amp,
+                         float decay, float attack) const {
     std::size_t s0 = Samples(start), n = Samples(seconds);
     if (out.size() < s0 + n) out.resize(s0 + n, 0.0f);
     float dt = 1.0f / static_cast<float>(rate_);

@@ -14,7 +14,9 @@ public:
 
     int rate() const { return rate_; }
     std::vector<float> Silence(float seconds) const;
-    std::size_t Samples(float seconds) const { return static_cast<std::size_t>(seconds * static_cast<float>(rate_)); }
+    std::size_t Samples(float seconds) const {
+        return static_cast<std::size_t>(seconds * static_cast<float>(rate_));
+    }
 
     // Adds a sine of `freq` Hz with `amp`, from `start` seconds for `seconds`, with a bell-like
     // exponential decay (`decay` per second; 0 = steady).
@@ -26,7 +28,8 @@ public:
     void LowPass(std::vector<float>& buf, float cutoff) const;
     // One-pole high-pass, in place.
     void HighPass(std::vector<float>& buf, float cutoff) const;
-    // Fades the last `seconds` into the start, so the buffer (now shorter by that much) loops without a click.
+    // Fades the last `seconds` into the start, so the buffer (now shorter by that much) loops without a
+    // click.
     void MakeLoop(std::vector<float>& buf, float seconds) const;
     // Scales so the loudest sample is `peak`.
     static void Normalize(std::vector<float>& buf, float peak);

@@ -9,7 +9,17 @@ namespace engine {
 // A text label. `text` may hold "\n" line breaks and <color=#rrggbb>..</color> tags.
 class Text : public Component {
 public:
-    enum class Align { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+    enum class Align {
+        UpperLeft,
+        UpperCenter,
+        UpperRight,
+        MiddleLeft,
+        MiddleCenter,
+        MiddleRight,
+        LowerLeft,
+        LowerCenter,
+        LowerRight
+    };
 
     std::string text;
     Color color = Color::White();

@@ -5,7 +5,9 @@
 
 namespace engine {
 namespace {
-std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+std::uint8_t ToByte(float v) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 }  // namespace
 
 Texture::Texture(int w, int h, Color fill) : width(w > 0 ? w : 0), height(h > 0 ? h : 0) {
@@ -16,13 +18,17 @@ Texture::Texture(int w, int h, Color fill) : width(w > 0 ? w : 0), height(h > 0 
 
 Color Texture::Get(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return Color::Clear();
-    const std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4];
+    const std::uint8_t* p =
+        &rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) *
+              4];
     return Color::FromRgb(p[0], p[1], p[2], p[3]);
 }
 
 void Texture::Set(int x, int y, Color c) {
     if (x < 0 || y < 0 || x >= width || y >= height) return;
-    std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4];
+    std::uint8_t* p =
+        &rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) *
+              4];
     p[0] = ToByte(c.r);
     p[1] = ToByte(c.g);
     p[2] = ToByte(c.b);

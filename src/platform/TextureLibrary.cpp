@@ -19,7 +19,9 @@ void TextureLibrary::Register(const std::string& path, Painter painter) {
     e.texture.reset();
 }
 
-bool TextureLibrary::Has(const std::string& path) { return entries().contains(path); }
+bool TextureLibrary::Has(const std::string& path) {
+    return entries().contains(path);
+}
 
 const Texture* TextureLibrary::Load(const std::string& path) {
     auto it = entries().find(path);

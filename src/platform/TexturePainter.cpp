@@ -10,7 +10,8 @@ constexpr float kDeg = 0.017453292519943295f;
 
 template <class F>
 void TexturePainter::Shape(float x0, float y0, float x1, float y1, Color c, F sd) {
-    int ix0 = std::max(0, static_cast<int>(std::floor(x0)) - 1), iy0 = std::max(0, static_cast<int>(std::floor(y0)) - 1);
+    int ix0 = std::max(0, static_cast<int>(std::floor(x0)) - 1),
+        iy0 = std::max(0, static_cast<int>(std::floor(y0)) - 1);
     int ix1 = std::min(t_.width - 1, static_cast<int>(std::ceil(x1)) + 1);
     int iy1 = std::min(t_.height - 1, static_cast<int>(std::ceil(y1)) + 1);
     for (int y = iy0; y <= iy1; ++y)
@@ -45,7 +46,8 @@ void TexturePainter::Paste(const Texture& picture, int x, int y) {
 }
 
 void TexturePainter::Circle(float cx, float cy, float r, Color c) {
-    Shape(cx - r, cy - r, cx + r, cy + r, c, [&](float x, float y) { return r - std::hypot(x - cx, y - cy); });
+    Shape(cx - r, cy - r, cx + r, cy + r, c,
+          [&](float x, float y) { return r - std::hypot(x - cx, y - cy); });
 }
 
 void TexturePainter::Ring(float cx, float cy, float r0, float r1, Color c, float start, float sweep) {

@@ -29,7 +29,8 @@ public:
     void Paste(const Texture& picture, int x, int y);
 
 private:
-    // Paints pixels of the box whose coverage `inside(x, y)` (distance inside the edge, in pixels) is positive.
+    // Paints pixels of the box whose coverage `inside(x, y)` (distance inside the edge, in pixels) is
+    // positive.
     template <class F>
     void Shape(float x0, float y0, float x1, float y1, Color c, F signed_distance);
     Texture& t_;

@@ -10,7 +10,9 @@ Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
     return {safe(p.x, localScale.x), safe(p.y, localScale.y), safe(p.z, localScale.z)};
 }
 
-void Transform::SetPositionUnderParent(const Vec3& world) { localPosition = parent_->InverseTransformPoint(world); }
+void Transform::SetPositionUnderParent(const Vec3& world) {
+    localPosition = parent_->InverseTransformPoint(world);
+}
 
 void Transform::SetRotationUnderParent(const Quaternion& world) {
     localRotation = (parent_->rotation().Inverse() * world).Normalized();

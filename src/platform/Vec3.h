@@ -47,7 +47,9 @@ struct Vec3 {
     static constexpr Vec3 Left() { return {-1, 0, 0}; }
 };
 
-inline constexpr Vec3 operator*(float s, const Vec3& v) { return v * s; }
+inline constexpr Vec3 operator*(float s, const Vec3& v) {
+    return v * s;
+}
 
 inline float Vec3::Angle(const Vec3& a, const Vec3& b) {
     float d = std::sqrt(a.SqrLength() * b.SqrLength());

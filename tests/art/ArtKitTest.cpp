@@ -16,7 +16,8 @@ namespace {
 // start at "Waypoint_19" and a pit lane of two nodes beside the first side.
 CircuitoArchivo Cuadrado() {
     CircuitoArchivo c;
-    const Vec3 p[8] = {{0, 0, 0}, {0, 0, 50}, {0, 0, 100}, {50, 0, 100}, {100, 0, 100}, {100, 0, 50}, {100, 0, 0}, {50, 0, 0}};
+    const Vec3 p[8] = {{0, 0, 0},     {0, 0, 50},   {0, 0, 100}, {50, 0, 100},
+                       {100, 0, 100}, {100, 0, 50}, {100, 0, 0}, {50, 0, 0}};
     for (int i = 0; i < 8; ++i) {
         NodoCircuito n;
         n.nombre = i == 1 ? "Waypoint_19" : "Waypoint_" + std::to_string(i + 30);
@@ -97,7 +98,8 @@ TEST(ArtKit, EveryPictureTheRulesNameExists) {
     TexturasJuego::Registrar();
     TexturasCircuito::Registrar();
     IconosJuego::Registrar();
-    std::vector<std::string> paths = {"Iconos/DRS", "Iconos/Aviso", "Iconos/Mano", "Iconos/AnilloParada", "UI/Panel"};
+    std::vector<std::string> paths = {"Iconos/DRS", "Iconos/Aviso", "Iconos/Mano", "Iconos/AnilloParada",
+                                      "UI/Panel"};
     for (int i = 0; i < 6; ++i) paths.push_back("Iconos/Neumatico_" + std::to_string(i));
     for (int i = 0; i < 3; ++i)
         for (const char* base : {"Iconos/Clima_", "Iconos/Conduccion_", "Iconos/Coche_", "Iconos/LuzSalida_"})
@@ -112,7 +114,8 @@ TEST(ArtKit, EveryPictureTheRulesNameExists) {
     for (int i = 0; i < 5; ++i) paths.push_back("Circuito/Texturas/Asfalto_" + std::to_string(i));
     for (int i = 0; i < 4; ++i)
         for (const char* base : {"Circuito/Texturas/BordeRecta_", "Circuito/Texturas/BordeCurva_",
-                                 "Circuito/Texturas/BordeCurvaCerrada_", "Circuito/Texturas/Arboles_", "Circuito/Texturas/Fondo_"})
+                                 "Circuito/Texturas/BordeCurvaCerrada_", "Circuito/Texturas/Arboles_",
+                                 "Circuito/Texturas/Fondo_"})
             paths.push_back(base + std::to_string(i));
     for (const auto& p : paths) EXPECT_TRUE(engine::TextureLibrary::Has(p)) << p;
     EXPECT_FALSE(engine::TextureLibrary::Has("TexturasCoches/TexturasF1/Textura_8"));

@@ -225,21 +225,28 @@ TEST_F(CareerTool, BadInputChangesNothing) {
         import_of("m14.json", std::string(kHeader) + "[]} trailing"),
         import_of("m15.json", std::string(200000, '[')),
         import_of("m16.json", ""),
-        import_of("m18.json", std::string(kHeader) + R"([{"key": "Nombre_Piloto_Player", "kind": "string", "value": ")" +
+        import_of("m18.json", std::string(kHeader) +
+                                  R"([{"key": "Nombre_Piloto_Player", "kind": "string", "value": ")" +
                                   std::string(100000, 'n') + R"("}]})"),
         import_of("m19.json", std::string(kHeader) +
                                   R"([{"key": "TiempoParadaBoxes", "kind": "float", "value": "inf"}]})"),
         import_of("m17.json", std::string(kHeader) +
                                   R"([{"key": "MillasRealizadas_Coche1", "kind": "int", "value": 3}]})"),
         // Strings: lone surrogates, raw control characters and bytes that are not UTF-8.
-        import_of("s1.json", std::string(kHeader) + R"([{"key": "S", "kind": "string", "value": "\udc00"}]})"),
+        import_of("s1.json",
+                  std::string(kHeader) + R"([{"key": "S", "kind": "string", "value": "\udc00"}]})"),
         import_of("s2.json",
                   std::string(kHeader) + R"([{"key": "S", "kind": "string", "value": "\ud800\u0041"}]})"),
-        import_of("s3.json", std::string(kHeader) + "[{\"key\": \"S\", \"kind\": \"string\", \"value\": \"a\x01\"}]}"),
-        import_of("s4.json", std::string(kHeader) + "[{\"key\": \"S\", \"kind\": \"string\", \"value\": \"a\tb\"}]}"),
-        import_of("s5.json", std::string(kHeader) + "[{\"key\": \"S\", \"kind\": \"string\", \"value\": \"\xff\"}]}"),
-        import_of("s6.json", std::string(kHeader) + "[{\"key\": \"S\", \"kind\": \"string\", \"value\": \"\xc0\xaf\"}]}"),
-        import_of("s7.json", std::string(kHeader) + "[{\"key\": \"S\xed\xa0\x80\", \"kind\": \"int\", \"value\": 1}]}"),
+        import_of("s3.json",
+                  std::string(kHeader) + "[{\"key\": \"S\", \"kind\": \"string\", \"value\": \"a\x01\"}]}"),
+        import_of("s4.json",
+                  std::string(kHeader) + "[{\"key\": \"S\", \"kind\": \"string\", \"value\": \"a\tb\"}]}"),
+        import_of("s5.json",
+                  std::string(kHeader) + "[{\"key\": \"S\", \"kind\": \"string\", \"value\": \"\xff\"}]}"),
+        import_of("s6.json", std::string(kHeader) +
+                                 "[{\"key\": \"S\", \"kind\": \"string\", \"value\": \"\xc0\xaf\"}]}"),
+        import_of("s7.json",
+                  std::string(kHeader) + "[{\"key\": \"S\xed\xa0\x80\", \"kind\": \"int\", \"value\": 1}]}"),
         // A member given twice would let one of them win unseen.
         import_of("d1.json",
                   std::string(kHeader) + R"([{"key": "A", "key": "B", "kind": "int", "value": 1}]})"),
@@ -292,9 +299,14 @@ TEST_F(CareerTool, ImportAcceptsEquivalentForms) {
 // Commands that only read, and any rejected command, leave a missing data directory missing.
 TEST_F(CareerTool, ReadOnlyAndRejectedCommandsCreateNoStore) {
     const std::vector<std::vector<std::string>> cases = {
-        {"show"}, {"show", "--json"}, {"get", "Money"}, {"list"}, {"export"},
+        {"show"},
+        {"show", "--json"},
+        {"get", "Money"},
+        {"list"},
+        {"export"},
         {"export", (dir_.path() / "no-such-dir" / "x.json").string()},
-        {"set", "Money", "x", "--int"}, {"import", (dir_.path() / "missing.json").string()},
+        {"set", "Money", "x", "--int"},
+        {"import", (dir_.path() / "missing.json").string()},
     };
     // get of a key not stored: exit 1, the one status that is neither success nor bad input.
     for (const auto& args : cases) {

@@ -106,8 +106,8 @@ TEST_F(ExtremeStoredValues, MaintenanceLossOfExtremeConditionsIsFinite) {
 TEST_F(ExtremeStoredValues, StopTimesTheRaceCannotUseReadAsTheDefault) {
     const float inf = std::numeric_limits<float>::infinity();
     const std::pair<float, float> cases[] = {
-        {1e30f, 8.0f}, {inf, 8.0f}, {-inf, 8.0f}, {-1.0f, 8.0f}, {61.0f, 8.0f},
-        {4.8f, 4.8f},  {0.0f, 0.0f}, {60.0f, 60.0f},
+        {1e30f, 8.0f}, {inf, 8.0f},  {-inf, 8.0f}, {-1.0f, 8.0f},
+        {61.0f, 8.0f}, {4.8f, 4.8f}, {0.0f, 0.0f}, {60.0f, 60.0f},
     };
     for (const auto& [guardado, leido] : cases) {
         ASSERT_TRUE(store().SetFloat("TiempoParadaBoxes", guardado));

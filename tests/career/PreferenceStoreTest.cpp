@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <pwd.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -137,7 +137,8 @@ TEST(PreferenceStore, ABatchedGroupOfWritesReachesTheFileWhole) {
     EXPECT_FALSE(store->write_failed());
     store.reset();
     store = OpenAt(file);
-    EXPECT_EQ(store->Entries(), (std::vector<PreferenceEntry>{{"a", 3}, {"b", 2.5f}, {"c", std::string("x")}}));
+    EXPECT_EQ(store->Entries(),
+              (std::vector<PreferenceEntry>{{"a", 3}, {"b", 2.5f}, {"c", std::string("x")}}));
 
     engine::StoreTransaction failing(*store);
     store->SetInt("a", 4);
@@ -165,7 +166,7 @@ TEST(PreferenceStore, ATransactionGathersEveryWriteUntilItsCommit) {
         store->SetInt("money", 200);
         store->SetMany({{"counter", 3}, {"wear", 9}});
         EXPECT_EQ(store->GetInt("money"), 200);  // reads see the change at once
-    }  // no commit: rolled back
+    }                                            // no commit: rolled back
     EXPECT_EQ(store->GetInt("money"), 100);
     EXPECT_FALSE(store->Find("counter"));
     {
@@ -299,7 +300,8 @@ TEST(PreferenceStore, APermissionLockedDirectoryIsRefused) {
             if (!nobody || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0) _exit(3);
         }
         std::string error;
-        bool refused = !engine::DataDirectory::Prepare(locked, error) && error.find("not writable") != std::string::npos;
+        bool refused =
+            !engine::DataDirectory::Prepare(locked, error) && error.find("not writable") != std::string::npos;
         _exit(refused ? 0 : 1);
     }
     int status = 0;

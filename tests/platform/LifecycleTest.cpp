@@ -48,8 +48,8 @@ TEST_F(Lifecycle, EveryAwakeOfALoadedSceneRunsBeforeAnyStart) {
     engine.LoadScene("s");
     EXPECT_EQ(g_log, (std::vector<std::string>{"a.Awake", "a.Enable", "b.Awake", "b.Enable"}));
     engine.Step();
-    EXPECT_EQ(g_log, (std::vector<std::string>{"a.Awake", "a.Enable", "b.Awake", "b.Enable", "a.Start", "b.Start",
-                                               "a.Update", "b.Update", "a.Late", "b.Late"}));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"a.Awake", "a.Enable", "b.Awake", "b.Enable", "a.Start",
+                                               "b.Start", "a.Update", "b.Update", "a.Late", "b.Late"}));
 }
 
 TEST_F(Lifecycle, ComponentAddedWhileRunningAwakesAtOnceAndStartsBeforeItsFirstUpdate) {
@@ -119,7 +119,8 @@ TEST_F(Lifecycle, SceneSwitchHappensBetweenFramesAndSurvivorsStay) {
         void Update() override {
             engine::Engine::Get().LoadScene("two");
             SetEnabled(false);
-            EXPECT_EQ(engine::Engine::Get().activeSceneName(), "one") << "the switch waits for the frame's end";
+            EXPECT_EQ(engine::Engine::Get().activeSceneName(), "one")
+                << "the switch waits for the frame's end";
         }
     };
     engine.Find("stays")->AddComponent<Loader>();
@@ -191,6 +192,6 @@ TEST(Templates, InstantiateBuildsAWholeObjectThatWakesTogether) {
     EXPECT_NE(a, b);
     EXPECT_EQ(b->transform().position().x, 2);
     EXPECT_NE(a->Find("Rueda"), nullptr);
-    EXPECT_EQ(g_log, (std::vector<std::string>{"root.Awake", "root.Enable", "wheel.Awake", "wheel.Enable", "root.Awake",
-                                               "root.Enable", "wheel.Awake", "wheel.Enable"}));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"root.Awake", "root.Enable", "wheel.Awake", "wheel.Enable",
+                                               "root.Awake", "root.Enable", "wheel.Awake", "wheel.Enable"}));
 }

@@ -40,7 +40,8 @@ TEST(Raycast, HitsTheNearestVolumeOnTheMaskedLayers) {
     EXPECT_FALSE(e.physics().Raycast({0, 10, 0}, {0, -1, 0}, 5, hit, 1u << 8)) << "too short to reach";
     EXPECT_FALSE(e.physics().Raycast({0, 10, 0}, {0, 1, 0}, 100, hit)) << "pointing away";
     road->SetActive(false);
-    EXPECT_FALSE(e.physics().Raycast({0, 10, 0}, {0, -1, 0}, 100, hit, 1u << 8)) << "hidden objects are not hit";
+    EXPECT_FALSE(e.physics().Raycast({0, 10, 0}, {0, -1, 0}, 100, hit, 1u << 8))
+        << "hidden objects are not hit";
 }
 
 TEST(Raycast, RotatedBoxesAreHitOnTheirOwnFaces) {
@@ -186,7 +187,8 @@ bool Crossing(const std::array<float, 2>& a, const std::array<float, 2>& b, cons
     return Side(a, b, c) * Side(a, b, d) < 0 && Side(c, d, a) * Side(c, d, b) < 0;
 }
 // Rectangles meet when a corner of one lies in the other or two edges cross.
-bool RectanglesMeet(const std::array<std::array<float, 2>, 4>& p, const std::array<std::array<float, 2>, 4>& q) {
+bool RectanglesMeet(const std::array<std::array<float, 2>, 4>& p,
+                    const std::array<std::array<float, 2>, 4>& q) {
     for (std::size_t k = 0; k < 4; ++k)
         if (Inside(p, q[k]) || Inside(q, p[k])) return true;
     for (std::size_t i = 0; i < 4; ++i)

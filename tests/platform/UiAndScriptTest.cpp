@@ -79,7 +79,10 @@ TEST(Automation, PressesOnlyShownInteractableButtonsAndDumpsVisibleTexts) {
 
 TEST(Script, ParsesStepsAndNamesTheBadLine) {
     std::string error;
-    auto ok = Script::Parse("# demo\nframe 3 press Canvas/Boton\ntime 0.5 timescale 0\nframe 9 type A/B Hola mundo\nframe 10 quit\n", error);
+    auto ok = Script::Parse(
+        "# demo\nframe 3 press Canvas/Boton\ntime 0.5 timescale 0\nframe 9 type A/B Hola mundo\nframe 10 "
+        "quit\n",
+        error);
     ASSERT_TRUE(ok) << error;
     ASSERT_EQ(ok->steps().size(), 4u);
     EXPECT_EQ(ok->steps()[2].argument, "Hola mundo");
@@ -137,11 +140,13 @@ TEST(Script, TimeScalesAtTheEndsOfTheFloatRangeAreApplied) {
 
 TEST(LaunchOptions, RejectsBadValuesWithAMessage) {
     std::string error;
-    auto o = LaunchOptions::Parse({"--headless", "--frames", "10", "--seed", "7", "--circuit", "3"}, {"circuit"}, error);
+    auto o = LaunchOptions::Parse({"--headless", "--frames", "10", "--seed", "7", "--circuit", "3"},
+                                  {"circuit"}, error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(*o->frames, 10);
     EXPECT_EQ(o->extra.at("circuit"), "3");
-    for (auto args : std::vector<std::vector<std::string>>{{"--frames", "-1"}, {"--frames"}, {"--seed", "x"}, {"--bogus"}}) {
+    for (auto args : std::vector<std::vector<std::string>>{
+             {"--frames", "-1"}, {"--frames"}, {"--seed", "x"}, {"--bogus"}}) {
         error.clear();
         EXPECT_FALSE(LaunchOptions::Parse(args, {}, error));
         EXPECT_FALSE(error.empty());

@@ -12,8 +12,12 @@ constexpr int kNodosCurva = 14;
 constexpr int kEntradaPitlane = 88;
 constexpr int kNodosPitlane = 34;
 
-std::string Nodo(int i) { return "Waypoint_" + std::to_string(i % CircuitoPrueba::kNodosVuelta); }
-std::string NodoPit(int i) { return "Waypoint_Pitlane_" + std::to_string(i); }
+std::string Nodo(int i) {
+    return "Waypoint_" + std::to_string(i % CircuitoPrueba::kNodosVuelta);
+}
+std::string NodoPit(int i) {
+    return "Waypoint_Pitlane_" + std::to_string(i);
+}
 
 engine::Vec3 PosicionVuelta(int i) {
     if (i < kNodosRecta) return {0.0f, 0.0f, kPaso * static_cast<float>(i)};
@@ -39,7 +43,9 @@ engine::Vec3 PosicionPitlane(int k) {
     return {16.0f, 0.0f, kPaso * static_cast<float>(k - 3)};
 }
 
-std::string NombreCoche(int i) { return i == 0 ? "Player" : "PlayerIA_" + std::to_string(i - 1); }
+std::string NombreCoche(int i) {
+    return i == 0 ? "Player" : "PlayerIA_" + std::to_string(i - 1);
+}
 }  // namespace
 
 CircuitoArchivo CircuitoPrueba::Crear() {

@@ -84,9 +84,8 @@ TEST_F(CochePrueba, RecuperacionDeLosCochesIASegunDistanciaYDificultad) {
     const Caso casos[] = {
         {2, 110, 100, 3.0f},   // 10 behind the player: 6, held at 3
         {0, 100, 110, -2.0f},  // 10 ahead: -3, held at -2
-        {0, 103, 100, 1.2f},   {1, 103, 100, 1.5f},  {2, 103, 100, 1.8f},
-        {0, 100, 103, -0.9f},  {1, 100, 103, -0.6f}, {2, 100, 103, -0.3f},
-        {1, 100, 100, 0.0f},
+        {0, 103, 100, 1.2f},  {1, 103, 100, 1.5f},  {2, 103, 100, 1.8f}, {0, 100, 103, -0.9f},
+        {1, 100, 103, -0.6f}, {2, 100, 103, -0.3f}, {1, 100, 100, 0.0f},
     };
     for (const Caso& c : casos) {
         ia_->indice_dificultad = c.dificultad;
@@ -117,8 +116,8 @@ TEST_F(CochePrueba, DRSSoloEnZonaYAMenosDeUnSegundoDelDeDelante) {
             g_->array_diferencias_tiempos_coches[static_cast<std::size_t>(c.posicion)] = c.hueco_propio;
         }
         player_->EstablecerVelocidadExtraDRS();
-        EXPECT_EQ(player_->velocidad_extra_drs, c.extra) << "position " << c.posicion << " gap "
-                                                         << c.hueco_propio - c.hueco_delante;
+        EXPECT_EQ(player_->velocidad_extra_drs, c.extra)
+            << "position " << c.posicion << " gap " << c.hueco_propio - c.hueco_delante;
     }
 }
 
@@ -199,7 +198,8 @@ TEST_F(CochePrueba, FrenadaEnPuntoDeFrenadaSoloPorEncimaDe40) {
 
 TEST_F(CochePrueba, PuntosDeCarrilJuntoAlNodo) {
     // The node faces its successor along +z, so its right is +x.
-    const std::pair<int, engine::Vec3> casos[] = {{0, {4, 0, 0}}, {1, {0, 0, 0}}, {2, {-4, 0, 0}}, {3, {8, 0, 0}}};
+    const std::pair<int, engine::Vec3> casos[] = {
+        {0, {4, 0, 0}}, {1, {0, 0, 0}}, {2, {-4, 0, 0}}, {3, {8, 0, 0}}};
     for (auto [carril, punto] : casos) {
         player_->carril_actual = carril;
         engine::Vec3 p = player_->GetPosicionObjetivo();

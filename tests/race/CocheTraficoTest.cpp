@@ -96,8 +96,8 @@ TEST_F(TraficoPrueba, UnCocheQueSeSolapaNoEstaDelante) {
     // Two computer cars in one lane whose volumes overlap must not hold each other back (each would
     // follow the other down to the minimum speed for the rest of the race); a car just beyond the
     // nose is still ahead.
-    const std::pair<float, bool> casos[] = {{0.0f, false}, {1.0f, false}, {2.0f, false}, {3.5f, false},
-                                            {5.0f, true}};
+    const std::pair<float, bool> casos[] = {
+        {0.0f, false}, {1.0f, false}, {2.0f, false}, {3.5f, false}, {5.0f, true}};
     for (auto [separacion, delante] : casos) {
         EnRecta(1, 0.0f, 1, 60.0f);
         EnRecta(2, separacion, 1, 55.0f);
@@ -229,7 +229,8 @@ TEST_F(TraficoPrueba, IncidenteDelPlayerAnunciadoUnaVezYRecuperacionATresSegundo
     EXPECT_FALSE(player.script_efecto_impacto->humo->activeSelf());
     escena_.Paso();
     EXPECT_FALSE(player.script_efecto_impacto->sonido_frenada->isPlaying());
-    EXPECT_TRUE(escena_.coche(7).script_efecto_impacto->humo->activeSelf()) << "a failed engine keeps its smoke";
+    EXPECT_TRUE(escena_.coche(7).script_efecto_impacto->humo->activeSelf())
+        << "a failed engine keeps its smoke";
 }
 
 TEST_F(TraficoPrueba, ContactoEntreDosCochesIA) {
@@ -267,8 +268,8 @@ TEST_F(TraficoPrueba, LosAtajosDeLaVecindadNuncaEsconden) {
             VecindadCoches::Volumenes volumenes;
             std::size_t cuantos = 0;
             ASSERT_TRUE(vecindad_->CandidatosSonda(a, p, volumenes, cuantos));
-            bool visto = std::find(volumenes.begin(), volumenes.begin() + static_cast<long>(cuantos), b.colider) !=
-                         volumenes.begin() + static_cast<long>(cuantos);
+            bool visto = std::find(volumenes.begin(), volumenes.begin() + static_cast<long>(cuantos),
+                                   b.colider) != volumenes.begin() + static_cast<long>(cuantos);
             if (toca) {
                 EXPECT_TRUE(visto) << "placement " << k << " probe " << p;
             }

@@ -148,7 +148,9 @@ TEST(EnderezarCoche, VuelveACeroPorElValorDelAnguloYSeApaga) {
 namespace {
 class LibreasPrueba : public ::testing::Test {
 protected:
-    void SetUp() override { tienda_ = engine::PreferenceStore::SetCurrent(engine::PreferenceStore::OpenInMemory()); }
+    void SetUp() override {
+        tienda_ = engine::PreferenceStore::SetCurrent(engine::PreferenceStore::OpenInMemory());
+    }
     void TearDown() override { engine::PreferenceStore::SetCurrent(std::move(tienda_)); }
     void Crear(std::vector<engine::Color> paleta_0) {
         motor_.RegisterScene("s", [paleta_0](engine::Engine& e) {
@@ -176,16 +178,22 @@ TEST_F(LibreasPrueba, LibreaGuardadaFueraDeRangoSeRepara) {
 TEST_F(LibreasPrueba, TexturasSoloParaLosColoresDeLaPaletaYMaterialDelPlayer) {
     for (int i = 0; i < 8; ++i)
         for (int c = 0; c < 3; ++c)
-            engine::TextureLibrary::Register(ColoresCarroceriaCoches::RutaTextura(c, i), [] { return engine::Texture{}; });
+            engine::TextureLibrary::Register(ColoresCarroceriaCoches::RutaTextura(c, i),
+                                             [] { return engine::Texture{}; });
     DatosCoches::SetTexturaCarroceriaSeleccionado(4, 1);
     ColoresCarroceriaCoches::array_colores_carrocerias_coche_0.fill({1, 0, 0, 1});  // as the game starts
     Crear(std::vector<engine::Color>(6, engine::Color::Black()));
-    EXPECT_EQ(ColoresCarroceriaCoches::array_texturas_carrocerias_coche_0[5], "TexturasCoches/TexturasF1/Textura_5");
-    EXPECT_EQ(ColoresCarroceriaCoches::array_texturas_carrocerias_coche_1[0], "TexturasCoches/TexturasLemans/Carroceria_0");
-    EXPECT_EQ(ColoresCarroceriaCoches::array_texturas_carrocerias_coche_2[3], "TexturasCoches/TexturasF12022/Carroceria_3");
+    EXPECT_EQ(ColoresCarroceriaCoches::array_texturas_carrocerias_coche_0[5],
+              "TexturasCoches/TexturasF1/Textura_5");
+    EXPECT_EQ(ColoresCarroceriaCoches::array_texturas_carrocerias_coche_1[0],
+              "TexturasCoches/TexturasLemans/Carroceria_0");
+    EXPECT_EQ(ColoresCarroceriaCoches::array_texturas_carrocerias_coche_2[3],
+              "TexturasCoches/TexturasF12022/Carroceria_3");
     for (int i : {6, 7}) {
-        EXPECT_TRUE(ColoresCarroceriaCoches::array_texturas_carrocerias_coche_0[static_cast<std::size_t>(i)].empty());
-        EXPECT_TRUE(ColoresCarroceriaCoches::array_texturas_carrocerias_coche_2[static_cast<std::size_t>(i)].empty());
+        EXPECT_TRUE(
+            ColoresCarroceriaCoches::array_texturas_carrocerias_coche_0[static_cast<std::size_t>(i)].empty());
+        EXPECT_TRUE(
+            ColoresCarroceriaCoches::array_texturas_carrocerias_coche_2[static_cast<std::size_t>(i)].empty());
     }
     EXPECT_EQ(ColoresCarroceriaCoches::array_colores_carrocerias_coche_0[0], engine::Color::Black());
     EXPECT_EQ(ColoresCarroceriaCoches::array_colores_carrocerias_coche_0[7], (engine::Color{1, 0, 0, 1}))

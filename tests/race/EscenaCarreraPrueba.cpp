@@ -14,8 +14,8 @@
 #include "race_ui/MensajeCentralInformacion.h"
 #include "race_ui/MensajesCarrera.h"
 #include "scenes/EscenaJuego.h"
-#include "sim/SimuladorCarrera.h"
 #include "scenes/Utilidades.h"
+#include "sim/SimuladorCarrera.h"
 #include "texts/TextoJuego.h"
 #include "track/CargadorCircuito.h"
 

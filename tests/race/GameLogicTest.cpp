@@ -31,7 +31,8 @@ protected:
             g_ = logica->AddComponent<GameLogic>();
             g_->script_cronometro = logica->AddComponent<Cronometro>();
             for (int i = 0; i < 20; ++i) {
-                engine::GameObject* o = e.CreateObject(i == 0 ? "Player" : "PlayerIA_" + std::to_string(i - 1));
+                engine::GameObject* o =
+                    e.CreateObject(i == 0 ? "Player" : "PlayerIA_" + std::to_string(i - 1));
                 coches_[static_cast<std::size_t>(i)] = o->AddComponent<Coche>();
                 coches_[static_cast<std::size_t>(i)]->SetEnabled(false);
             }
@@ -51,7 +52,8 @@ protected:
     }
     int Posicion(int i) const { return coches_[static_cast<std::size_t>(i)]->posicion; }
     void Posiciones(const std::array<int, 20>& p) {
-        for (int i = 0; i < 20; ++i) coches_[static_cast<std::size_t>(i)]->posicion = p[static_cast<std::size_t>(i)];
+        for (int i = 0; i < 20; ++i)
+            coches_[static_cast<std::size_t>(i)]->posicion = p[static_cast<std::size_t>(i)];
     }
 
     std::unique_ptr<engine::PreferenceStore> tienda_;
@@ -60,7 +62,8 @@ protected:
     std::array<Coche*, 20> coches_{};
 };
 
-constexpr std::array<int, 20> kEnOrden = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19};
+constexpr std::array<int, 20> kEnOrden = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,
+                                          10, 11, 12, 13, 14, 15, 16, 17, 18, 19};
 
 }  // namespace
 
@@ -78,7 +81,8 @@ TEST_F(ControladorPrueba, ClasificacionPorNodosYDesempateHaciaElIndiceMasAlto) {
     EXPECT_EQ(Posicion(0), 2);
     std::array<bool, 20> vistas{};
     for (Coche* c : coches_) vistas[static_cast<std::size_t>(c->posicion)] = true;
-    EXPECT_TRUE(std::all_of(vistas.begin(), vistas.end(), [](bool b) { return b; })) << "a permutation of 0..19";
+    EXPECT_TRUE(std::all_of(vistas.begin(), vistas.end(), [](bool b) { return b; }))
+        << "a permutation of 0..19";
 }
 
 TEST_F(ControladorPrueba, OrdenarArrayEsUnaOrdenacionAscendenteEnElSitio) {
@@ -147,16 +151,17 @@ TEST_F(ControladorPrueba, TotalDePuntosSeDetieneEnLosExtremosDelEntero) {
         int posicion_player;
         int esperado;
     };
-    const Caso casos[] = {{kMax, 0, kMax},           {kMax - 10, 0, kMax},     {kMax - 25, 0, kMax},
-                          {kMax - 26, 0, kMax - 1},  {kMax, 12, kMax},         {kMin, 0, kMin + 25},
-                          {kMin, 12, kMin},          {-30, 1, -12}};
+    const Caso casos[] = {{kMax, 0, kMax},          {kMax - 10, 0, kMax}, {kMax - 25, 0, kMax},
+                          {kMax - 26, 0, kMax - 1}, {kMax, 12, kMax},     {kMin, 0, kMin + 25},
+                          {kMin, 12, kMin},         {-30, 1, -12}};
     for (const Caso& c : casos) {
         DatosGenerales::SetPuntosTotalesGlobales(c.total);
         std::array<int, 20> p = kEnOrden;
         std::swap(p[0], p[static_cast<std::size_t>(c.posicion_player)]);
         Posiciones(p);
         g_->EstablecerPuntuaciones();
-        EXPECT_EQ(DatosGenerales::GetPuntosTotalesGlobales(), c.esperado) << c.total << " + place " << c.posicion_player;
+        EXPECT_EQ(DatosGenerales::GetPuntosTotalesGlobales(), c.esperado)
+            << c.total << " + place " << c.posicion_player;
     }
 }
 
@@ -166,9 +171,14 @@ TEST_F(ControladorPrueba, RecordDeVelocidadGuardaElUmbralMasAltoSinLogro) {
         std::vector<int> desbloqueados;
         int esperado;  // 0: nothing stored
     };
-    const Caso casos[] = {{255, {}, 251},           {255, {23}, 231},        {250, {}, 231},
-                          {250, {22}, 221},         {191, {}, 191},          {190, {}, 0},
-                          {255, {19, 20, 21, 22, 23}, 0}, {225, {21}, 201}};
+    const Caso casos[] = {{255, {}, 251},
+                          {255, {23}, 231},
+                          {250, {}, 231},
+                          {250, {22}, 221},
+                          {191, {}, 191},
+                          {190, {}, 0},
+                          {255, {19, 20, 21, 22, 23}, 0},
+                          {225, {21}, 201}};
     int coche = 0;
     for (const Caso& c : casos) {
         // Each case on a fresh car index so that earlier flags do not leak.

@@ -8,7 +8,9 @@
 #include "race/GestionadorSalida.h"
 
 namespace {
-bool Encendido(engine::Image* luz) { return luz && luz->gameObject().activeSelf(); }
+bool Encendido(engine::Image* luz) {
+    return luz && luz->gameObject().activeSelf();
+}
 }  // namespace
 
 TEST(GestionadorSalida, CincoLucesUnaPorSegundoYSalidaTrasSieteSegundos) {
@@ -45,7 +47,8 @@ TEST(GestionadorSalida, CincoLucesUnaPorSegundoYSalidaTrasSieteSegundos) {
     EXPECT_GT(motor.clock().time(), inicio + 7.0f);
     EXPECT_LT(motor.clock().time(), inicio + 7.0f + 1.5f / 60.0f) << "the start is the first frame after 7 s";
     escena.Paso();
-    for (engine::Image* luz : luces) EXPECT_EQ(luz->sprite, salida.textura_verde) << "green in the next frame";
+    for (engine::Image* luz : luces)
+        EXPECT_EQ(luz->sprite, salida.textura_verde) << "green in the next frame";
     escena.Segundos(1.1f);
     for (engine::Image* luz : luces) EXPECT_FALSE(Encendido(luz)) << "hidden a second later";
 }

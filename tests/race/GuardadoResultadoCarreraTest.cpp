@@ -82,7 +82,8 @@ std::vector<engine::PreferenceEntry> Leer(const std::filesystem::path& archivo) 
 // `n` of the save (n = 0: never). True when the child was killed.
 class FinalDeCarreraEnHijo {
 public:
-    explicit FinalDeCarreraEnHijo(const std::filesystem::path& carrera_guardada) : original_(carrera_guardada) {
+    explicit FinalDeCarreraEnHijo(const std::filesystem::path& carrera_guardada)
+        : original_(carrera_guardada) {
         DatosGenerales::modo = TipoModo::carrera;
         DatosGenerales::abandonar_carrera = false;
         Utilidades::cargando_escena = false;
@@ -92,7 +93,8 @@ public:
             g_ = logica->AddComponent<GameLogic>();
             g_->script_cronometro = logica->AddComponent<Cronometro>();
             for (int i = 0; i < 20; ++i) {
-                engine::GameObject* o = e.CreateObject(i == 0 ? "Player" : "PlayerIA_" + std::to_string(i - 1));
+                engine::GameObject* o =
+                    e.CreateObject(i == 0 ? "Player" : "PlayerIA_" + std::to_string(i - 1));
                 coches_[static_cast<std::size_t>(i)] = o->AddComponent<Coche>();
                 coches_[static_cast<std::size_t>(i)]->SetEnabled(false);
             }
@@ -153,7 +155,8 @@ TEST(GuardadoResultadoCarrera, UnaMuerteEnCualquierEscrituraDejaTodoONada) {
     FinalDeCarreraEnHijo final_carrera(original);
 
     ASSERT_FALSE(final_carrera.Correr(0, dir.path() / "completa.db"));
-    auto previa = engine::PreferenceStore::SetCurrent(engine::PreferenceStore::Open(dir.path() / "completa.db").store);
+    auto previa =
+        engine::PreferenceStore::SetCurrent(engine::PreferenceStore::Open(dir.path() / "completa.db").store);
     EXPECT_EQ(DatosGenerales::GetPuntosTotalesGlobales(), 100 + 15) << "the player finished third";
     EXPECT_EQ(DatosGenerales::GetPuntuacionCircuito(18, 3, 0), 25);
     EXPECT_GT(DatosEstadisticos::GetMillasRealizadas(0), 5.0f);

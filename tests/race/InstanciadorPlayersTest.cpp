@@ -14,7 +14,9 @@ namespace {
 engine::Vec3 Slot(InstanciadorPlayers& r, int j) {
     return r.array_punto_inicio_players[static_cast<std::size_t>(j)]->transform().position();
 }
-float Plano(const engine::Vec3& a, const engine::Vec3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
+float Plano(const engine::Vec3& a, const engine::Vec3& b) {
+    return std::hypot(a.x - b.x, a.z - b.z);
+}
 
 // Checks the grid for the player's slot p: the player on p, the computer cars on the other slots in
 // index order, lanes by slot parity.
@@ -81,7 +83,8 @@ TEST(InstanciadorPlayers, LibreasIAEnCicloDeOcho) {
     InstanciadorPlayers& r = escena.registro();
     EXPECT_TRUE(r.array_materiales_ia[0].empty()) << "the player's car keeps its own livery";
     for (int i = 1; i < 20; ++i)
-        EXPECT_EQ(r.array_materiales_ia[static_cast<std::size_t>(i)], "MaterialesIA/MaterialIA_" + std::to_string((i - 1) % 8))
+        EXPECT_EQ(r.array_materiales_ia[static_cast<std::size_t>(i)],
+                  "MaterialesIA/MaterialIA_" + std::to_string((i - 1) % 8))
             << "car " << i;
 }
 

@@ -20,8 +20,8 @@ struct Caso {
 };
 
 float Calcular(const Caso& c) {
-    return ModificadorVelocidadVehiculos::CalcularVelocidad(c.base, c.fallo, c.conduccion, c.neumatico, c.mantenimiento,
-                                                            c.neumaticos, c.gasolina, c.seca);
+    return ModificadorVelocidadVehiculos::CalcularVelocidad(
+        c.base, c.fallo, c.conduccion, c.neumatico, c.mantenimiento, c.neumaticos, c.gasolina, c.seca);
 }
 }  // namespace
 
@@ -35,7 +35,8 @@ TEST(ModificadorVelocidadVehiculos, TablaDelModeloDeVelocidad) {
         {"tyres 19.9: -5", 70, false, C::equilibrado, N::super_blandos, 0, 19.9f, 100, true, 65},
         {"tyres exactly 5: -5", 70, false, C::equilibrado, N::super_blandos, 0, 5.0f, 100, true, 65},
         {"tyres 4.9: -10", 70, false, C::equilibrado, N::super_blandos, 0, 4.9f, 100, true, 60},
-        {"fuel 2.0 costs 30 (then clamped)", 70, false, C::equilibrado, N::super_blandos, 0, 100, 2.0f, true, 50},
+        {"fuel 2.0 costs 30 (then clamped)", 70, false, C::equilibrado, N::super_blandos, 0, 100, 2.0f, true,
+         50},
         {"fuel 2.1 costs nothing", 70, false, C::equilibrado, N::super_blandos, 0, 100, 2.1f, true, 70},
         {"maintenance loss", 70, false, C::equilibrado, N::super_blandos, 0.5f, 100, 100, true, 69.5f},
         {"conservative", 70, false, C::conservador, N::super_blandos, 0, 100, 100, true, 69},

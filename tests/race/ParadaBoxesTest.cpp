@@ -326,7 +326,8 @@ TEST(ParadaBoxesEnCarrera, PlayerAndComputerCarsStopInTheirBoxesAndLeaveRenewed)
 // A damaged stop time in the store (a huge one, or an infinity) would hold every car that stops in
 // its box for ever; the car reads the default instead, so the stop, and the race, end.
 TEST_F(ParadaBoxesTest, ADamagedStoredStopTimeStillEndsTheStop) {
-    for (float guardado : {1e30f, std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()}) {
+    for (float guardado :
+         {1e30f, std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()}) {
         SCOPED_TRACE(guardado);
         CargarEscena(guardado);
         ia_->script_estrategia_ia->SetEfectuarParada();

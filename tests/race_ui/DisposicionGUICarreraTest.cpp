@@ -69,7 +69,8 @@ TEST(DisposicionGUICarreraTest, TheRaceViewFitsTheScreenWithoutOverlaps) {
 }
 
 bool Dentro(const Rect& pieza, const Rect& marco, float margen) {
-    return pieza.x >= marco.x + margen && pieza.y >= marco.y && pieza.x + pieza.width <= marco.x + marco.width - margen &&
+    return pieza.x >= marco.x + margen && pieza.y >= marco.y &&
+           pieza.x + pieza.width <= marco.x + marco.width - margen &&
            pieza.y + pieza.height <= marco.y + marco.height;
 }
 
@@ -89,7 +90,8 @@ TEST(DisposicionGUICarreraTest, SideListRowsHoldTheirPiecesSideBySide) {
         }
         for (std::size_t a = 0; a < marcos.size(); ++a)
             for (std::size_t b = a + 1; b < marcos.size(); ++b)
-                EXPECT_FALSE(Solapan(marcos[a], marcos[b])) << fila << ": " << piezas[a] << " / " << piezas[b];
+                EXPECT_FALSE(Solapan(marcos[a], marcos[b]))
+                    << fila << ": " << piezas[a] << " / " << piezas[b];
     }
 }
 

@@ -64,7 +64,8 @@ TEST(EnlaceHUDCarrera, TheHudAndTheBannerFollowTheMomentsOfTheRace) {
     c.Segundos(2.5f);
     c.coche(0).aviso.Emitir("Cuidado");
     EXPECT_EQ(c.mensajes().guitext_texto_mensaje->text, "Cuidado");
-    EXPECT_EQ(c.mensajes().guitexture_icono_mensaje->sprite, "Iconos/Mensaje_3") << "a warning looks like one";
+    EXPECT_EQ(c.mensajes().guitexture_icono_mensaje->sprite, "Iconos/Mensaje_3")
+        << "a warning looks like one";
 
     logica.carrera_finalizada.Emitir(2);
     EXPECT_TRUE(c.Visible("Menus/GUIFinalCarrera"));

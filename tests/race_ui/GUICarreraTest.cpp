@@ -110,10 +110,11 @@ TEST_F(GUICarreraTest, TheLapLabelAndBannerStopAtTheLastLap) {
         int lap;
         std::string etiqueta;
         std::string banner;
-    } casos[] = {{vueltas, "Lap: " + std::to_string(vueltas) + " | " + std::to_string(vueltas),
-                  std::to_string(vueltas) + c.gui().ObtenerTerminacionOrdinalNumero(vueltas - 1) + " lap starts"},
-                 {vueltas + 1, "Lap: " + std::to_string(vueltas) + " | " + std::to_string(vueltas), ""},
-                 {vueltas + 2, "Lap: " + std::to_string(vueltas) + " | " + std::to_string(vueltas), ""}};
+    } casos[] = {
+        {vueltas, "Lap: " + std::to_string(vueltas) + " | " + std::to_string(vueltas),
+         std::to_string(vueltas) + c.gui().ObtenerTerminacionOrdinalNumero(vueltas - 1) + " lap starts"},
+        {vueltas + 1, "Lap: " + std::to_string(vueltas) + " | " + std::to_string(vueltas), ""},
+        {vueltas + 2, "Lap: " + std::to_string(vueltas) + " | " + std::to_string(vueltas), ""}};
     for (const auto& caso : casos) {
         // The previous banner has closed (still before the start lights: no position messages).
         c.mensajes().hud_mensaje->SetActive(false);

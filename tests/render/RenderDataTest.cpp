@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/KeyBindings.h"
-#include "platform/Button.h"
 #include "platform/MaterialLibrary.h"
 #include "platform/MeshLibrary.h"
 #include "platform/MeshRenderer.h"
@@ -68,7 +68,8 @@ TEST(RenderData, MeshHelpersWindFrontFacesCounterClockwiseOnScreen) {
     }
     Mesh mirrored;
     mirrored.Append(m, Mat4::Scaling({-1, 1, 1}));
-    Vec3 a = mirrored.vertices[mirrored.indices[0]].position, b = mirrored.vertices[mirrored.indices[1]].position,
+    Vec3 a = mirrored.vertices[mirrored.indices[0]].position,
+         b = mirrored.vertices[mirrored.indices[1]].position,
          c = mirrored.vertices[mirrored.indices[2]].position;
     EXPECT_LT(Vec3::Cross(b - a, c - a).y, 0);
 }

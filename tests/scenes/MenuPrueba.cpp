@@ -4,8 +4,8 @@
 #include "platform/KeyBindings.h"
 #include "platform/SoundLibrary.h"
 #include "platform/Time.h"
-#include "scenes/Utilidades.h"
 #include "scenes/CatalogoEscenas.h"
+#include "scenes/Utilidades.h"
 #include "texts/TextoJuego.h"
 
 MenuPrueba::MenuPrueba(std::uint64_t semilla)

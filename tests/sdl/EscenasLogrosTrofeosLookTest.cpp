@@ -9,8 +9,8 @@
 #include "platform/Engine.h"
 #include "platform/PreferenceStore.h"
 #include "platform/sdl/WindowDriver.h"
-#include "scenes/Utilidades.h"
 #include "scenes/CatalogoEscenas.h"
+#include "scenes/Utilidades.h"
 
 using engine::Color;
 using engine::Texture;

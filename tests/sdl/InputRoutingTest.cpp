@@ -29,7 +29,8 @@ struct Screen {
         KeyBindings::Clear();
     }
     ~Screen() { KeyBindings::Clear(); }
-    Button* AddButton(const std::string& name, Vec2 pos, Vec2 size, int& presses, GameObject* parent = nullptr) {
+    Button* AddButton(const std::string& name, Vec2 pos, Vec2 size, int& presses,
+                      GameObject* parent = nullptr) {
         GameObject* o = e.CreateObject(name, parent ? parent : canvas);
         o->AddComponent<RectTransform>()->Place({0, 0}, pos, size, {0, 0});
         o->AddComponent<Image>();

@@ -11,8 +11,8 @@
 #include "platform/PreferenceStore.h"
 #include "platform/SoundLibrary.h"
 #include "platform/sdl/WindowDriver.h"
-#include "scenes/Utilidades.h"
 #include "scenes/CatalogoEscenas.h"
+#include "scenes/Utilidades.h"
 #include "texts/TextoJuego.h"
 
 using engine::Color;

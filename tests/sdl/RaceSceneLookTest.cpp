@@ -18,13 +18,13 @@
 #include "platform/TextureLibrary.h"
 #include "platform/Time.h"
 #include "platform/sdl/WindowDriver.h"
-#include "scenes/EscenaJuego.h"
 #include "race/GestionadorSalida.h"
 #include "race/InstanciadorPlayers.h"
 #include "race_ui/GUICarrera.h"
 #include "race_ui/MensajesCarrera.h"
 #include "race_ui/MenuAjustesCoche.h"
 #include "race_ui/MenuEstadoCoche.h"
+#include "scenes/EscenaJuego.h"
 #include "scenes/Utilidades.h"
 
 using engine::Color;
@@ -91,12 +91,18 @@ int Contar(const Texture& t, int x0, int y0, int x1, int y1, F predicado) {
     return n;
 }
 
-bool Cielo(const Color& c) { return c.b > c.r + 0.08f && c.b > 0.55f; }
+bool Cielo(const Color& c) {
+    return c.b > c.r + 0.08f && c.b > 0.55f;
+}
 bool Asfalto(const Color& c) {
     return std::fabs(c.r - c.g) < 0.06f && std::fabs(c.g - c.b) < 0.08f && c.g > 0.12f && c.g < 0.6f;
 }
-bool Rojo(const Color& c) { return c.r > 0.5f && c.g < 0.3f && c.b < 0.3f; }
-bool Blanco(const Color& c) { return c.r > 0.96f && c.g > 0.96f && c.b > 0.96f; }
+bool Rojo(const Color& c) {
+    return c.r > 0.5f && c.g < 0.3f && c.b < 0.3f;
+}
+bool Blanco(const Color& c) {
+    return c.r > 0.96f && c.g > 0.96f && c.b > 0.96f;
+}
 
 float Brillo(const Texture& t, int x0, int y0, int x1, int y1) {
     float suma = 0;
@@ -125,7 +131,8 @@ std::vector<std::string> RutasInterfaz(Carrera& c) {
         anadir(estado->array_texturas_icono_conduccion);
         anadir(estado->array_texturas_icono_neumatico);
     }
-    if (auto* ajustes = c.Componente<MenuAjustesCoche>("CanvasCarrera")) anadir(ajustes->texturas_icono_coche);
+    if (auto* ajustes = c.Componente<MenuAjustesCoche>("CanvasCarrera"))
+        anadir(ajustes->texturas_icono_coche);
     return rutas;
 }
 }  // namespace
@@ -161,11 +168,13 @@ TEST(RaceSceneLook, EveryPictureTheInterfaceNamesIsInTheArtKitAndNoneDrawsAsAWhi
     for (GameObject* o : c.e.AllObjects()) {
         auto* imagen = o->GetComponent<engine::Image>();
         auto* rt = o->GetComponent<engine::RectTransform>();
-        if (!imagen || !rt || !o->activeInHierarchy() || imagen->sprite.empty() || imagen->sprite.starts_with("UI/"))
+        if (!imagen || !rt || !o->activeInHierarchy() || imagen->sprite.empty() ||
+            imagen->sprite.starts_with("UI/"))
             continue;
         auto r = rt->WorldRect();
         int x0 = static_cast<int>(r.x * escala), x1 = static_cast<int>((r.x + r.width) * escala);
-        int y0 = kAlto - static_cast<int>((r.y + r.height) * escala), y1 = kAlto - static_cast<int>(r.y * escala);
+        int y0 = kAlto - static_cast<int>((r.y + r.height) * escala),
+            y1 = kAlto - static_cast<int>(r.y * escala);
         if (x0 < 0 || y0 < 0 || x1 > kAncho || y1 > kAlto || (x1 - x0) * (y1 - y0) < 200) continue;
         int blancos = Contar(foto, x0, y0, x1, y1, Blanco);
         EXPECT_LT(blancos, (x1 - x0) * (y1 - y0) * 8 / 10) << o->path() << " shows " << imagen->sprite;
@@ -190,8 +199,10 @@ TEST(RaceSceneLook, EveryCarWearsTheKitBodyOfTheChampionshipCarInItsLivery) {
             auto* cuerpo = kit->GetComponent<engine::MeshRenderer>();
             EXPECT_EQ(cuerpo->mesh, "Coches/Carroceria_" + std::to_string(coche));
             // The body shares the livery material the grid gave the car.
-            auto librea = i == 0 ? engine::MaterialLibrary::Get(ColoresCarroceriaCoches::RutaMaterialPlayer(coche))
-                                 : engine::MaterialLibrary::Get(registro->array_materiales_ia[static_cast<std::size_t>(i)]);
+            auto librea =
+                i == 0 ? engine::MaterialLibrary::Get(ColoresCarroceriaCoches::RutaMaterialPlayer(coche))
+                       : engine::MaterialLibrary::Get(
+                             registro->array_materiales_ia[static_cast<std::size_t>(i)]);
             EXPECT_EQ(cuerpo->material, librea) << o->name;
             EXPECT_FALSE(librea->mainTexture.empty()) << o->name;
             int visibles = 0;

@@ -41,7 +41,9 @@ int Count(const Texture& t, int x0, int y0, int x1, int y1, F pred) {
     return n;
 }
 
-bool Bright(const Color& c) { return c.r > 0.7f && c.g > 0.7f && c.b > 0.7f; }
+bool Bright(const Color& c) {
+    return c.r > 0.7f && c.g > 0.7f && c.b > 0.7f;
+}
 
 GameObject* LabelScene(Engine& e, const std::string& text, int size) {
     GameObject* canvas = e.CreateObject("Canvas");
@@ -118,7 +120,8 @@ TEST(Screenshot, TextDrawsAccentsLinesAndColourTags) {
     EXPECT_GT(Count(tags, 0, 0, 300, 360, red), 400);
     EXPECT_EQ(Count(tags, 0, 0, 300, 360, green), 0);
     EXPECT_GT(Count(tags, 340, 0, 640, 360, green), 400);
-    EXPECT_EQ(Count(tags, 0, 0, 640, 360, [](const Color& c) { return c.b > 0.5f; }), 0);  // no tag text shown
+    EXPECT_EQ(Count(tags, 0, 0, 640, 360, [](const Color& c) { return c.b > 0.5f; }),
+              0);  // no tag text shown
 
     t->text = "";
     EXPECT_EQ(Count(w.Frame(), 0, 0, 640, 360, Bright), 0);

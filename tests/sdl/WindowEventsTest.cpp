@@ -6,12 +6,12 @@
 
 #include "platform/Button.h"
 #include "platform/Camera.h"
-#include "platform/LaunchOptions.h"
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/Input.h"
 #include "platform/KeyBindings.h"
+#include "platform/LaunchOptions.h"
 #include "platform/RectTransform.h"
 #include "platform/sdl/WindowDriver.h"
 
@@ -58,7 +58,8 @@ TEST(WindowEvents, ClicksAndKeysReachTheirButtons) {
     canvas->AddComponent<Canvas>();
     canvas->AddComponent<RectTransform>()->Stretch();
     int top = 0, bottom = 0;
-    for (auto [name, anchor, counter] : {std::tuple{"Arriba", Vec2{0, 1}, &top}, std::tuple{"Abajo", Vec2{0, 0}, &bottom}}) {
+    for (auto [name, anchor, counter] :
+         {std::tuple{"Arriba", Vec2{0, 1}, &top}, std::tuple{"Abajo", Vec2{0, 0}, &bottom}}) {
         GameObject* b = e.CreateObject(name, canvas);
         b->AddComponent<RectTransform>()->Place(anchor, {0, 0}, {400, 200}, anchor);
         b->AddComponent<Image>();

@@ -12,11 +12,11 @@
 #include "platform/Random.h"
 #include "platform/sdl/WindowDriver.h"
 #include "race/Coche.h"
-#include "scenes/EscenaJuego.h"
 #include "race/InstanciadorPlayers.h"
+#include "scenes/EscenaJuego.h"
+#include "scenes/Utilidades.h"
 #include "sim/PoliticaPiloto.h"
 #include "sim/SimuladorCarrera.h"
-#include "scenes/Utilidades.h"
 
 namespace {
 constexpr int kFrames = 2400;
@@ -88,8 +88,8 @@ TEST(CarreraEnVentana, ElMismoAzarDaLaMismaCarreraDibujadaOSinDibujar) {
     ASSERT_FALSE(dibujada.empty());
     ASSERT_EQ(sin_dibujar.size(), dibujada.size());
     for (std::size_t i = 0; i < dibujada.size(); ++i)
-        ASSERT_EQ(sin_dibujar[i], dibujada[i]) << "first difference at sample " << i / kPorMuestra << ", field "
-                                               << i % kPorMuestra;
+        ASSERT_EQ(sin_dibujar[i], dibujada[i])
+            << "first difference at sample " << i / kPorMuestra << ", field " << i % kPorMuestra;
     // The race moved on: the cars are well past the start by the end.
     EXPECT_GT(dibujada[dibujada.size() - 1], 50.0f);
 }

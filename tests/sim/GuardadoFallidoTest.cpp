@@ -36,14 +36,15 @@ TEST(PaddockSimGuardadoFallido, UnLimiteDeTamanoDeArchivoTerminaConEstado1) {
         close(tubo[0]);
         dup2(tubo[1], 1);
         dup2(tubo[1], 2);
-        execl(herramienta.c_str(), "paddock-sim", "race", "--car", "0", "--race", "7", "--seed", "3", "--data-dir",
-              datos.c_str(), static_cast<char*>(nullptr));
+        execl(herramienta.c_str(), "paddock-sim", "race", "--car", "0", "--race", "7", "--seed", "3",
+              "--data-dir", datos.c_str(), static_cast<char*>(nullptr));
         _exit(126);
     }
     close(tubo[1]);
     std::string salida;
     char bloque[4096];
-    for (ssize_t n; (n = read(tubo[0], bloque, sizeof bloque)) > 0;) salida.append(bloque, static_cast<std::size_t>(n));
+    for (ssize_t n; (n = read(tubo[0], bloque, sizeof bloque)) > 0;)
+        salida.append(bloque, static_cast<std::size_t>(n));
     close(tubo[0]);
     int estado = 0;
     ASSERT_EQ(waitpid(hijo, &estado, 0), hijo);

@@ -36,7 +36,9 @@ std::string Leer(const std::string& ruta) {
 // Each run opens a store of its own; the test's store is put back afterwards.
 class SimuladorPrueba : public ::testing::Test {
 protected:
-    void SetUp() override { tienda_ = engine::PreferenceStore::SetCurrent(engine::PreferenceStore::OpenInMemory()); }
+    void SetUp() override {
+        tienda_ = engine::PreferenceStore::SetCurrent(engine::PreferenceStore::OpenInMemory());
+    }
     void TearDown() override { engine::PreferenceStore::SetCurrent(std::move(tienda_)); }
 
     InformeCarrera Correr(const std::string& linea, int estado_esperado = 0) {
@@ -90,7 +92,8 @@ TEST(OpcionesSimulacion, EntradasMalasSeRechazanConUnMensaje) {
 
 TEST(OpcionesSimulacion, EntradasBuenas) {
     std::string error;
-    auto o = Analizar("race --car 2 --race 5 --difficulty 1 --tyres medios --style conservador --seed 9 --json", error);
+    auto o = Analizar(
+        "race --car 2 --race 5 --difficulty 1 --tyres medios --style conservador --seed 9 --json", error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->coche, 2);
     EXPECT_EQ(*o->carrera, 5);
@@ -103,7 +106,9 @@ TEST(OpcionesSimulacion, EntradasBuenas) {
     EXPECT_FALSE(o->idioma.has_value());
     EXPECT_EQ(Analizar("race --car 0 --language en", error)->idioma, 1);
     EXPECT_EQ(Analizar("race --car 0 --language es", error)->idioma, 0);
-    o = Analizar("training --car=1 --circuit 23 --laps 4 --tyres 5 --seed 010 --script " + kGolden + "guion_carrera.txt", error);
+    o = Analizar("training --car=1 --circuit 23 --laps 4 --tyres 5 --seed 010 --script " + kGolden +
+                     "guion_carrera.txt",
+                 error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->modo, OpcionesSimulacion::Modo::entrenamiento);
     EXPECT_EQ(o->vueltas, 4);
@@ -120,7 +125,8 @@ TEST_F(SimuladorPrueba, RepeticionDoradaYDeterminismo) {
     std::string segunda = Correr(linea).AJson();
     EXPECT_EQ(primera, segunda) << "two runs of the same inputs";
     std::string esperado = Leer(kGolden + "carrera_c0_r7_s2024.json");
-    EXPECT_EQ(primera, esperado) << "the golden report changed; see the comment above the test to regenerate it";
+    EXPECT_EQ(primera, esperado)
+        << "the golden report changed; see the comment above the test to regenerate it";
 }
 
 TEST_F(SimuladorPrueba, InformeDeUnaCarreraDeCampeonato) {
@@ -142,7 +148,8 @@ TEST_F(SimuladorPrueba, InformeDeUnaCarreraDeCampeonato) {
     ASSERT_EQ(informe.lap_times.size(), 5u);
     EXPECT_FLOAT_EQ(informe.best_lap, *std::min_element(informe.lap_times.begin(), informe.lap_times.end()));
     EXPECT_NEAR(informe.game_seconds, static_cast<float>(informe.frames) / 60.0f, 0.05f);
-    EXPECT_TRUE(std::any_of(informe.events.begin(), informe.events.end(), [](const auto& e) { return e.type == "pit"; }));
+    EXPECT_TRUE(std::any_of(informe.events.begin(), informe.events.end(),
+                            [](const auto& e) { return e.type == "pit"; }));
     EXPECT_NE(informe.ATabla().find("Singapur"), std::string::npos);
 }
 
@@ -164,13 +171,15 @@ TEST_F(SimuladorPrueba, LaPoliticaAutomaticaNoRompeElMotorEnUnaCarreraLarga) {
     ASSERT_EQ(informe.laps, 10);
     EXPECT_GT(informe.game_seconds, 600.0f);
     EXPECT_FALSE(informe.cars[0].engine_failed);
-    for (const auto& e : informe.events) EXPECT_EQ(e.text.find("has broken the engine"), std::string::npos) << e.time;
+    for (const auto& e : informe.events)
+        EXPECT_EQ(e.text.find("has broken the engine"), std::string::npos) << e.time;
     EXPECT_LE(informe.cars[0].pit_stops, 2);
 }
 
 TEST_F(SimuladorPrueba, LosTextosDelInformeSiguenElIdiomaPedido) {
     for (auto [idioma, vuelta] : {std::pair{"en", "1st lap starts"}, std::pair{"es", "1\u00aa vuelta "}}) {
-        InformeCarrera informe = Correr(std::string("training --car 0 --circuit 0 --laps 1 --language ") + idioma);
+        InformeCarrera informe =
+            Correr(std::string("training --car 0 --circuit 0 --laps 1 --language ") + idioma);
         ASSERT_FALSE(informe.events.empty()) << idioma;
         EXPECT_EQ(informe.events.front().text, vuelta) << idioma;
     }
@@ -257,7 +266,8 @@ TEST_F(SimuladorPrueba, EntrenamientoListaLasVueltasComoLaPantallaDeResultados) 
         vueltas.push_back(v.lap);
         EXPECT_FLOAT_EQ(v.time, informe.lap_times[static_cast<std::size_t>(v.lap - 1)]);
         EXPECT_EQ(v.tyres, "medios");
-        for (int set : {v.engine, v.transmission, v.suspension, v.aerodynamics}) EXPECT_TRUE(set >= 1 && set <= 3);
+        for (int set : {v.engine, v.transmission, v.suspension, v.aerodynamics})
+            EXPECT_TRUE(set >= 1 && set <= 3);
         if (i > 0) {
             EXPECT_LE(informe.lap_list[i - 1].time, v.time) << "fastest first";
         }

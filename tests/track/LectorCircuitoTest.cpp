@@ -78,12 +78,12 @@ TEST(LectorLineas, LinesOfOnlyWhiteSpaceAreBlankInEveryReader) {
         SCOPED_TRACE(testing::PrintToString(std::string(blanco)));
         const std::string b = std::string(blanco) + "\n";
         std::string error;
-        auto circuito = LectorCircuito::LeerTexto(b + "circuito A\n" + b + "vuelta 1\n" + b + "Waypoint_0 1 2 3\n" + b,
-                                                  "x.txt", error);
+        auto circuito = LectorCircuito::LeerTexto(
+            b + "circuito A\n" + b + "vuelta 1\n" + b + "Waypoint_0 1 2 3\n" + b, "x.txt", error);
         ASSERT_TRUE(circuito) << error;
         EXPECT_EQ(circuito->vuelta.size(), 1u);
-        auto contorno = LectorContorno::LeerTexto(b + "km 4\n" + b + "puntos\n0 0\n" + b + "0 9\n9 9\n9 0\n" + b,
-                                                  "o.txt", error);
+        auto contorno = LectorContorno::LeerTexto(
+            b + "km 4\n" + b + "puntos\n0 0\n" + b + "0 9\n9 9\n9 0\n" + b, "o.txt", error);
         ASSERT_TRUE(contorno) << error;
         EXPECT_EQ(contorno->vertices.size(), 4u);
         auto calendario = CalendarioCircuitos::LeerTexto(b + "3 ovalo G. Bretaña" + b, "c.txt", error);

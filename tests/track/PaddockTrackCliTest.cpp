@@ -76,7 +76,8 @@ TEST_F(PaddockTrack, BadCommandLinesExitWith2) {
     for (const char* linea :
          {"", "fly", "validate", "info", "info a b", "preview x.txt", "validate --loud x.txt", "reverse",
           "lay --road x.txt", "generate --scene 99", "generate --scene=-1", "generate --scene 4x",
-          "preview x.txt --png y.png --size 12", "preview x.txt --png=y.png --size=10000", "info --data-dir= x"})
+          "preview x.txt --png y.png --size 12", "preview x.txt --png=y.png --size=10000",
+          "info --data-dir= x"})
         EXPECT_EQ(Ejecutar(linea).estado, 2) << "'" << linea << "'";
 }
 
@@ -135,17 +136,18 @@ TEST_F(PaddockTrack, GenerateRebuildsTheCommittedCircuits) {
         std::snprintf(nombre, sizeof nombre, "circuit_%02d.txt", escena);
         std::string error;
         auto nuevo = LectorCircuito::LeerArchivo((dir_ / nombre).string(), error);
-        auto guardado = LectorCircuito::LeerArchivo((fs::path(PADDOCK_SOURCE_DIR) / "content/circuits" / nombre).string(), error);
+        auto guardado = LectorCircuito::LeerArchivo(
+            (fs::path(PADDOCK_SOURCE_DIR) / "content/circuits" / nombre).string(), error);
         ASSERT_TRUE(nuevo && guardado) << error;
         // Same chains and flags; positions may differ in the last printed digit between builds.
         ASSERT_EQ(nuevo->vuelta.size(), guardado->vuelta.size()) << nombre;
         ASSERT_EQ(nuevo->pitlane.size(), guardado->pitlane.size()) << nombre;
         for (std::size_t i = 0; i < nuevo->vuelta.size(); ++i) {
             const NodoCircuito &a = nuevo->vuelta[i], &b = guardado->vuelta[i];
-            EXPECT_EQ(EscritorCircuito::LineaNodo({a.nombre, {}, a.siguiente}) + (a.waypoint_zona_DRS ? "d" : "") +
-                          (a.waypoint_punto_frenada ? "f" : ""),
-                      EscritorCircuito::LineaNodo({b.nombre, {}, b.siguiente}) + (b.waypoint_zona_DRS ? "d" : "") +
-                          (b.waypoint_punto_frenada ? "f" : ""));
+            EXPECT_EQ(EscritorCircuito::LineaNodo({a.nombre, {}, a.siguiente}) +
+                          (a.waypoint_zona_DRS ? "d" : "") + (a.waypoint_punto_frenada ? "f" : ""),
+                      EscritorCircuito::LineaNodo({b.nombre, {}, b.siguiente}) +
+                          (b.waypoint_zona_DRS ? "d" : "") + (b.waypoint_punto_frenada ? "f" : ""));
             EXPECT_LT((a.posicion - b.posicion).Length(), 0.05f) << nombre << " " << a.nombre;
         }
     }
@@ -156,8 +158,14 @@ TEST_F(PaddockTrack, GenerateRebuildsTheCommittedCircuits) {
 TEST_F(PaddockTrack, BrokenFilesAreNeitherValidNorDrawn) {
     std::string png = (dir_ / "o.png").string();
     const std::pair<const char*, std::function<void(CircuitoArchivo&)>> rotos[] = {
-        {"kerbs", [](CircuitoArchivo& c) { c.superficie.pianos.push_back({-7, 3, true}); }},
-        {"kerbs", [](CircuitoArchivo& c) { c.superficie.pianos.push_back({5, 2000000000, true}); }},
+        {"kerbs",
+         [](CircuitoArchivo& c) {
+             c.superficie.pianos.push_back({-7, 3, true});
+         }},
+        {"kerbs",
+         [](CircuitoArchivo& c) {
+             c.superficie.pianos.push_back({5, 2000000000, true});
+         }},
         {"coordinates", [](CircuitoArchivo& c) { c.vuelta[40].posicion.y = 1e38f; }},
     };
     for (const auto& [regla, romper] : rotos) {

@@ -154,15 +154,22 @@ INSTANTIATE_TEST_SUITE_P(
         // The race never reaches a node far above the road, though seen from above it is in place.
         Rotura{"NodeHighAboveTheRoad", [](auto& c) { Nodo(c, "Waypoint_70").posicion.y = 1e38f; },
                "coordinates", "Waypoint_70"},
-        Rotura{"NodeBeyondTheIntRange", [](auto& c) { Nodo(c, "Waypoint_Pitlane_5").posicion.z = -2147483648.0f; },
-               "coordinates", "Waypoint_Pitlane_5"},
+        Rotura{"NodeBeyondTheIntRange",
+               [](auto& c) { Nodo(c, "Waypoint_Pitlane_5").posicion.z = -2147483648.0f; }, "coordinates",
+               "Waypoint_Pitlane_5"},
         Rotura{"GridSlotFarAway", [](auto& c) { c.parrilla[2].posicion.x = 2147483648.0f; }, "coordinates",
                "PuntoInicioPlayers_2"},
         Rotura{"NodeASmallStepUp", [](auto& c) { Nodo(c, "Waypoint_60").posicion.y = 12; }, "spacing",
                "Waypoint_59"},
-        Rotura{"KerbBeforeTheFirstNode", [](auto& c) { c.superficie.pianos.push_back({-5, 10, true}); }, "kerbs",
-               ""},
-        Rotura{"KerbPastTheLastNode", [](auto& c) { c.superficie.pianos.push_back({100, 2000000000, false}); },
+        Rotura{"KerbBeforeTheFirstNode",
+               [](auto& c) {
+                   c.superficie.pianos.push_back({-5, 10, true});
+               },
+               "kerbs", ""},
+        Rotura{"KerbPastTheLastNode",
+               [](auto& c) {
+                   c.superficie.pianos.push_back({100, 2000000000, false});
+               },
                "kerbs", ""},
         Rotura{"SceneThatDoesNotExist", [](auto& c) { c.escena = 48; }, "scene", ""}),
     [](const testing::TestParamInfo<Rotura>& i) { return std::string(i.param.nombre); });

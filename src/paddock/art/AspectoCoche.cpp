@@ -31,7 +31,8 @@ void AspectoCoche::Carroceria(GameObject& grupo) const {
     engine::Engine& e = grupo.engine();
     GameObject* cuerpo = e.CreateObject("CarroceriaKit", &grupo);
     cuerpo->AddComponent<MeshRenderer>("Coches/Carroceria_" + std::to_string(coche))->material = librea;
-    e.CreateObject("DetallesKit", cuerpo)->AddComponent<MeshRenderer>("Coches/Detalles_" + std::to_string(coche));
+    e.CreateObject("DetallesKit", cuerpo)
+        ->AddComponent<MeshRenderer>("Coches/Detalles_" + std::to_string(coche));
     // A computer car's minimap marker (made when the minimap started) takes its livery colour, so
     // the map tells the cars apart; the player's keeps its own.
     GameObject& raiz = gameObject();

@@ -19,7 +19,9 @@ bool CercaDe(const std::vector<Vec3>& camino, const Vec3& q, float d) {
         if (Vec3::Distance(p, q) < d) return true;
     return false;
 }
-Vec3 at0(const PuntoTrazado& p, const Vec3& right, float off, float side) { return p.centro + right * (off * side); }
+Vec3 at0(const PuntoTrazado& p, const Vec3& right, float off, float side) {
+    return p.centro + right * (off * side);
+}
 const Color kBlanco = Color::FromRgb(240, 240, 236);
 constexpr float kAnchoPiano = 1.4f;
 
@@ -31,7 +33,7 @@ int Pasos(const TrazadoCircuito& t, int i0, int i1) {
 }  // namespace
 
 void CintaCarretera::Franja(Mesh& m, const TrazadoCircuito& t, int i0, int i1, float desde, float hasta,
-                                  float altura, Color color, float escala_v) {
+                            float altura, Color color, float escala_v) {
     int pasos = Pasos(t, i0, i1);
     float v = 0;
     std::uint32_t prev_l = 0, prev_r = 0;
@@ -40,7 +42,9 @@ void CintaCarretera::Franja(Mesh& m, const TrazadoCircuito& t, int i0, int i1, f
         const PuntoTrazado& p = t.puntos[static_cast<std::size_t>(i)];
         Vec3 r = t.Derecha(i);
         Vec3 c = p.centro + Vec3{0, altura, 0};
-        if (k > 0) v += Vec3::Distance(p.centro, t.puntos[static_cast<std::size_t>(t.Anterior(i))].centro) / escala_v;
+        if (k > 0)
+            v +=
+                Vec3::Distance(p.centro, t.puntos[static_cast<std::size_t>(t.Anterior(i))].centro) / escala_v;
         std::uint32_t l = m.AddVertex(c + r * desde, Vec3::Up(), 0, v, color);
         std::uint32_t rr = m.AddVertex(c + r * hasta, Vec3::Up(), 1, v, color);
         if (k > 0) {
@@ -62,7 +66,8 @@ Mesh CintaCarretera::Asfalto(const TrazadoCircuito& t) {
         int i = k % n;
         const PuntoTrazado& p = t.puntos[static_cast<std::size_t>(i)];
         Vec3 r = t.Derecha(i);
-        if (k > 0) v += Vec3::Distance(p.centro, t.puntos[static_cast<std::size_t>(t.Anterior(i))].centro) / 14.0f;
+        if (k > 0)
+            v += Vec3::Distance(p.centro, t.puntos[static_cast<std::size_t>(t.Anterior(i))].centro) / 14.0f;
         std::uint32_t l = m.AddVertex(p.centro - r * (p.ancho / 2), Vec3::Up(), 0, v);
         std::uint32_t rr = m.AddVertex(p.centro + r * (p.ancho / 2), Vec3::Up(), 1, v);
         if (k > 0) {
@@ -85,7 +90,8 @@ Mesh CintaCarretera::Pianos(const TrazadoCircuito& t) {
             return izquierda ? p.piano_izquierdo : p.piano_derecho;
         };
         float w = t.puntos.empty() ? 0 : t.puntos[0].ancho / 2;
-        float desde = izquierda ? -w - kAnchoPiano : w - 0.2f, hasta = izquierda ? -w + 0.2f : w + kAnchoPiano;
+        float desde = izquierda ? -w - kAnchoPiano : w - 0.2f,
+              hasta = izquierda ? -w + 0.2f : w + kAnchoPiano;
         int s = 0;
         while (s < n && marcado(s)) ++s;
         if (s == n) {  // a kerb all the way round
@@ -121,7 +127,8 @@ Mesh CintaCarretera::Lineas(const TrazadoCircuito& t) {
     for (int row = 0; row < 2; ++row)
         for (int col = 0; col < 10; ++col) {
             Color c = (row + col) % 2 ? Color::FromRgb(20, 20, 22) : kBlanco;
-            Vec3 o = p.centro + r * (-p.ancho / 2 + cell * static_cast<float>(col)) + f * (cell * static_cast<float>(row)) + Vec3{0, 0.035f, 0};
+            Vec3 o = p.centro + r * (-p.ancho / 2 + cell * static_cast<float>(col)) +
+                     f * (cell * static_cast<float>(row)) + Vec3{0, 0.035f, 0};
             m.AddQuad(o, o + r * cell, o + r * cell + f * cell, o + f * cell, Vec3::Up(), c);
         }
     // Grid boxes: a short white bar across each lane slot behind the line.
@@ -180,7 +187,8 @@ Mesh CintaCarretera::Pitlane(const TrazadoCircuito& t) {
 }
 
 Mesh CintaCarretera::Hierba(const TrazadoCircuito& t) {
-    float lo_x = t.puntos[0].centro.x, hi_x = lo_x, lo_z = t.puntos[0].centro.z, hi_z = lo_z, lo_y = t.puntos[0].centro.y;
+    float lo_x = t.puntos[0].centro.x, hi_x = lo_x, lo_z = t.puntos[0].centro.z, hi_z = lo_z,
+          lo_y = t.puntos[0].centro.y;
     for (const auto& p : t.puntos) {
         lo_x = std::min(lo_x, p.centro.x), hi_x = std::max(hi_x, p.centro.x);
         lo_z = std::min(lo_z, p.centro.z), hi_z = std::max(hi_z, p.centro.z);
@@ -188,8 +196,8 @@ Mesh CintaCarretera::Hierba(const TrazadoCircuito& t) {
     }
     float margin = 600, y = lo_y - 0.05f;
     Mesh m;
-    Vec3 a{lo_x - margin, y, lo_z - margin}, b{hi_x + margin, y, lo_z - margin}, c{hi_x + margin, y, hi_z + margin},
-         d{lo_x - margin, y, hi_z + margin};
+    Vec3 a{lo_x - margin, y, lo_z - margin}, b{hi_x + margin, y, lo_z - margin},
+        c{hi_x + margin, y, hi_z + margin}, d{lo_x - margin, y, hi_z + margin};
     float su = (hi_x - lo_x + 2 * margin) / 16, sv = (hi_z - lo_z + 2 * margin) / 16;
     auto ia = m.AddVertex(a, Vec3::Up(), 0, 0), ib = m.AddVertex(b, Vec3::Up(), su, 0),
          ic = m.AddVertex(c, Vec3::Up(), su, sv), id = m.AddVertex(d, Vec3::Up(), 0, sv);
@@ -211,7 +219,8 @@ Mesh CintaCarretera::Decorado(const TrazadoCircuito& t) {
         for (float side : {-1.0f, 1.0f}) {
             if (r.Int(0, 2) == 0) continue;
             float off = p.ancho / 2 + r.Real(22, 70);
-            if (CercaDe(t.pitlane, at0(p, right, off, side), 30.0f)) continue;  // keep the pit buildings clear
+            if (CercaDe(t.pitlane, at0(p, right, off, side), 30.0f))
+                continue;  // keep the pit buildings clear
             Vec3 at = p.centro + right * (off * side) + Vec3{r.Real(-3, 3), 0, r.Real(-3, 3)};
             float s = r.Real(0.8f, 1.4f);
             Mat4 place = Mat4::TRS(at, Quaternion::Euler(0, r.Real(0, 90), 0), {s, s, s});
@@ -239,7 +248,9 @@ Mesh CintaCarretera::Decorado(const TrazadoCircuito& t) {
         if (!q.piano_izquierdo && !q.piano_derecho) continue;
         Vec3 rr = t.Derecha(i);
         float side = q.piano_izquierdo ? 1.0f : -1.0f;
-        Color c = (i / 5) % 3 == 0 ? Color::FromRgb(250, 200, 30) : (i / 5) % 3 == 1 ? Color::FromRgb(30, 120, 210) : kBlanco;
+        Color c = (i / 5) % 3 == 0   ? Color::FromRgb(250, 200, 30)
+                  : (i / 5) % 3 == 1 ? Color::FromRgb(30, 120, 210)
+                                     : kBlanco;
         m.Append(MeshPrimitives::Box({0.3f, 1.4f, 9.0f}, c),
                  Mat4::TRS(q.centro + rr * (side * (q.ancho / 2 + 12.0f)) + Vec3{0, 0.7f, 0},
                            Quaternion::LookRotation(Vec3::Cross(rr, Vec3::Up())), Vec3::One()));

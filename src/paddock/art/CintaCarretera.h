@@ -28,6 +28,6 @@ private:
     static void Franja(engine::Mesh& m, const TrazadoCircuito& t, int i0, int i1, float desde, float hasta,
                        float altura, engine::Color color, float escala_v = 12.0f);
     // The same along an open path (the pit lane).
-    static void FranjaCamino(engine::Mesh& m, const std::vector<engine::Vec3>& camino, float desde, float hasta,
-                             float altura, engine::Color color);
+    static void FranjaCamino(engine::Mesh& m, const std::vector<engine::Vec3>& camino, float desde,
+                             float hasta, float altura, engine::Color color);
 };

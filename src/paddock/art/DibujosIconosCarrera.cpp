@@ -21,7 +21,9 @@ const Color kRojo = Color::FromRgb(226, 52, 46);
 const Color kNaranja = Color::FromRgb(240, 146, 40);
 const Color kAzul = Color::FromRgb(54, 140, 236);
 
-Texture Lienzo(int ancho = kLado, int alto = kLado) { return Texture(ancho, alto); }
+Texture Lienzo(int ancho = kLado, int alto = kLado) {
+    return Texture(ancho, alto);
+}
 
 // Point at `radio` from the centre, `angulo` degrees clockwise from twelve o'clock.
 Punto Polar(float cx, float cy, float radio, float angulo) {
@@ -41,11 +43,11 @@ void Triangulo(TexturePainter& p) {
 
 // The engine block: head, block, sump, mounts, seen from the side; (x, y) its top-left, s its scale.
 void BloqueMotor(TexturePainter& p, float x, float y, float s, Color c) {
-    p.RoundedRect(x + 12 * s, y, 46 * s, 14 * s, 4 * s, c);            // rocker cover
-    p.RoundedRect(x, y + 12 * s, 70 * s, 50 * s, 6 * s, c);            // block
-    p.RoundedRect(x - 12 * s, y + 24 * s, 14 * s, 26 * s, 3 * s, c);   // mount
-    p.RoundedRect(x + 68 * s, y + 28 * s, 14 * s, 18 * s, 3 * s, c);   // exhaust
-    p.RoundedRect(x + 14 * s, y + 60 * s, 42 * s, 12 * s, 3 * s, c);   // sump
+    p.RoundedRect(x + 12 * s, y, 46 * s, 14 * s, 4 * s, c);           // rocker cover
+    p.RoundedRect(x, y + 12 * s, 70 * s, 50 * s, 6 * s, c);           // block
+    p.RoundedRect(x - 12 * s, y + 24 * s, 14 * s, 26 * s, 3 * s, c);  // mount
+    p.RoundedRect(x + 68 * s, y + 28 * s, 14 * s, 18 * s, 3 * s, c);  // exhaust
+    p.RoundedRect(x + 14 * s, y + 60 * s, 42 * s, 12 * s, 3 * s, c);  // sump
 }
 
 void Flecha(TexturePainter& p, bool arriba, Color c) {
@@ -59,13 +61,13 @@ void Flecha(TexturePainter& p, bool arriba, Color c) {
 Texture DibujosIconosCarrera::Gasolina() {
     Texture t = Lienzo();
     TexturePainter p(t);
-    p.RoundedRect(22, 16, 56, 94, 9, kVerde);                  // pump body
-    p.RoundedRect(32, 28, 36, 26, 5, kOscuro);                 // gauge window
-    p.RoundedRect(14, 104, 72, 14, 5, kVerde);                 // base
-    p.Line(78, 40, 98, 54, 8, kVerde);                         // hose
+    p.RoundedRect(22, 16, 56, 94, 9, kVerde);   // pump body
+    p.RoundedRect(32, 28, 36, 26, 5, kOscuro);  // gauge window
+    p.RoundedRect(14, 104, 72, 14, 5, kVerde);  // base
+    p.Line(78, 40, 98, 54, 8, kVerde);          // hose
     p.Line(98, 54, 98, 94, 8, kVerde);
     p.Line(98, 94, 84, 102, 8, kVerde);
-    p.RoundedRect(90, 22, 16, 30, 5, kVerde);                  // nozzle
+    p.RoundedRect(90, 22, 16, 30, 5, kVerde);  // nozzle
     return t;
 }
 
@@ -122,8 +124,8 @@ Texture DibujosIconosCarrera::Mensaje(int indice) {
     for (int fila = 0; fila < 3; ++fila)
         for (int col = 0; col < 4; ++col)
             if ((fila + col) % 2 == 0)
-                p.RoundedRect(32.0f + 20.0f * static_cast<float>(col), 18.0f + 19.0f * static_cast<float>(fila), 20,
-                              19, 1, kOscuro);
+                p.RoundedRect(32.0f + 20.0f * static_cast<float>(col),
+                              18.0f + 19.0f * static_cast<float>(fila), 20, 19, 1, kOscuro);
     return t;
 }
 
@@ -256,8 +258,10 @@ Texture DibujosIconosCarrera::CocheLateral(int coche) {
         p.Circle(x, 112, r * 0.45f, llanta);
     };
     if (coche == 1) {  // the endurance prototype: one closed shell with a canopy and a fin
-        p.Polygon({{10, 106}, {14, 86}, {70, 76}, {104, 48}, {146, 46}, {176, 74}, {228, 80}, {230, 106}}, kContorno);
-        p.Polygon({{16, 102}, {20, 90}, {72, 80}, {106, 53}, {144, 51}, {172, 78}, {224, 84}, {225, 102}}, cuerpo);
+        p.Polygon({{10, 106}, {14, 86}, {70, 76}, {104, 48}, {146, 46}, {176, 74}, {228, 80}, {230, 106}},
+                  kContorno);
+        p.Polygon({{16, 102}, {20, 90}, {72, 80}, {106, 53}, {144, 51}, {172, 78}, {224, 84}, {225, 102}},
+                  cuerpo);
         p.Polygon({{110, 56}, {140, 55}, {160, 76}, {98, 78}}, Color::FromRgb(50, 68, 92));
         p.Polygon({{176, 76}, {206, 40}, {220, 40}, {212, 80}}, cuerpo);
         p.RoundedRect(196, 32, 38, 9, 3, kOscuro);
@@ -272,7 +276,7 @@ Texture DibujosIconosCarrera::CocheLateral(int coche) {
     p.Polygon({{120, 80}, {150, 58}, {172, 62}, {184, 76}}, cuerpo);  // engine cover and airbox
     p.Circle(124, 70, 11, casco);
     if (moderno) p.Line(108, 66, 140, 62, 5, kOscuro);  // the halo
-    p.RoundedRect(4, 100, 46, 8, 2, kOscuro);          // front wing
+    p.RoundedRect(4, 100, 46, 8, 2, kOscuro);           // front wing
     p.RoundedRect(194, moderno ? 50 : 44, 40, 10, 3, kOscuro);
     p.RoundedRect(212, moderno ? 56 : 50, 8, 48, 2, kOscuro);  // rear wing pillar
     Rueda(54, moderno ? 24 : 21);

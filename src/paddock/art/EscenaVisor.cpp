@@ -3,8 +3,8 @@
 #include <charconv>
 #include <memory>
 
-#include "art/CocheVisor.h"
 #include "art/CintaCarretera.h"
+#include "art/CocheVisor.h"
 #include "art/HudVisor.h"
 #include "art/IconosJuego.h"
 #include "art/MinimapaVisor.h"
@@ -18,9 +18,9 @@
 #include "platform/Engine.h"
 #include "platform/LaunchOptions.h"
 #include "platform/Light.h"
+#include "platform/Log.h"
 #include "platform/MeshRenderer.h"
 #include "platform/ParticleEmitter.h"
-#include "platform/Log.h"
 #include "platform/RenderSettings.h"
 #include "track/LectorCircuito.h"
 #include "track/RutasCircuitos.h"
@@ -42,17 +42,20 @@ void Ambiente(engine::Engine& e, int clima) {
     l->intensity = clima == 0 ? 1.05f : clima == 1 ? 0.75f : 0.55f;
     RenderSettings::ambientLight = clima == 0 ? Color::FromRgb(116, 126, 140) : Color::FromRgb(120, 126, 134);
     RenderSettings::skybox = clima == 0 ? engine::SkyMaterial::Clear() : engine::SkyMaterial::Overcast();
-    RenderSettings::skybox.texture = "Circuito/Texturas/Fondo_" + std::to_string(clima == 0 ? 0 : clima == 1 ? 1 : 2);
+    RenderSettings::skybox.texture = "Circuito/Texturas/Fondo_" + std::to_string(clima == 0   ? 0
+                                                                                 : clima == 1 ? 1
+                                                                                              : 2);
     RenderSettings::fog = true;
-    RenderSettings::fogMode = clima == 2 ? RenderSettings::FogMode::ExponentialSquared : RenderSettings::FogMode::Linear;
+    RenderSettings::fogMode =
+        clima == 2 ? RenderSettings::FogMode::ExponentialSquared : RenderSettings::FogMode::Linear;
     RenderSettings::fogColor = clima == 0 ? Color::FromRgb(196, 222, 240) : Color::FromRgb(168, 174, 180);
     RenderSettings::fogStartDistance = 250;
     RenderSettings::fogEndDistance = 1400;
     RenderSettings::fogDensity = 0.003f;
 }
 
-void Pieza(engine::Engine& e, GameObject* padre, const std::string& parte, const std::string& textura, float tiling,
-           int capa = 0) {
+void Pieza(engine::Engine& e, GameObject* padre, const std::string& parte, const std::string& textura,
+           float tiling, int capa = 0) {
     GameObject* o = e.CreateObject(parte, padre);
     o->layer = capa;
     auto* r = o->AddComponent<MeshRenderer>("Circuito/" + std::string(kNombreCircuito) + "/" + parte);
@@ -81,7 +84,8 @@ CocheVisor* Coches(engine::Engine& e, const std::shared_ptr<const TrazadoCircuit
     CocheVisor* jugador = nullptr;
     float salida = 0;
     for (int i = 0; i < t->indice_salida; ++i)
-        salida += Vec3::Distance(t->puntos[static_cast<std::size_t>(i)].centro, t->puntos[static_cast<std::size_t>(i + 1)].centro);
+        salida += Vec3::Distance(t->puntos[static_cast<std::size_t>(i)].centro,
+                                 t->puntos[static_cast<std::size_t>(i + 1)].centro);
     for (int k = 0; k < 20; ++k) {
         bool es_jugador = k == 0;
         std::string nombre = es_jugador ? "Player" : "PlayerIA_" + std::to_string(k - 1);
@@ -175,14 +179,16 @@ void EscenaVisor::Construir(engine::Engine& e, const Opciones& o) {
 }
 
 namespace {
-bool Entero(const engine::LaunchOptions& l, const std::string& clave, int lo, int hi, int& out, std::string& error) {
+bool Entero(const engine::LaunchOptions& l, const std::string& clave, int lo, int hi, int& out,
+            std::string& error) {
     auto it = l.extra.find(clave);
     if (it == l.extra.end()) return true;
     const std::string& v = it->second;
     int n = 0;
     auto [fin, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
     if (ec != std::errc{} || fin != v.data() + v.size() || n < lo || n > hi) {
-        error = "--" + clave + " needs a whole number " + std::to_string(lo) + ".." + std::to_string(hi) + ", not '" + v + "'";
+        error = "--" + clave + " needs a whole number " + std::to_string(lo) + ".." + std::to_string(hi) +
+                ", not '" + v + "'";
         return false;
     }
     out = n;

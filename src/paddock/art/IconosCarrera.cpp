@@ -12,7 +12,9 @@ using engine::TextureLibrary;
 using D = DibujosIconosCarrera;
 
 namespace {
-std::string Ruta(const std::string& base, int i) { return base + std::to_string(i); }
+std::string Ruta(const std::string& base, int i) {
+    return base + std::to_string(i);
+}
 
 // Every path with its painter; an alias paints by copying the kit picture it stands for.
 std::vector<std::pair<std::string, TextureLibrary::Painter>> Entradas() {

@@ -16,7 +16,9 @@ constexpr int kLado = 128;
 const Color kContorno = Color::FromRgb(250, 250, 250);
 const Color kOscuro = Color::FromRgb(28, 30, 36);
 
-Texture Lienzo() { return Texture(kLado, kLado); }
+Texture Lienzo() {
+    return Texture(kLado, kLado);
+}
 
 Texture Neumatico(int tipo) {
     Texture t = Lienzo();
@@ -76,7 +78,8 @@ Texture Clima(int i) {
 Texture Conduccion(int estilo) {
     Texture t = Lienzo();
     TexturePainter p(t);
-    Color colores[3] = {Color::FromRgb(52, 190, 96), Color::FromRgb(250, 196, 40), Color::FromRgb(236, 60, 52)};
+    Color colores[3] = {Color::FromRgb(52, 190, 96), Color::FromRgb(250, 196, 40),
+                        Color::FromRgb(236, 60, 52)};
     p.Circle(64, 64, 62, kContorno);
     p.Circle(64, 64, 58, kOscuro);
     int n = estilo + 1;
@@ -114,7 +117,9 @@ Texture Luz(int estado) {
     Texture t = Lienzo();
     TexturePainter p(t);
     p.RoundedRect(14, 14, 100, 100, 24, kOscuro);
-    Color c = estado == 1 ? Color::FromRgb(240, 40, 36) : estado == 2 ? Color::FromRgb(40, 220, 90) : Color::FromRgb(64, 66, 74);
+    Color c = estado == 1   ? Color::FromRgb(240, 40, 36)
+              : estado == 2 ? Color::FromRgb(40, 220, 90)
+                            : Color::FromRgb(64, 66, 74);
     if (estado) p.Circle(64, 64, 42, {c.r, c.g, c.b, 0.35f});
     p.Circle(64, 64, 34, c);
     return t;
@@ -176,8 +181,9 @@ Texture Anillo(int paso) {
 }  // namespace
 
 Color IconosJuego::ColorNeumatico(int tipo) {
-    static const Color k[6] = {Color::FromRgb(168, 80, 220), Color::FromRgb(230, 40, 40),   Color::FromRgb(250, 204, 20),
-                               Color::FromRgb(240, 240, 240), Color::FromRgb(44, 180, 80),  Color::FromRgb(40, 120, 230)};
+    static const Color k[6] = {Color::FromRgb(168, 80, 220), Color::FromRgb(230, 40, 40),
+                               Color::FromRgb(250, 204, 20), Color::FromRgb(240, 240, 240),
+                               Color::FromRgb(44, 180, 80),  Color::FromRgb(40, 120, 230)};
     return k[tipo < 0 ? 0 : tipo > 5 ? 5 : tipo];
 }
 
@@ -186,7 +192,8 @@ Texture IconosJuego::AnilloParada(int paso) {
 }
 
 void IconosJuego::Registrar() {
-    for (int i = 0; i < 6; ++i) TextureLibrary::Register("Iconos/Neumatico_" + std::to_string(i), [i] { return Neumatico(i); });
+    for (int i = 0; i < 6; ++i)
+        TextureLibrary::Register("Iconos/Neumatico_" + std::to_string(i), [i] { return Neumatico(i); });
     for (int i = 0; i < 3; ++i) {
         TextureLibrary::Register("Iconos/Clima_" + std::to_string(i), [i] { return Clima(i); });
         TextureLibrary::Register("Iconos/Conduccion_" + std::to_string(i), [i] { return Conduccion(i); });
@@ -199,5 +206,6 @@ void IconosJuego::Registrar() {
     TextureLibrary::Register("Iconos/AvisoCombustible", [] { return Aviso(2); });
     TextureLibrary::Register("Iconos/Mano", Mano);
     TextureLibrary::Register("Iconos/AnilloParada", [] { return Anillo(100); });
-    for (int i = 0; i <= 101; ++i) TextureLibrary::Register("Iconos/AnilloParada_" + std::to_string(i), [i] { return Anillo(i); });
+    for (int i = 0; i <= 101; ++i)
+        TextureLibrary::Register("Iconos/AnilloParada_" + std::to_string(i), [i] { return Anillo(i); });
 }

@@ -46,7 +46,8 @@ engine::Text* KitInterfaz::Texto(engine::Engine& e, GameObject* padre, const std
 }
 
 engine::Button* KitInterfaz::Boton(engine::Engine& e, GameObject* padre, const std::string& nombre,
-                                   const std::string& etiqueta, Vec2 ancla, Vec2 posicion, Vec2 tamano, Color color) {
+                                   const std::string& etiqueta, Vec2 ancla, Vec2 posicion, Vec2 tamano,
+                                   Color color) {
     GameObject* o = e.CreateObject(nombre, padre);
     o->AddComponent<RectTransform>()->Place(ancla, posicion, tamano, ancla);
     auto* img = o->AddComponent<engine::Image>();

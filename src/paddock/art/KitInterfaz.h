@@ -26,11 +26,13 @@ public:
                                      engine::Vec2 ancla, engine::Vec2 posicion, engine::Vec2 tamano,
                                      engine::Color color = kPanel);
     static engine::Text* Texto(engine::Engine& e, engine::GameObject* padre, const std::string& nombre,
-                               const std::string& texto, int tamano, engine::Vec2 ancla, engine::Vec2 posicion,
-                               engine::Vec2 caja, engine::Text::Align alineacion = engine::Text::Align::MiddleLeft);
+                               const std::string& texto, int tamano, engine::Vec2 ancla,
+                               engine::Vec2 posicion, engine::Vec2 caja,
+                               engine::Text::Align alineacion = engine::Text::Align::MiddleLeft);
     static engine::Button* Boton(engine::Engine& e, engine::GameObject* padre, const std::string& nombre,
                                  const std::string& etiqueta, engine::Vec2 ancla, engine::Vec2 posicion,
                                  engine::Vec2 tamano, engine::Color color = kBoton);
     static engine::Image* Icono(engine::Engine& e, engine::GameObject* padre, const std::string& nombre,
-                                const std::string& sprite, engine::Vec2 ancla, engine::Vec2 posicion, float lado);
+                                const std::string& sprite, engine::Vec2 ancla, engine::Vec2 posicion,
+                                float lado);
 };

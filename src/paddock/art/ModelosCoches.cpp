@@ -15,8 +15,12 @@ const Color kCarbono = Color::FromRgb(34, 36, 40);
 const Color kCasco = Color::FromRgb(250, 206, 40);
 const Color kCristal = Color::FromRgb(38, 52, 70);
 
-void Pieza(Mesh& m, const Mesh& pieza, Vec3 at, Vec3 euler = {}) { m.Append(pieza, Mat4::TRS(at, Quaternion::Euler(euler), Vec3::One())); }
-Mesh Caja(Vec3 size, Color c = Color::White()) { return MeshPrimitives::Box(size, c); }
+void Pieza(Mesh& m, const Mesh& pieza, Vec3 at, Vec3 euler = {}) {
+    m.Append(pieza, Mat4::TRS(at, Quaternion::Euler(euler), Vec3::One()));
+}
+Mesh Caja(Vec3 size, Color c = Color::White()) {
+    return MeshPrimitives::Box(size, c);
+}
 Mesh Cuna(Vec3 size, float ancho_arriba, float largo_arriba, Color c = Color::White()) {
     return MeshPrimitives::TaperedBox(size, ancho_arriba, largo_arriba, c);
 }
@@ -31,7 +35,8 @@ void AleronDelantero(Mesh& m, float ancho, float z, bool doble) {
 void AleronTrasero(Mesh& m, float ancho, float y, float z) {
     Pieza(m, Caja({ancho, 0.05f, 0.42f}, kCarbono), {0, y, z});
     Pieza(m, Caja({ancho, 0.04f, 0.25f}, kCarbono), {0, y + 0.14f, z - 0.2f}, {-18, 0, 0});
-    for (float s : {-1.0f, 1.0f}) Pieza(m, Caja({0.04f, 0.62f, 0.62f}, kCarbono), {s * ancho / 2, y - 0.18f, z - 0.05f});
+    for (float s : {-1.0f, 1.0f})
+        Pieza(m, Caja({0.04f, 0.62f, 0.62f}, kCarbono), {s * ancho / 2, y - 0.18f, z - 0.05f});
     Pieza(m, Caja({0.08f, y - 0.3f, 0.15f}, kCarbono), {0, (y + 0.3f) / 2, z + 0.1f});
 }
 
@@ -42,12 +47,21 @@ void Suspension(Mesh& m, float z, float ancho) {
 
 std::vector<ModelosCoches::Rueda> ModelosCoches::Ruedas(int coche) {
     switch (coche) {
-        case 1: return {{{-0.82f, 0.36f, 1.5f}, 0.36f, 0.32f}, {{0.82f, 0.36f, 1.5f}, 0.36f, 0.32f},
-                        {{-0.82f, 0.37f, -1.45f}, 0.37f, 0.36f}, {{0.82f, 0.37f, -1.45f}, 0.37f, 0.36f}};
-        case 2: return {{{-0.86f, 0.36f, 1.75f}, 0.36f, 0.34f}, {{0.86f, 0.36f, 1.75f}, 0.36f, 0.34f},
-                        {{-0.82f, 0.37f, -1.6f}, 0.37f, 0.42f}, {{0.82f, 0.37f, -1.6f}, 0.37f, 0.42f}};
-        default: return {{{-0.84f, 0.32f, 1.45f}, 0.32f, 0.28f}, {{0.84f, 0.32f, 1.45f}, 0.32f, 0.28f},
-                         {{-0.8f, 0.35f, -1.35f}, 0.35f, 0.4f}, {{0.8f, 0.35f, -1.35f}, 0.35f, 0.4f}};
+        case 1:
+            return {{{-0.82f, 0.36f, 1.5f}, 0.36f, 0.32f},
+                    {{0.82f, 0.36f, 1.5f}, 0.36f, 0.32f},
+                    {{-0.82f, 0.37f, -1.45f}, 0.37f, 0.36f},
+                    {{0.82f, 0.37f, -1.45f}, 0.37f, 0.36f}};
+        case 2:
+            return {{{-0.86f, 0.36f, 1.75f}, 0.36f, 0.34f},
+                    {{0.86f, 0.36f, 1.75f}, 0.36f, 0.34f},
+                    {{-0.82f, 0.37f, -1.6f}, 0.37f, 0.42f},
+                    {{0.82f, 0.37f, -1.6f}, 0.37f, 0.42f}};
+        default:
+            return {{{-0.84f, 0.32f, 1.45f}, 0.32f, 0.28f},
+                    {{0.84f, 0.32f, 1.45f}, 0.32f, 0.28f},
+                    {{-0.8f, 0.35f, -1.35f}, 0.35f, 0.4f},
+                    {{0.8f, 0.35f, -1.35f}, 0.35f, 0.4f}};
     }
 }
 

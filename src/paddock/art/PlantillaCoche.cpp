@@ -17,7 +17,8 @@ const char* kTexturas[3] = {"TexturasCoches/TexturasF1/Textura_", "TexturasCoche
                             "TexturasCoches/TexturasF12022/Carroceria_"};
 }
 
-GameObject* PlantillaCoche::Crear(engine::Engine& e, const std::string& nombre, int coche, int librea, bool jugador) {
+GameObject* PlantillaCoche::Crear(engine::Engine& e, const std::string& nombre, int coche, int librea,
+                                  bool jugador) {
     coche = coche < 0 ? 0 : coche > 2 ? 2 : coche;
     GameObject* raiz = e.CreateObject(nombre);
     raiz->tag = jugador ? "Player" : "PlayerIA";
@@ -25,7 +26,8 @@ GameObject* PlantillaCoche::Crear(engine::Engine& e, const std::string& nombre, 
     GameObject* cuerpo = e.CreateObject("Carroceria", raiz);
     auto* carroceria = cuerpo->AddComponent<MeshRenderer>("Coches/Carroceria_" + std::to_string(coche));
     if (jugador) {
-        carroceria->UseSharedMaterial("MaterialesPlayer/MaterialCarroceriaPlayerCoche_" + std::to_string(coche));
+        carroceria->UseSharedMaterial("MaterialesPlayer/MaterialCarroceriaPlayerCoche_" +
+                                      std::to_string(coche));
         carroceria->material->mainTexture = kTexturas[coche] + std::to_string(librea);
         carroceria->material->color = Color::White();
     } else {

@@ -14,5 +14,6 @@ public:
     static constexpr int kCapaMinimapa = 9;
     // `coche` 0..2 picks the model; the player's car wears the shared player material of that car
     // ("MaterialesPlayer/MaterialCarroceriaPlayerCoche_<c>") dressed with livery `librea`.
-    static engine::GameObject* Crear(engine::Engine& e, const std::string& nombre, int coche, int librea, bool jugador);
+    static engine::GameObject* Crear(engine::Engine& e, const std::string& nombre, int coche, int librea,
+                                     bool jugador);
 };

@@ -31,7 +31,8 @@ Texture Hierba() {
         for (int x = 0; x < t.width; ++x) {
             bool franja = (y / 64) % 2 == 0;  // mown stripes
             float v = r.Real(-0.03f, 0.03f);
-            Color c = franja ? Color{0.30f + v, 0.55f + v, 0.24f + v, 1} : Color{0.27f + v, 0.49f + v, 0.21f + v, 1};
+            Color c = franja ? Color{0.30f + v, 0.55f + v, 0.24f + v, 1}
+                             : Color{0.27f + v, 0.49f + v, 0.21f + v, 1};
             t.Set(x, y, c);
         }
     t.repeat = true;
@@ -61,15 +62,17 @@ Texture Redondeado(int lado, float radio, Color relleno, Color borde, int slice)
 }  // namespace
 
 Color TexturasJuego::ColorLibrea(int i) {
-    static const Color k[kLibreas] = {Color::FromRgb(206, 30, 38),  Color::FromRgb(26, 86, 196),  Color::FromRgb(20, 140, 84),
-                                      Color::FromRgb(244, 128, 20), Color::FromRgb(180, 186, 194), Color::FromRgb(246, 204, 28),
-                                      Color::FromRgb(30, 32, 38),   Color::FromRgb(120, 60, 180)};
+    static const Color k[kLibreas] = {Color::FromRgb(206, 30, 38),   Color::FromRgb(26, 86, 196),
+                                      Color::FromRgb(20, 140, 84),   Color::FromRgb(244, 128, 20),
+                                      Color::FromRgb(180, 186, 194), Color::FromRgb(246, 204, 28),
+                                      Color::FromRgb(30, 32, 38),    Color::FromRgb(120, 60, 180)};
     return k[((i % kLibreas) + kLibreas) % kLibreas];
 }
 
 Color TexturasJuego::AcentoLibrea(int i) {
-    static const Color k[kLibreas] = {Color::FromRgb(250, 250, 250), Color::FromRgb(250, 210, 40), Color::FromRgb(240, 240, 240),
-                                      Color::FromRgb(30, 40, 60),    Color::FromRgb(20, 160, 160), Color::FromRgb(30, 30, 34),
+    static const Color k[kLibreas] = {Color::FromRgb(250, 250, 250), Color::FromRgb(250, 210, 40),
+                                      Color::FromRgb(240, 240, 240), Color::FromRgb(30, 40, 60),
+                                      Color::FromRgb(20, 160, 160),  Color::FromRgb(30, 30, 34),
                                       Color::FromRgb(230, 40, 40),   Color::FromRgb(250, 250, 250)};
     return k[((i % kLibreas) + kLibreas) % kLibreas];
 }
@@ -77,7 +80,8 @@ Color TexturasJuego::AcentoLibrea(int i) {
 void TexturasJuego::Registrar() {
     TextureLibrary::Register("Circuito/Texturas/Asfalto", Asfalto);
     TextureLibrary::Register("Circuito/Texturas/Hierba", Hierba);
-    const char* familias[3] = {"TexturasCoches/TexturasF1/Textura_", "TexturasCoches/TexturasLemans/Carroceria_",
+    const char* familias[3] = {"TexturasCoches/TexturasF1/Textura_",
+                               "TexturasCoches/TexturasLemans/Carroceria_",
                                "TexturasCoches/TexturasF12022/Carroceria_"};
     for (int c = 0; c < 3; ++c)
         for (int i = 0; i < kLibreas; ++i)

@@ -19,12 +19,14 @@ TrazadoCircuito TrazadoCircuito::Ovalo(float recta, float radio, float paso) {
         t.puntos.push_back(q);
     };
     int n_recta = static_cast<int>(recta / paso), n_curva = static_cast<int>(pi * radio / paso);
-    for (int i = 0; i < n_recta; ++i) add({radio, 0, -recta / 2 + recta * static_cast<float>(i) / static_cast<float>(n_recta)}, false);
+    for (int i = 0; i < n_recta; ++i)
+        add({radio, 0, -recta / 2 + recta * static_cast<float>(i) / static_cast<float>(n_recta)}, false);
     for (int i = 0; i < n_curva; ++i) {
         float a = pi * static_cast<float>(i) / static_cast<float>(n_curva);
         add({radio * std::cos(a), 0, recta / 2 + radio * std::sin(a)}, i > 1 && i < n_curva - 2);
     }
-    for (int i = 0; i < n_recta; ++i) add({-radio, 0, recta / 2 - recta * static_cast<float>(i) / static_cast<float>(n_recta)}, false);
+    for (int i = 0; i < n_recta; ++i)
+        add({-radio, 0, recta / 2 - recta * static_cast<float>(i) / static_cast<float>(n_recta)}, false);
     for (int i = 0; i < n_curva; ++i) {
         float a = pi + pi * static_cast<float>(i) / static_cast<float>(n_curva);
         add({radio * std::cos(a), 0, -recta / 2 + radio * std::sin(a)}, i > 1 && i < n_curva - 2);
@@ -34,12 +36,14 @@ TrazadoCircuito TrazadoCircuito::Ovalo(float recta, float radio, float paso) {
     int desde = n_recta / 6, hasta = n_recta - n_recta / 6;
     float aparte = t.puntos[0].ancho / 2 + 9.0f;
     t.pitlane.push_back(t.puntos[static_cast<std::size_t>(desde - 4)].centro);
-    for (int i = desde; i <= hasta; ++i) t.pitlane.push_back(t.puntos[static_cast<std::size_t>(i)].centro + Vec3{aparte, 0, 0});
+    for (int i = desde; i <= hasta; ++i)
+        t.pitlane.push_back(t.puntos[static_cast<std::size_t>(i)].centro + Vec3{aparte, 0, 0});
     t.pitlane.push_back(t.puntos[static_cast<std::size_t>(hasta + 4)].centro);
     return t;
 }
 
-std::optional<TrazadoCircuito> TrazadoCircuito::DesdeArchivo(const CircuitoArchivo& archivo, std::string& error) {
+std::optional<TrazadoCircuito> TrazadoCircuito::DesdeArchivo(const CircuitoArchivo& archivo,
+                                                             std::string& error) {
     if (archivo.vuelta.size() < 3) {
         error = archivo.NombreParaMensajes() + ": a lap needs at least three nodes";
         return std::nullopt;
@@ -53,9 +57,11 @@ std::optional<TrazadoCircuito> TrazadoCircuito::DesdeArchivo(const CircuitoArchi
     }
     int n = static_cast<int>(t.puntos.size());
     for (const TramoPiano& k : archivo.superficie.pianos) {
-        if (k.desde < 0 || k.hasta < 0 || k.desde >= n || k.hasta >= n) continue;  // a bad range draws no kerb
+        if (k.desde < 0 || k.hasta < 0 || k.desde >= n || k.hasta >= n)
+            continue;  // a bad range draws no kerb
         for (int i = k.desde;; i = (i + 1) % n) {
-            (k.izquierda ? t.puntos[static_cast<std::size_t>(i)].piano_izquierdo : t.puntos[static_cast<std::size_t>(i)].piano_derecho) = true;
+            (k.izquierda ? t.puntos[static_cast<std::size_t>(i)].piano_izquierdo
+                         : t.puntos[static_cast<std::size_t>(i)].piano_derecho) = true;
             if (i == k.hasta) break;
         }
     }
@@ -68,7 +74,9 @@ std::optional<TrazadoCircuito> TrazadoCircuito::DesdeArchivo(const CircuitoArchi
 
 float TrazadoCircuito::Longitud() const {
     float total = 0;
-    for (int i = 0; i < static_cast<int>(puntos.size()); ++i) total += Vec3::Distance(puntos[static_cast<std::size_t>(i)].centro, puntos[static_cast<std::size_t>(Siguiente(i))].centro);
+    for (int i = 0; i < static_cast<int>(puntos.size()); ++i)
+        total += Vec3::Distance(puntos[static_cast<std::size_t>(i)].centro,
+                                puntos[static_cast<std::size_t>(Siguiente(i))].centro);
     return total;
 }
 
@@ -81,7 +89,8 @@ int TrazadoCircuito::Segmento(float d, float& f) const {
     d = std::fmod(d, len);
     if (d < 0) d += len;
     for (int i = 0; i < static_cast<int>(puntos.size()); ++i) {
-        float s = Vec3::Distance(puntos[static_cast<std::size_t>(i)].centro, puntos[static_cast<std::size_t>(Siguiente(i))].centro);
+        float s = Vec3::Distance(puntos[static_cast<std::size_t>(i)].centro,
+                                 puntos[static_cast<std::size_t>(Siguiente(i))].centro);
         if (d <= s || i + 1 == static_cast<int>(puntos.size())) {
             f = s > 0 ? d / s : 0;
             return i;
@@ -96,20 +105,24 @@ Vec3 TrazadoCircuito::Posicion(float distancia) const {
     if (puntos.empty()) return {};
     float f = 0;
     int i = Segmento(distancia, f);
-    return Vec3::Lerp(puntos[static_cast<std::size_t>(i)].centro, puntos[static_cast<std::size_t>(Siguiente(i))].centro, f);
+    return Vec3::Lerp(puntos[static_cast<std::size_t>(i)].centro,
+                      puntos[static_cast<std::size_t>(Siguiente(i))].centro, f);
 }
 
 Vec3 TrazadoCircuito::Direccion(float distancia) const {
     if (puntos.size() < 2) return Vec3::Forward();
     float f = 0;
     int i = Segmento(distancia, f);
-    Vec3 a = puntos[static_cast<std::size_t>(Siguiente(i))].centro - puntos[static_cast<std::size_t>(i)].centro;
-    Vec3 b = puntos[static_cast<std::size_t>(Siguiente(Siguiente(i)))].centro - puntos[static_cast<std::size_t>(Siguiente(i))].centro;
+    Vec3 a =
+        puntos[static_cast<std::size_t>(Siguiente(i))].centro - puntos[static_cast<std::size_t>(i)].centro;
+    Vec3 b = puntos[static_cast<std::size_t>(Siguiente(Siguiente(i)))].centro -
+             puntos[static_cast<std::size_t>(Siguiente(i))].centro;
     return Vec3::Lerp(a.Normalized(), b.Normalized(), f).Normalized();
 }
 
 Vec3 TrazadoCircuito::Derecha(int i) const {
-    Vec3 ahead = puntos[static_cast<std::size_t>(Siguiente(i))].centro - puntos[static_cast<std::size_t>(Anterior(i))].centro;
+    Vec3 ahead = puntos[static_cast<std::size_t>(Siguiente(i))].centro -
+                 puntos[static_cast<std::size_t>(Anterior(i))].centro;
     ahead.y = 0;
     return Vec3::Cross(Vec3::Up(), ahead).Normalized();
 }

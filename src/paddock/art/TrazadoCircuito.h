@@ -40,7 +40,9 @@ struct TrazadoCircuito {
     // Unit vector to the right of the driving direction at point i (in the ground plane).
     engine::Vec3 Derecha(int i) const;
     int Siguiente(int i) const { return (i + 1) % static_cast<int>(puntos.size()); }
-    int Anterior(int i) const { return (i + static_cast<int>(puntos.size()) - 1) % static_cast<int>(puntos.size()); }
+    int Anterior(int i) const {
+        return (i + static_cast<int>(puntos.size()) - 1) % static_cast<int>(puntos.size());
+    }
 
 private:
     // Index of the segment holding `distancia` and how far along it (0..1).

@@ -110,11 +110,13 @@ void DatosGenerales::SetCarreraActual(int c, int indice_coche) {
 }
 
 int DatosGenerales::GetPuntuacionCircuito(int indice_player, int indice_circuito, int indice_coche) {
-    return ClavesCarrera::PuntuacionPlayerCircuitoCoche.LeerEntero({indice_player, indice_circuito, indice_coche});
+    return ClavesCarrera::PuntuacionPlayerCircuitoCoche.LeerEntero(
+        {indice_player, indice_circuito, indice_coche});
 }
 void DatosGenerales::SetPuntuacionCircuito(int indice_player, int indice_circuito, int indice_coche,
                                            int puntos) {
-    ClavesCarrera::PuntuacionPlayerCircuitoCoche.Escribir(puntos, {indice_player, indice_circuito, indice_coche});
+    ClavesCarrera::PuntuacionPlayerCircuitoCoche.Escribir(puntos,
+                                                          {indice_player, indice_circuito, indice_coche});
 }
 
 int DatosGenerales::GetPuntosTotalesGlobales() {

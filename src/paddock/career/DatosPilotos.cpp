@@ -61,7 +61,9 @@ std::string DatosPilotos::GetNombrePilotoPlayer() {
 void DatosPilotos::SetNombrePilotoPlayer(const std::string& n) {
     ClavesCarrera::NombrePilotoPlayer.Escribir(n);
 }
-void DatosPilotos::ActualizarNombrePlayerActual() { nombre_player_actual = GetNombrePilotoPlayer(); }
+void DatosPilotos::ActualizarNombrePlayerActual() {
+    nombre_player_actual = GetNombrePilotoPlayer();
+}
 
 std::string DatosPilotos::GetNombresPilotosIA(int indice) {
     std::string integrado = indice >= 0 && indice < numero_pilotos_ia ? array_nombres_pilotos_ia[indice] : "";

@@ -18,15 +18,20 @@ ColoresCarroceriaCoches::TablaColores PaletaRoja() {
     return t;
 }
 // A resource that does not exist leaves its table entry empty.
-std::string TexturaSiExiste(const std::string& ruta) { return engine::TextureLibrary::Has(ruta) ? ruta : std::string(); }
+std::string TexturaSiExiste(const std::string& ruta) {
+    return engine::TextureLibrary::Has(ruta) ? ruta : std::string();
+}
 }  // namespace
 
 ColoresCarroceriaCoches::TablaTexturas ColoresCarroceriaCoches::array_texturas_carrocerias_coche_0{};
 ColoresCarroceriaCoches::TablaTexturas ColoresCarroceriaCoches::array_texturas_carrocerias_coche_1{};
 ColoresCarroceriaCoches::TablaTexturas ColoresCarroceriaCoches::array_texturas_carrocerias_coche_2{};
-ColoresCarroceriaCoches::TablaColores ColoresCarroceriaCoches::array_colores_carrocerias_coche_0 = PaletaRoja();
-ColoresCarroceriaCoches::TablaColores ColoresCarroceriaCoches::array_colores_carrocerias_coche_1 = PaletaRoja();
-ColoresCarroceriaCoches::TablaColores ColoresCarroceriaCoches::array_colores_carrocerias_coche_2 = PaletaRoja();
+ColoresCarroceriaCoches::TablaColores ColoresCarroceriaCoches::array_colores_carrocerias_coche_0 =
+    PaletaRoja();
+ColoresCarroceriaCoches::TablaColores ColoresCarroceriaCoches::array_colores_carrocerias_coche_1 =
+    PaletaRoja();
+ColoresCarroceriaCoches::TablaColores ColoresCarroceriaCoches::array_colores_carrocerias_coche_2 =
+    PaletaRoja();
 
 std::string ColoresCarroceriaCoches::RutaTextura(int coche, int indice) {
     const char* carpeta = coche == 1   ? "TexturasCoches/TexturasLemans/Carroceria_"
@@ -59,12 +64,14 @@ void ColoresCarroceriaCoches::Awake() {
     CopiarPaleta(array_colores_1, array_colores_carrocerias_coche_1);
     CopiarPaleta(array_colores_2, array_colores_carrocerias_coche_2);
     for (int c = 0; c < 3; ++c) RepararLibreaGuardada(c);
-    const TablaTexturas* tablas[3] = {&array_texturas_carrocerias_coche_0, &array_texturas_carrocerias_coche_1,
+    const TablaTexturas* tablas[3] = {&array_texturas_carrocerias_coche_0,
+                                      &array_texturas_carrocerias_coche_1,
                                       &array_texturas_carrocerias_coche_2};
     for (int c = 0; c < 3; ++c) {
         int libre = DatosCoches::GetTexturaCarroceriaSeleccionado(c);
         engine::MaterialLibrary::Get(RutaMaterialPlayer(c))->mainTexture =
-            (libre >= 0 && libre < kNumeroLibreas) ? (*tablas[c])[static_cast<std::size_t>(libre)] : std::string();
+            (libre >= 0 && libre < kNumeroLibreas) ? (*tablas[c])[static_cast<std::size_t>(libre)]
+                                                   : std::string();
     }
 }
 

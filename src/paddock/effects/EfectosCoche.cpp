@@ -7,7 +7,9 @@
 
 namespace {
 // Sway is looks only, so it draws from the cosmetic stream.
-float VelocidadAlAzar() { return engine::Engine::Get().cosmeticRandom().Real(0.2f, 0.5f); }
+float VelocidadAlAzar() {
+    return engine::Engine::Get().cosmeticRandom().Real(0.2f, 0.5f);
+}
 }  // namespace
 
 void EfectosCoche::Start() {

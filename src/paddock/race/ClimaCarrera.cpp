@@ -115,7 +115,9 @@ void ClimaCarrera::AvanzarPeriodoSinLluvia(float dt) {
         duracion_no_lluvia = static_cast<float>(engine::Engine::Get().random().Int(200, 299));
 }
 
-void ClimaCarrera::MostrarPrevisionHUD() { prevision_actualizada.Emitir(*this); }
+void ClimaCarrera::MostrarPrevisionHUD() {
+    prevision_actualizada.Emitir(*this);
+}
 
 void ClimaCarrera::MostrarParticulasLluvia(bool visibles) {
     if (particulas_lluvia) particulas_lluvia->SetActive(visibles);

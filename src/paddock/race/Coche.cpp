@@ -35,7 +35,9 @@ float Suavizar(float valor, float objetivo, float ritmo) {
     return valor + (objetivo - valor) * std::clamp(ritmo * engine::Time::deltaTime(), 0.0f, 1.0f);
 }
 
-bool ModoCarrera() { return DatosGenerales::modo == TipoModo::carrera; }
+bool ModoCarrera() {
+    return DatosGenerales::modo == TipoModo::carrera;
+}
 
 // Three entries of a setup table, taken at the choice of its area.
 float Entrada(const std::array<float, 3>& tabla, int eleccion) {
@@ -62,11 +64,13 @@ void Coche::Start() {
     soy_player = gameObject().tag == "Player";
     soy_ia = gameObject().tag == "PlayerIA";
     if (soy_ia)
-        if (engine::GameObject* player = engine.FindWithTag("Player")) script_coche_player = player->GetComponent<Coche>();
+        if (engine::GameObject* player = engine.FindWithTag("Player"))
+            script_coche_player = player->GetComponent<Coche>();
     layerMask = 1u << 8;
     nombre_coche = gameObject().name;
     smooth_cambio_velocidad = smooth_velocidad_salida;
-    if (engine::GameObject* inicio = engine.Find("Waypoint_19")) waypoint_activo = inicio->GetComponent<Waypoint>();
+    if (engine::GameObject* inicio = engine.Find("Waypoint_19"))
+        waypoint_activo = inicio->GetComponent<Waypoint>();
     waypoint_anterior = waypoint_activo;
 
     if (engine::GameObject* logica = engine.Find("GameLogic")) {
@@ -82,7 +86,8 @@ void Coche::Start() {
         mejoras_totales_desbloqueadas = DatosCoches::CalcularMejorasTotalesDesbloqueadas(coche_seleccionado);
         habilidades_piloto = EstablecerParametroHabilidadesPiloto();
         desarrollo_equipo = EstablecerMejorasDesarrolloEquipo();
-        mejoras_coche = DatosCoches::factor_mejora_desbloqueada * static_cast<float>(mejoras_totales_desbloqueadas);
+        mejoras_coche =
+            DatosCoches::factor_mejora_desbloqueada * static_cast<float>(mejoras_totales_desbloqueadas);
         EstablecerModificadoresAjustesCoche(coche_seleccionado);
         EstablecerVelocidadBaseCoches();
         reduccion_mal_mantenimiento = DatosCoches::ReduccionRendimientoPorMalMantenimientoCoche();
@@ -142,8 +147,9 @@ void Coche::EstablecerModificadoresAjustesCoche(int /*coche*/) {
 }
 
 void Coche::EstablecerVelocidadBaseCoches() {
-    DatosCoches::velocidad_base_coches = velocidad_base_inicio_coche + habilidades_piloto + desarrollo_equipo +
-                                         mejoras_coche + modificador_velocidad_maxima + modificador_aceleracion;
+    DatosCoches::velocidad_base_coches = velocidad_base_inicio_coche + habilidades_piloto +
+                                         desarrollo_equipo + mejoras_coche + modificador_velocidad_maxima +
+                                         modificador_aceleracion;
 }
 
 void Coche::ResetearTiempoActualizacionVelocidad() {
@@ -187,7 +193,9 @@ void Coche::EstablecerFalloMotor() {
         }
         return;
     }
-    if (comprobacion_fallo_motor_ia || !script_gamelogic || script_gamelogic->lap != numero_vuelta_fallo_motor_ia) return;
+    if (comprobacion_fallo_motor_ia || !script_gamelogic ||
+        script_gamelogic->lap != numero_vuelta_fallo_motor_ia)
+        return;
     comprobacion_fallo_motor_ia = true;
     if (engine::Engine::Get().random().Int(0, 5) != 0) return;
     fallo_motor = true;
@@ -201,7 +209,8 @@ void Coche::ReduccionVelocidadCurva() {
         reduccion_velocidad_curva = 0.0f;
         return;
     }
-    reduccion_velocidad_curva = modificador_agarre_curva + modificador_aceleracion + modificador_frenos - 40.0f;
+    reduccion_velocidad_curva =
+        modificador_agarre_curva + modificador_aceleracion + modificador_frenos - 40.0f;
 }
 
 // ------------------------------------------------------------------ frame loop
@@ -243,7 +252,8 @@ void Coche::AlcanzarWaypoint() {
     if (waypoint_activo->GetEsPuntoParadaPitLane(nombre_coche) && ParadaBoxes::PuedeIniciarParada(*this))
         EfectuarParada();
     if (ParadaBoxes::QuiereIrABoxes(*this)) ir_a_boxes = true;
-    if (Waypoint* siguiente = waypoint_activo->ActivarSiguienteWaypoint(ir_a_boxes)) waypoint_activo = siguiente;
+    if (Waypoint* siguiente = waypoint_activo->ActivarSiguienteWaypoint(ir_a_boxes))
+        waypoint_activo = siguiente;
 }
 
 void Coche::ActualizarVelocidad() {
@@ -278,7 +288,8 @@ void Coche::ActualizarVelocidad() {
         SeparacionMinimaVehiculos(kDistanciaSeparacionMinima);
         coche_delante = false;
     } else {
-        velocidad = Suavizar(velocidad, velocidad_resultante + reduccion_velocidad_curva, smooth_cambio_velocidad);
+        velocidad =
+            Suavizar(velocidad, velocidad_resultante + reduccion_velocidad_curva, smooth_cambio_velocidad);
     }
 
     // A car in the pit lane, on the recovery lane or bound for the pits cannot touch anyone.
@@ -298,21 +309,25 @@ void Coche::CalcularVelocidadPlayer() {
     EstablecerVelocidadExtraDRS();
     if (!script_modificador_velocidad_vehiculos) return;
     float neumaticos = script_neumaticos ? script_neumaticos->estado_neumaticos : 100.0f;
-    TipoNeumatico compuesto = script_neumaticos ? script_neumaticos->neumaticos_montados : TipoNeumatico::medios;
-    float gasolina = script_deposito_gasolina ? script_deposito_gasolina->GetEstadoDepositoGasolina() : 100.0f;
+    TipoNeumatico compuesto =
+        script_neumaticos ? script_neumaticos->neumaticos_montados : TipoNeumatico::medios;
+    float gasolina =
+        script_deposito_gasolina ? script_deposito_gasolina->GetEstadoDepositoGasolina() : 100.0f;
     velocidad_resultante = script_modificador_velocidad_vehiculos->EstablecerVelocidadVehiculo(
-        DatosCoches::velocidad_base_coches + velocidad_extra_drs, fallo_motor, DatosGenerales::conduccion_seleccionada,
-        compuesto, reduccion_mal_mantenimiento, neumaticos, gasolina);
+        DatosCoches::velocidad_base_coches + velocidad_extra_drs, fallo_motor,
+        DatosGenerales::conduccion_seleccionada, compuesto, reduccion_mal_mantenimiento, neumaticos,
+        gasolina);
 }
 
 void Coche::CalcularVelocidadIA() {
     ModificadorVelocidadIAEnCarrera();
     if (!script_modificador_velocidad_vehiculos) return;
     float neumaticos = script_neumaticos ? script_neumaticos->estado_neumaticos : 100.0f;
-    TipoNeumatico compuesto = script_neumaticos ? script_neumaticos->neumaticos_montados : TipoNeumatico::medios;
+    TipoNeumatico compuesto =
+        script_neumaticos ? script_neumaticos->neumaticos_montados : TipoNeumatico::medios;
     velocidad_resultante = script_modificador_velocidad_vehiculos->EstablecerVelocidadVehiculo(
-        DatosCoches::velocidad_base_coches + modificador_velocidad_ia_en_carrera, fallo_motor, conduccion_seleccionada_ia,
-        compuesto, 0.0f, neumaticos, 100.0f);
+        DatosCoches::velocidad_base_coches + modificador_velocidad_ia_en_carrera, fallo_motor,
+        conduccion_seleccionada_ia, compuesto, 0.0f, neumaticos, 100.0f);
 }
 
 engine::Routine Coche::EstablecerSmoothVelocidadInicioCarrera(float t) {
@@ -399,8 +414,8 @@ void Coche::PegarAlSuelo() {
     // The car's own volume is not the road.
     bool propio = colider && colider->raycastTarget;
     if (colider) colider->raycastTarget = false;
-    bool tocado = engine::Engine::Get().physics().Raycast(t.position() + engine::Vec3::Up(), engine::Vec3::Down(),
-                                                          100.0f, hit);
+    bool tocado = engine::Engine::Get().physics().Raycast(t.position() + engine::Vec3::Up(),
+                                                          engine::Vec3::Down(), 100.0f, hit);
     if (colider) colider->raycastTarget = propio;
     if (!tocado || !hit.gameObject || hit.gameObject->tag != "Carretera") return;
     distancia_al_suelo = hit.point.y + 0.15f;
@@ -408,8 +423,9 @@ void Coche::PegarAlSuelo() {
     t.SetPosition({p.x, distancia_al_suelo, p.z});
     engine::Vec3 eje = engine::Vec3::Cross(engine::Vec3::Up(), hit.normal);
     if (eje.SqrLength() > 1e-12f)
-        t.SetRotation(engine::Quaternion::AngleAxis(engine::Vec3::Angle(engine::Vec3::Up(), hit.normal), eje) *
-                      t.rotation());
+        t.SetRotation(
+            engine::Quaternion::AngleAxis(engine::Vec3::Angle(engine::Vec3::Up(), hit.normal), eje) *
+            t.rotation());
 }
 
 void Coche::PegarAlSueloDuranteCarrera() {
@@ -431,7 +447,9 @@ void Coche::DesactivarColisionCoche() {
     if (colider && colider->enabled()) colider->SetEnabled(false);
 }
 
-void Coche::EfectuarParada() { StartRoutine(parada_boxes.EfectuarParada(*this)); }
+void Coche::EfectuarParada() {
+    StartRoutine(parada_boxes.EfectuarParada(*this));
+}
 
 // ------------------------------------------------------------------ traffic and overtaking
 
@@ -440,9 +458,10 @@ void Coche::EvitarColision() {
     coche_delante = false;
     if (SondasTrafico::SondaFrontal(*this, hit)) {
         objeto_coche_delante = hit.gameObject;
-        script_coche_delante = script_instanciador_players
-                                   ? script_instanciador_players->GetScriptCocheSegunIDObjeto(hit.gameObject->instanceId())
-                                   : nullptr;
+        script_coche_delante =
+            script_instanciador_players
+                ? script_instanciador_players->GetScriptCocheSegunIDObjeto(hit.gameObject->instanceId())
+                : nullptr;
         if (script_coche_delante && script_coche_delante->carril_actual == carril_actual) {
             coche_delante = true;
             velocidad_coche_delante = script_coche_delante->velocidad;
@@ -478,11 +497,14 @@ void Coche::IntentarAdelantamiento() {
 
 void Coche::SeparacionMinimaVehiculos(float distancia) {
     if (!objeto_coche_delante) return;
-    if (engine::Vec3::Distance(transform().position(), objeto_coche_delante->transform().position()) < distancia)
+    if (engine::Vec3::Distance(transform().position(), objeto_coche_delante->transform().position()) <
+        distancia)
         velocidad = Suavizar(velocidad, velocidad_coche_delante - 10.0f, 20.0f * smooth_cambio_velocidad);
 }
 
-void Coche::LiberarVariableAdelantamiento() { DatosCoches::coche_adelantando = false; }
+void Coche::LiberarVariableAdelantamiento() {
+    DatosCoches::coche_adelantando = false;
+}
 
 void Coche::OnDestroy() {
     if (adelantando) LiberarVariableAdelantamiento();
@@ -504,7 +526,8 @@ void Coche::ModoColision() {
     posicion_objetivo = GetPosicionObjetivo();
     if (waypoint_activo &&
         engine::Vec3::Distance(transform().position(), posicion_objetivo) < distancia_minima_punto)
-        if (Waypoint* siguiente = waypoint_activo->ActivarSiguienteWaypoint(ir_a_boxes)) waypoint_activo = siguiente;
+        if (Waypoint* siguiente = waypoint_activo->ActivarSiguienteWaypoint(ir_a_boxes))
+            waypoint_activo = siguiente;
     MoverseHacia(posicion_objetivo);
     if (!restaurando_posicion) {
         restaurando_posicion = true;

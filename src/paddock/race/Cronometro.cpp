@@ -7,12 +7,16 @@
 #include "platform/Time.h"
 
 namespace {
-std::string DosCifras(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+std::string DosCifras(int n) {
+    return (n < 10 ? "0" : "") + std::to_string(n);
+}
 }  // namespace
 
 void Cronometro::Awake() {
     for (int m = 0; m < 5; ++m)
-        for (int s = 0; s < 60; ++s) array_tiempos[static_cast<std::size_t>(60 * m + s)] = "0" + std::to_string(m) + ":" + DosCifras(s);
+        for (int s = 0; s < 60; ++s)
+            array_tiempos[static_cast<std::size_t>(60 * m + s)] =
+                "0" + std::to_string(m) + ":" + DosCifras(s);
 }
 
 std::string Cronometro::TiempoCronoTexto() {
@@ -50,6 +54,10 @@ std::string Cronometro::FormatearTiempo(float t) {
     return texto;
 }
 
-void Cronometro::IniciarCronometro() { start_time = engine::Time::time(); }
+void Cronometro::IniciarCronometro() {
+    start_time = engine::Time::time();
+}
 
-void Cronometro::CronometroUpdate() { tiempo_crono = engine::Time::time() - start_time; }
+void Cronometro::CronometroUpdate() {
+    tiempo_crono = engine::Time::time() - start_time;
+}

@@ -15,11 +15,14 @@ void EfectoImpacto::Start() {
             sonido_frenada = o->GetComponent<engine::AudioSource>();
 }
 
-bool EfectoImpacto::EsPlayer() const { return gameObject().tag == "Player"; }
+bool EfectoImpacto::EsPlayer() const {
+    return gameObject().tag == "Player";
+}
 
 void EfectoImpacto::ActivarImpacto(float v) {
     if (humo) humo->SetActive(true);
-    if (EsPlayer() && sonido_frenada && !sonido_frenada->isPlaying()) StartRoutine(ActivarSonidoFrenada(0.0f));
+    if (EsPlayer() && sonido_frenada && !sonido_frenada->isPlaying())
+        StartRoutine(ActivarSonidoFrenada(0.0f));
     velocidad_giro = v * -2.0f;
     activar_impacto = true;
 }

@@ -5,8 +5,8 @@
 #include "career/DatosGenerales.h"
 #include "career/EnteroSaturado.h"
 #include "platform/Engine.h"
-#include "platform/StoreTransaction.h"
 #include "platform/PreferenceStore.h"
+#include "platform/StoreTransaction.h"
 #include "platform/Time.h"
 #include "race/AjustesCoche.h"
 #include "race/Coche.h"
@@ -19,7 +19,9 @@ namespace {
 constexpr int kUltimaPosicion = 19;
 constexpr float kSegundosPorNodo = 0.27f;
 
-bool ModoCarrera() { return DatosGenerales::modo == TipoModo::carrera; }
+bool ModoCarrera() {
+    return DatosGenerales::modo == TipoModo::carrera;
+}
 }  // namespace
 
 void GameLogic::Awake() {
@@ -70,7 +72,8 @@ void GameLogic::Update() {
         crono_iniciado = true;
         script_cronometro->start_time = engine::Time::time();
     }
-    if (crono_iniciado) script_cronometro->tiempo_crono = engine::Time::time() - script_cronometro->start_time;
+    if (crono_iniciado)
+        script_cronometro->tiempo_crono = engine::Time::time() - script_cronometro->start_time;
     ComprobarVueltaCompletada();
     if (ModoCarrera() && lap == DatosGenerales::numero_vueltas_circuito + 1) FinalizarCarrera();
 }
@@ -92,13 +95,13 @@ void GameLogic::ComprobarVueltaCompletada() {
 }
 
 void GameLogic::RegistrarVueltaEntrenamiento() {
-    int neumaticos = script_neumaticos_player ? static_cast<int>(script_neumaticos_player->neumaticos_montados) : 0;
+    int neumaticos =
+        script_neumaticos_player ? static_cast<int>(script_neumaticos_player->neumaticos_montados) : 0;
     AjustesCoche* a = script_ajustes_coche;
-    DatosGenerales::GuardarDatosVueltaEntrenamiento(lap - 1, script_cronometro->tiempo_crono, neumaticos,
-                                                    a ? a->indice_ajustes_motor : 1,
-                                                    a ? a->indice_ajustes_transmision : 1,
-                                                    a ? a->indice_ajustes_suspension : 1,
-                                                    a ? a->indice_ajustes_aerodinamica : 1);
+    DatosGenerales::GuardarDatosVueltaEntrenamiento(
+        lap - 1, script_cronometro->tiempo_crono, neumaticos, a ? a->indice_ajustes_motor : 1,
+        a ? a->indice_ajustes_transmision : 1, a ? a->indice_ajustes_suspension : 1,
+        a ? a->indice_ajustes_aerodinamica : 1);
 }
 
 float GameLogic::GetDiferenciaTiempoCoche(int i) const {
@@ -190,7 +193,8 @@ void GameLogic::ReordenarPosicionesPorAbandonoPlayer() {
     if (!player) return;
     int p = player->posicion;
     for (int i = 1; i < kNumeroCoches; ++i)
-        if (Coche* c = array_scripts_coches_carrera[static_cast<std::size_t>(i)]; c && c->posicion > p) --c->posicion;
+        if (Coche* c = array_scripts_coches_carrera[static_cast<std::size_t>(i)]; c && c->posicion > p)
+            --c->posicion;
     player->posicion = kUltimaPosicion;
 }
 
@@ -200,7 +204,8 @@ void GameLogic::ComprobarRecordVelocidad() {
         int logro;
         int valor;
     };
-    static constexpr Umbral kUmbrales[] = {{250, 23, 251}, {230, 22, 231}, {220, 21, 221}, {200, 20, 201}, {190, 19, 191}};
+    static constexpr Umbral kUmbrales[] = {
+        {250, 23, 251}, {230, 22, 231}, {220, 21, 221}, {200, 20, 201}, {190, 19, 191}};
     for (const Umbral& u : kUmbrales) {
         if (DatosEstadisticos::velocidad_record_player > u.record &&
             !DatosEstadisticos::GetLogrosDesbloqueados(u.logro, coche_seleccionado)) {
@@ -216,8 +221,9 @@ void GameLogic::EstablecerPuntuaciones() {
         Coche* c = array_scripts_coches_carrera[static_cast<std::size_t>(i)];
         if (!c) continue;
         int p = c->posicion;
-        int puntos = (p >= 0 && p <= 8) ? DatosGenerales::array_puntuaciones_conseguidas[static_cast<std::size_t>(p)]
-                                        : DatosGenerales::array_puntuaciones_conseguidas[9];
+        int puntos = (p >= 0 && p <= 8)
+                         ? DatosGenerales::array_puntuaciones_conseguidas[static_cast<std::size_t>(p)]
+                         : DatosGenerales::array_puntuaciones_conseguidas[9];
         DatosGenerales::SetPuntuacionCircuito(i, carrera, coche_seleccionado, puntos);
         if (i == 0 && DatosGenerales::abandonar_carrera)
             DatosGenerales::SetPuntuacionCircuito(0, carrera, coche_seleccionado, 0);

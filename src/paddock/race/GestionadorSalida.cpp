@@ -12,7 +12,8 @@ void Mostrar(engine::Image* luz, bool visible) {
 }  // namespace
 
 void GestionadorSalida::Awake() {
-    for (engine::Image* luz : {semaforo_1, semaforo_2, semaforo_3, semaforo_4, semaforo_5}) Mostrar(luz, false);
+    for (engine::Image* luz : {semaforo_1, semaforo_2, semaforo_3, semaforo_4, semaforo_5})
+        Mostrar(luz, false);
 }
 
 void GestionadorSalida::Start() {
@@ -29,10 +30,11 @@ void GestionadorSalida::Start() {
 void GestionadorSalida::Update() {
     if (salida_permitida) return;
     float ahora = engine::Time::time();
-    const std::array<float*, 5> tiempos{&tiempo_semaforo_1, &tiempo_semaforo_2, &tiempo_semaforo_3, &tiempo_semaforo_4,
-                                        &tiempo_semaforo_5};
-    const std::array<bool*, 5> encendidos{&semaforo_1_desactivado, &semaforo_2_desactivado, &semaforo_3_desactivado,
-                                          &semaforo_4_desactivado, &semaforo_5_desactivado};
+    const std::array<float*, 5> tiempos{&tiempo_semaforo_1, &tiempo_semaforo_2, &tiempo_semaforo_3,
+                                        &tiempo_semaforo_4, &tiempo_semaforo_5};
+    const std::array<bool*, 5> encendidos{&semaforo_1_desactivado, &semaforo_2_desactivado,
+                                          &semaforo_3_desactivado, &semaforo_4_desactivado,
+                                          &semaforo_5_desactivado};
     const std::array<engine::Image*, 5> luces{semaforo_1, semaforo_2, semaforo_3, semaforo_4, semaforo_5};
     for (std::size_t i = 0; i < 5; ++i) {
         if (*tiempos[i] < ahora && !*encendidos[i]) {
@@ -55,5 +57,6 @@ engine::Routine GestionadorSalida::PonerSemaforosEnVerde() {
 
 engine::Routine GestionadorSalida::OcultarSemaforos() {
     co_await engine::WaitSeconds{1.0f};
-    for (engine::Image* luz : {semaforo_1, semaforo_2, semaforo_3, semaforo_4, semaforo_5}) Mostrar(luz, false);
+    for (engine::Image* luz : {semaforo_1, semaforo_2, semaforo_3, semaforo_4, semaforo_5})
+        Mostrar(luz, false);
 }

@@ -8,8 +8,12 @@
 #include "race/Piloto.h"
 
 namespace {
-std::string NombreCoche(int i) { return i == 0 ? "Player" : "PlayerIA_" + std::to_string(i - 1); }
-std::string NombreSlot(int j) { return "PuntoInicioPlayers_" + std::to_string(j); }
+std::string NombreCoche(int i) {
+    return i == 0 ? "Player" : "PlayerIA_" + std::to_string(i - 1);
+}
+std::string NombreSlot(int j) {
+    return "PuntoInicioPlayers_" + std::to_string(j);
+}
 
 // The body parts that wear a computer livery, by championship car.
 std::vector<engine::GameObject*> PiezasCarroceriaIA(engine::GameObject& coche, int coche_seleccionado) {
@@ -78,7 +82,9 @@ void InstanciadorPlayers::RegistrarCoche(int i, engine::GameObject* objeto) {
 }
 
 const engine::Template& InstanciadorPlayers::PlantillaPlayer(int coche) const {
-    return coche == 1 ? plantilla_player_coche_1 : coche == 2 ? plantilla_player_coche_2 : plantilla_player_coche_0;
+    return coche == 1   ? plantilla_player_coche_1
+           : coche == 2 ? plantilla_player_coche_2
+                        : plantilla_player_coche_0;
 }
 
 const engine::Template& InstanciadorPlayers::PlantillaIA(int coche) const {
@@ -87,7 +93,8 @@ const engine::Template& InstanciadorPlayers::PlantillaIA(int coche) const {
 
 Coche* InstanciadorPlayers::GetScriptCocheSegunIDObjeto(int id_car) const {
     for (int i = 0; i < kNumeroCoches; ++i)
-        if (array_coches_carrera[static_cast<std::size_t>(i)] && array_id_coches[static_cast<std::size_t>(i)] == id_car)
+        if (array_coches_carrera[static_cast<std::size_t>(i)] &&
+            array_id_coches[static_cast<std::size_t>(i)] == id_car)
             return array_scripts_coches[static_cast<std::size_t>(i)];
     return nullptr;
 }
@@ -132,11 +139,13 @@ void InstanciadorPlayers::AplicarMaterialesIA() {
         auto n = static_cast<std::size_t>(i);
         array_materiales_ia[n] = RutaMaterialIA(coche, k);
         if (engine::GameObject* o = array_coches_carrera[n])
-            for (engine::GameObject* pieza : PiezasCarroceriaIA(*o, coche)) AplicarMaterial(*pieza, array_materiales_ia[n]);
+            for (engine::GameObject* pieza : PiezasCarroceriaIA(*o, coche))
+                AplicarMaterial(*pieza, array_materiales_ia[n]);
         if (++k > ultimo) k = 0;
     }
 }
 
 void InstanciadorPlayers::AplicarMaterial(engine::GameObject& pieza, const std::string& ruta_material) {
-    for (engine::MeshRenderer* r : pieza.GetComponents<engine::MeshRenderer>()) r->UseSharedMaterial(ruta_material);
+    for (engine::MeshRenderer* r : pieza.GetComponents<engine::MeshRenderer>())
+        r->UseSharedMaterial(ruta_material);
 }

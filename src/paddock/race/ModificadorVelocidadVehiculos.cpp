@@ -14,21 +14,24 @@ void ModificadorVelocidadVehiculos::Awake() {
     if (!script_clima_carrera) script_clima_carrera = GetComponent<ClimaCarrera>();
 }
 
-float ModificadorVelocidadVehiculos::EstablecerVelocidadVehiculo(float velocidad_base_vehiculos, bool fallo_motor,
+float ModificadorVelocidadVehiculos::EstablecerVelocidadVehiculo(float velocidad_base_vehiculos,
+                                                                 bool fallo_motor,
                                                                  TipoConduccion conduccion_seleccionada,
                                                                  TipoNeumatico neumatico_seleccionado,
                                                                  float reduccion_por_mal_mantenimiento,
                                                                  float estado_neumaticos, float gasolina) {
     bool pista_seca = script_clima_carrera ? script_clima_carrera->pista_seca : true;
-    return CalcularVelocidad(velocidad_base_vehiculos, fallo_motor, conduccion_seleccionada, neumatico_seleccionado,
-                             reduccion_por_mal_mantenimiento, estado_neumaticos, gasolina, pista_seca);
+    return CalcularVelocidad(velocidad_base_vehiculos, fallo_motor, conduccion_seleccionada,
+                             neumatico_seleccionado, reduccion_por_mal_mantenimiento, estado_neumaticos,
+                             gasolina, pista_seca);
 }
 
 float ModificadorVelocidadVehiculos::CalcularVelocidad(float velocidad_base_vehiculos, bool fallo_motor,
                                                        TipoConduccion conduccion_seleccionada,
                                                        TipoNeumatico neumatico_seleccionado,
-                                                       float reduccion_por_mal_mantenimiento, float estado_neumaticos,
-                                                       float gasolina, bool pista_seca) {
+                                                       float reduccion_por_mal_mantenimiento,
+                                                       float estado_neumaticos, float gasolina,
+                                                       bool pista_seca) {
     float b = 0.0f;
     if (estado_neumaticos < 5.0f)
         b = -10.0f;
@@ -39,7 +42,8 @@ float ModificadorVelocidadVehiculos::CalcularVelocidad(float velocidad_base_vehi
     if (conduccion_seleccionada == TipoConduccion::apretar) b += 1.0f;
     if (conduccion_seleccionada == TipoConduccion::conservador) b -= 1.0f;
     int compuesto = static_cast<int>(neumatico_seleccionado);
-    if (compuesto >= 0 && compuesto < 6) b += pista_seca ? kCompuestoSeco[compuesto] : kCompuestoMojado[compuesto];
+    if (compuesto >= 0 && compuesto < 6)
+        b += pista_seca ? kCompuestoSeco[compuesto] : kCompuestoMojado[compuesto];
     b += velocidad_base_vehiculos;
     if (fallo_motor) return kVelocidadMinima;
     if (b < kVelocidadMinima) return kVelocidadMinima;

@@ -13,12 +13,15 @@ public:
     void Awake() override;
 
     float EstablecerVelocidadVehiculo(float velocidad_base_vehiculos, bool fallo_motor,
-                                      TipoConduccion conduccion_seleccionada, TipoNeumatico neumatico_seleccionado,
-                                      float reduccion_por_mal_mantenimiento, float estado_neumaticos, float gasolina);
+                                      TipoConduccion conduccion_seleccionada,
+                                      TipoNeumatico neumatico_seleccionado,
+                                      float reduccion_por_mal_mantenimiento, float estado_neumaticos,
+                                      float gasolina);
 
     // The same rule with the track state given, so the table can be checked without a scene.
     static float CalcularVelocidad(float velocidad_base_vehiculos, bool fallo_motor,
-                                   TipoConduccion conduccion_seleccionada, TipoNeumatico neumatico_seleccionado,
-                                   float reduccion_por_mal_mantenimiento, float estado_neumaticos, float gasolina,
-                                   bool pista_seca);
+                                   TipoConduccion conduccion_seleccionada,
+                                   TipoNeumatico neumatico_seleccionado,
+                                   float reduccion_por_mal_mantenimiento, float estado_neumaticos,
+                                   float gasolina, bool pista_seca);
 };

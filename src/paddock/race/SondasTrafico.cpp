@@ -15,8 +15,8 @@ bool Rayo(const Coche& coche, engine::GameObject* origen, const engine::Vec3& di
     engine::Collider* propio = coche.colider;
     bool visible = propio && propio->raycastTarget;
     if (propio) propio->raycastTarget = false;
-    bool tocado = engine::Engine::Get().physics().Raycast(origen->transform().position(), direccion, longitud, hit,
-                                                          coche.layerMask);
+    bool tocado = engine::Engine::Get().physics().Raycast(origen->transform().position(), direccion, longitud,
+                                                          hit, coche.layerMask);
     if (propio) propio->raycastTarget = visible;
     return tocado;
 }
@@ -38,9 +38,9 @@ bool SondasTrafico::SondaFrontal(const Coche& coche, engine::RaycastHit& hit) {
         if (!coche.script_vecindad_coches ||
             !coche.script_vecindad_coches->CandidatosSonda(coche, punto, volumenes, cuantos))
             return Rayo(coche, origen, direccion, longitud, hit);
-        return cuantos > 0 && engine::Engine::Get().physics().RaycastAmong({volumenes.data(), cuantos},
-                                                                           origen->transform().position(), direccion,
-                                                                           longitud, hit, coche.layerMask);
+        return cuantos > 0 && engine::Engine::Get().physics().RaycastAmong(
+                                  {volumenes.data(), cuantos}, origen->transform().position(), direccion,
+                                  longitud, hit, coche.layerMask);
     };
     return sonda(0) || sonda(1);
 }
@@ -57,10 +57,11 @@ bool SondasTrafico::LadoDespejado(const Coche& coche, bool derecha) {
     if (Rayo(coche, coche.array_puntos_raycast_diagonal_delanteros[i], diagonal_delantera,
              coche.distancia_deccion_diagonal, hit))
         return false;
-    if (Rayo(coche, coche.array_puntos_raycast_diagonal_traseros[i], diagonal_trasera, coche.distancia_deccion_diagonal,
-             hit))
+    if (Rayo(coche, coche.array_puntos_raycast_diagonal_traseros[i], diagonal_trasera,
+             coche.distancia_deccion_diagonal, hit))
         return false;
-    return !Rayo(coche, coche.array_puntos_raycast_frontales[i], lateral, coche.distancia_deccion_lateral, hit);
+    return !Rayo(coche, coche.array_puntos_raycast_frontales[i], lateral, coche.distancia_deccion_lateral,
+                 hit);
 }
 
 void SondasTrafico::CalcularDirecciones(Coche& coche) {
@@ -72,6 +73,7 @@ void SondasTrafico::CalcularDirecciones(Coche& coche) {
     coche.raycast_trasero_diagonal_derecha = adelante(coche.array_puntos_raycast_diagonal_traseros[1]);
     engine::GameObject* izquierda = coche.array_puntos_raycast_frontales[0];
     engine::GameObject* derecha = coche.array_puntos_raycast_frontales[1];
-    coche.raycast_lateral_izquierda_90_grados = izquierda ? izquierda->transform().right() * -1.0f : engine::Vec3{};
+    coche.raycast_lateral_izquierda_90_grados =
+        izquierda ? izquierda->transform().right() * -1.0f : engine::Vec3{};
     coche.raycast_lateral_derecha_90_grados = derecha ? derecha->transform().right() : engine::Vec3{};
 }

@@ -27,7 +27,9 @@ bool VecindadCoches::HayOtrosVolumenesEnCapasSondas() const {
     for (Coche* c : coches_)
         if (c) capas |= c->layerMask;
     for (engine::GameObject* o : gameObject().engine().AllObjects()) {
-        if (o->layer < 0 || o->layer > 31 || !(capas & (1u << o->layer)) || !o->GetComponent<engine::Collider>()) continue;
+        if (o->layer < 0 || o->layer > 31 || !(capas & (1u << o->layer)) ||
+            !o->GetComponent<engine::Collider>())
+            continue;
         if (std::find(coches_.begin(), coches_.end(), o->GetComponent<Coche>()) == coches_.end() ||
             !o->GetComponent<Coche>())
             return true;
@@ -143,7 +145,8 @@ unsigned VecindadCoches::CocheEnSonda(std::size_t i, std::size_t j) const {
     unsigned sondas = 0;
     for (std::size_t k = 0; k < 2; ++k) {
         const engine::Vec3& p = puntos[k];
-        if (std::fabs(x - p.x) <= ancho && z >= p.z - largo && z <= p.z + longitud_sonda_[i] + largo) sondas |= 1u << k;
+        if (std::fabs(x - p.x) <= ancho && z >= p.z - largo && z <= p.z + longitud_sonda_[i] + largo)
+            sondas |= 1u << k;
     }
     return sondas;
 }
@@ -158,12 +161,13 @@ int VecindadCoches::Indice(const Coche& coche) const {
     return i >= 0 && i < kNumeroCoches && coches_[static_cast<std::size_t>(i)] == &coche ? i : -1;
 }
 
-bool VecindadCoches::CandidatosSonda(const Coche& coche, int punto, Volumenes& volumenes, std::size_t& cuantos) const {
+bool VecindadCoches::CandidatosSonda(const Coche& coche, int punto, Volumenes& volumenes,
+                                     std::size_t& cuantos) const {
     int i = Indice(coche);
     if (sondar_siempre_ || i < 0) return false;
     cuantos = 0;
-    for (std::uint32_t cuales = candidatos_[static_cast<std::size_t>(i)][static_cast<std::size_t>(punto)]; cuales;
-         cuales &= cuales - 1)
+    for (std::uint32_t cuales = candidatos_[static_cast<std::size_t>(i)][static_cast<std::size_t>(punto)];
+         cuales; cuales &= cuales - 1)
         if (engine::Collider* v = coches_[static_cast<std::size_t>(std::countr_zero(cuales))]->colider)
             volumenes[cuantos++] = v;
     return true;

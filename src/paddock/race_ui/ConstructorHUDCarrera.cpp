@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "art/ElementosGUI.h"
 #include "common/IluminacionPeriodicaGUITexture.h"
 #include "platform/GameObject.h"
 #include "race/ControlCocheUsuario.h"
 #include "race/GestionadorSalida.h"
 #include "race_ui/ControlCamara.h"
 #include "race_ui/EfectoMensajesCarrera.h"
-#include "art/ElementosGUI.h"
 #include "race_ui/GUICarrera.h"
 #include "race_ui/GestionadorHUDPlayer.h"
 #include "race_ui/IndicadorProgresoCambioRuedas.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/GameObject.h"
 #include "art/ElementosGUI.h"
+#include "platform/GameObject.h"
 #include "race_ui/GUICarrera.h"
 #include "race_ui/MensajeCentralInformacion.h"
 #include "race_ui/MenuAbandonarEtapa.h"

@@ -27,9 +27,9 @@ constexpr float kOpacidadAvisoEncendido = 1.0f;
 }  // namespace
 
 void GestionadorHUDPlayer::Start() {
-    for (IluminacionPeriodicaGUITexture* efecto : {script_parpadeo_icono_neumatico_gastado,
-                                                   script_parpadeo_icono_falta_gasolina,
-                                                   script_parpadeo_icono_fallo_motor})
+    for (IluminacionPeriodicaGUITexture* efecto :
+         {script_parpadeo_icono_neumatico_gastado, script_parpadeo_icono_falta_gasolina,
+          script_parpadeo_icono_fallo_motor})
         if (efecto && !efecto->enabled()) Opacidad(efecto, kOpacidadAvisoApagado);
     if (engine::GameObject* gl = engine::Engine::Get().Find("GameLogic")) {
         if (!script_gamelogic) script_gamelogic = gl->GetComponent<GameLogic>();

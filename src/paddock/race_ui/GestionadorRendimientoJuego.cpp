@@ -18,7 +18,8 @@ void GestionadorRendimientoJuego::Start() {
 namespace {
 void CambiarDetalle(Coche* coche, int estado_camara) {
     if (!coche) return;
-    if (auto* detalle = coche->GetComponent<NivelDetalleCoche>()) detalle->SwitchElementosCoche(estado_camara);
+    if (auto* detalle = coche->GetComponent<NivelDetalleCoche>())
+        detalle->SwitchElementosCoche(estado_camara);
 }
 }  // namespace
 

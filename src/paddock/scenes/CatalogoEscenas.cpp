@@ -6,11 +6,11 @@
 #include "scenes/EscenaIntermediaIntersticial.h"
 #include "scenes/EscenaJuego.h"
 #include "scenes/EscenaLogros.h"
-#include "scenes/EscenaTrofeos.h"
-#include "scenes/EscenaProvisional.h"
-#include "scenes/EscenaSeleccionCircuitoEntrenamiento.h"
 #include "scenes/EscenaPreviaPartida.h"
+#include "scenes/EscenaProvisional.h"
 #include "scenes/EscenaResultadoPartida.h"
+#include "scenes/EscenaSeleccionCircuitoEntrenamiento.h"
+#include "scenes/EscenaTrofeos.h"
 #include "scenes/IconosModoJuego.h"
 #include "scenes/LogicaEscenaOpciones.h"
 #include "scenes/LogicaEscenaPresentacion.h"
@@ -39,10 +39,13 @@ void CatalogoEscenas::Registrar(engine::Engine& engine) {
     Provisional(engine, "EscenaPatrocinadores", &TextoJuego::boton_patrocinadores);
     engine.RegisterScene("EscenaLogros", EscenaLogros::Construir);
     engine.RegisterScene("EscenaTrofeos", EscenaTrofeos::Construir);
-    engine.RegisterScene("EscenaSeleccionCircuitoEntrenamiento", EscenaSeleccionCircuitoEntrenamiento::Construir);
+    engine.RegisterScene("EscenaSeleccionCircuitoEntrenamiento",
+                         EscenaSeleccionCircuitoEntrenamiento::Construir);
 }
 
-std::string CatalogoEscenas::EscenaInicial() { return LogicaEscenaPresentacion::kEscena; }
+std::string CatalogoEscenas::EscenaInicial() {
+    return LogicaEscenaPresentacion::kEscena;
+}
 void CatalogoEscenas::PrepararEscenaDirecta() {
     TextoJuego::EstablecerIdiomaGuardado();
     DatosPilotos::ActualizarNombrePlayerActual();

@@ -25,7 +25,7 @@ namespace {
 using engine::Color;
 
 // Editor palettes of the liveries, eight per car.
-const std::vector<Color> kPaleta0 = {Color::FromRgb(200, 30, 30),  Color::FromRgb(20, 60, 170),
+const std::vector<Color> kPaleta0 = {Color::FromRgb(200, 30, 30),   Color::FromRgb(20, 60, 170),
                                      Color::FromRgb(240, 240, 240), Color::FromRgb(250, 140, 0),
                                      Color::FromRgb(0, 130, 90),    Color::FromRgb(240, 200, 0),
                                      Color::FromRgb(30, 30, 30),    Color::FromRgb(120, 190, 230)};
@@ -33,9 +33,9 @@ const std::vector<Color> kPaleta1 = {Color::FromRgb(230, 230, 230), Color::FromR
                                      Color::FromRgb(10, 40, 110),   Color::FromRgb(60, 60, 60),
                                      Color::FromRgb(0, 110, 60),    Color::FromRgb(230, 120, 0),
                                      Color::FromRgb(200, 170, 0),   Color::FromRgb(90, 30, 120)};
-const std::vector<Color> kPaleta2 = {Color::FromRgb(210, 0, 20),   Color::FromRgb(0, 40, 120),
-                                     Color::FromRgb(0, 150, 140),  Color::FromRgb(255, 130, 0),
-                                     Color::FromRgb(20, 20, 20),   Color::FromRgb(0, 90, 60),
+const std::vector<Color> kPaleta2 = {Color::FromRgb(210, 0, 20),    Color::FromRgb(0, 40, 120),
+                                     Color::FromRgb(0, 150, 140),   Color::FromRgb(255, 130, 0),
+                                     Color::FromRgb(20, 20, 20),    Color::FromRgb(0, 90, 60),
                                      Color::FromRgb(230, 230, 230), Color::FromRgb(60, 110, 200)};
 
 // The computer liveries are shared materials tinted from the palettes.
@@ -99,7 +99,9 @@ void EnlazarSalida(GameLogic& game_logic) {
 }
 }  // namespace
 
-std::string EscenaJuego::NombreEscena(int n) { return "EscenaJuego_" + std::to_string(n); }
+std::string EscenaJuego::NombreEscena(int n) {
+    return "EscenaJuego_" + std::to_string(n);
+}
 
 bool EscenaJuego::Construir(engine::Engine& engine, int n) {
     // Without its circuit a race scene has nothing to race on; the loader has said why.
@@ -148,8 +150,10 @@ void EscenaJuego::AsignarTeclas() {
     engine::KeyBindings::Bind("3", lienzo + "Controles/BotonCarrilExterior");
     engine::KeyBindings::Bind("P", lienzo + "Controles/BotonBoxes");
     for (int i = 0; i <= 4; ++i)
-        engine::KeyBindings::Bind("Escape", lienzo + "Menus/PanelInformacion_" + std::to_string(i) + "/BotonCerrar");
-    for (const char* menu : {"MenuEstrategiaNeumaticos", "MenuEstrategiaConduccion", "MenuAjustesCoche", "MenuEstadoCoche"})
+        engine::KeyBindings::Bind("Escape",
+                                  lienzo + "Menus/PanelInformacion_" + std::to_string(i) + "/BotonCerrar");
+    for (const char* menu :
+         {"MenuEstrategiaNeumaticos", "MenuEstrategiaConduccion", "MenuAjustesCoche", "MenuEstadoCoche"})
         engine::KeyBindings::Bind("Escape", lienzo + "Menus/" + menu + "/BotonCerrar");
     engine::KeyBindings::Bind("Escape", lienzo + "Menus/MenuPausa/BotonContinuar");
     engine::KeyBindings::Bind("Escape", lienzo + "HUD/BotonPausa");

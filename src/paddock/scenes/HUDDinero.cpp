@@ -5,8 +5,8 @@
 #include "career/DatosGenerales.h"
 #include "platform/AudioSource.h"
 #include "platform/Engine.h"
-#include "scenes/Utilidades.h"
 #include "scenes/FormatoDinero.h"
+#include "scenes/Utilidades.h"
 
 void HUDDinero::Start() {
     if (!guitext_dinero) return;

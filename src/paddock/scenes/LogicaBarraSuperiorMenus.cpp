@@ -2,8 +2,8 @@
 
 #include "career/DatosGenerales.h"
 #include "platform/Engine.h"
-#include "scenes/Utilidades.h"
 #include "scenes/CambioEscenaMenu.h"
+#include "scenes/Utilidades.h"
 
 void LogicaBarraSuperiorMenus::Start() {
     engine::Engine& e = engine::Engine::Get();

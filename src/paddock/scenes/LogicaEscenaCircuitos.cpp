@@ -4,8 +4,8 @@
 #include "career/DatosGenerales.h"
 #include "platform/GameObject.h"
 #include "platform/Text.h"
-#include "scenes/Utilidades.h"
 #include "scenes/CambioEscenaMenu.h"
+#include "scenes/Utilidades.h"
 #include "texts/TextoJuego.h"
 
 void LogicaEscenaCircuitos::Awake() {

@@ -7,8 +7,8 @@
 #include "platform/AudioSystem.h"
 #include "platform/Engine.h"
 #include "platform/SystemBrowser.h"
-#include "scenes/Utilidades.h"
 #include "scenes/CambioEscenaMenu.h"
+#include "scenes/Utilidades.h"
 #include "texts/TextoJuego.h"
 
 void LogicaEscenaMenuInicio::Awake() {

@@ -67,7 +67,6 @@ public:
     void ActualizarTituloModo();
     void ComprobarEstadoSlotsPatrocinadores();
 
-
 private:
     enum class Panel {
         principal,

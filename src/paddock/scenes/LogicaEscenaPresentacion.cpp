@@ -4,9 +4,9 @@
 #include "career/DatosGenerales.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
-#include "scenes/Utilidades.h"
 #include "scenes/ExposicionCochesMenu.h"
 #include "scenes/KitMenus.h"
+#include "scenes/Utilidades.h"
 #include "texts/TextoJuego.h"
 #include "texts/TextoTutoriales.h"
 

@@ -4,8 +4,8 @@
 #include "career/DatosGenerales.h"
 #include "common/IluminacionPeriodicaGUITexture.h"
 #include "platform/Engine.h"
-#include "scenes/Utilidades.h"
 #include "scenes/LiquidacionCarrera.h"
+#include "scenes/Utilidades.h"
 #include "texts/TextoEscenaPreviaPartida.h"
 #include "texts/TextoJuego.h"
 

@@ -8,9 +8,9 @@
 #include "career/DatosPilotos.h"
 #include "platform/Engine.h"
 #include "race/Cronometro.h"
-#include "scenes/Utilidades.h"
 #include "scenes/FormatoDinero.h"
 #include "scenes/HUDDinero.h"
+#include "scenes/Utilidades.h"
 #include "texts/TextoJuego.h"
 
 namespace {

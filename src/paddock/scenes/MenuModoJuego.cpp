@@ -2,13 +2,13 @@
 
 #include "career/DatosCoches.h"
 #include "career/DatosGenerales.h"
-#include "scenes/Utilidades.h"
-#include "scenes/CambioEscenaMenu.h"
 #include "platform/StoreTransaction.h"
+#include "scenes/CambioEscenaMenu.h"
 #include "scenes/FormatoDinero.h"
 #include "scenes/GestionadorCocheMenu.h"
 #include "scenes/HUDDinero.h"
 #include "scenes/LogicaEscenaMenuInicio.h"
+#include "scenes/Utilidades.h"
 
 void MenuModoJuego::Awake() {
     sonido_pulsacion_ = CambioEscenaMenu::BuscarPulsacion();

@@ -1,10 +1,10 @@
 #include "scenes/MenuOpcionesIdioma.h"
 
 #include "career/DatosGenerales.h"
-#include "scenes/Utilidades.h"
 #include "scenes/CambioEscenaMenu.h"
 #include "scenes/EtiquetasTextoJuego.h"
 #include "scenes/LogicaEscenaMenuInicio.h"
+#include "scenes/Utilidades.h"
 #include "texts/TextoEscenaMenuPrincipal.h"
 #include "texts/TextoJuego.h"
 #include "texts/TextoMenuEditorNombres.h"

@@ -1,7 +1,7 @@
 #include "scenes/MenuTutorial.h"
 
-#include "scenes/Utilidades.h"
 #include "scenes/CambioEscenaMenu.h"
+#include "scenes/Utilidades.h"
 
 void MenuTutorial::Start() {
     sonido_pulsacion_ = CambioEscenaMenu::BuscarPulsacion();

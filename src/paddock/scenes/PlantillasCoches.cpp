@@ -38,7 +38,8 @@ constexpr std::array<float, 3> kVelocidadRotacion = {6.0f, 6.0f, 6.0f};
 constexpr Vec3 kTamanoVolumen{2.2f, 1.2f, 4.6f};
 constexpr float kZPuntosFrontales = kTamanoVolumen.z / 2 - 0.1f;
 
-GameObject* Hijo(GameObject& padre, const std::string& nombre, const Vec3& posicion = {}, float giro_y = 0.0f) {
+GameObject* Hijo(GameObject& padre, const std::string& nombre, const Vec3& posicion = {},
+                 float giro_y = 0.0f) {
     GameObject* o = padre.engine().CreateObject(nombre, &padre);
     o->transform().localPosition = posicion;
     o->transform().localRotation = engine::Quaternion::Euler(0.0f, giro_y, 0.0f);
@@ -54,20 +55,26 @@ void RegistrarMallas() {
     using engine::MeshLibrary;
     using engine::MeshPrimitives;
     if (MeshLibrary::Has("CocheMonoplaza")) return;
-    MeshLibrary::Register("CocheMonoplaza", [] { return MeshPrimitives::TaperedBox({1.6f, 0.55f, 4.4f}, 0.5f, 0.8f); });
-    MeshLibrary::Register("CocheResistencia", [] { return MeshPrimitives::TaperedBox({1.9f, 0.7f, 4.5f}, 0.8f, 0.9f); });
-    MeshLibrary::Register("CocheTecho", [] { return MeshPrimitives::TaperedBox({1.4f, 0.4f, 1.8f}, 0.7f, 0.6f); });
+    MeshLibrary::Register("CocheMonoplaza", [] {
+        return MeshPrimitives::TaperedBox({1.6f, 0.55f, 4.4f}, 0.5f, 0.8f);
+    });
+    MeshLibrary::Register("CocheResistencia", [] {
+        return MeshPrimitives::TaperedBox({1.9f, 0.7f, 4.5f}, 0.8f, 0.9f);
+    });
+    MeshLibrary::Register("CocheTecho", [] {
+        return MeshPrimitives::TaperedBox({1.4f, 0.4f, 1.8f}, 0.7f, 0.6f);
+    });
     MeshLibrary::Register("CocheAleron", [] { return MeshPrimitives::Box({1.9f, 0.08f, 0.5f}); });
     MeshLibrary::Register("CocheCasco", [] { return MeshPrimitives::Sphere(0.25f, 10, 6); });
-    MeshLibrary::Register("CocheRueda", [] {
-        return MeshPrimitives::Cylinder(0.36f, 0.35f, 12, Color::FromRgb(25, 25, 25));
-    });
+    MeshLibrary::Register(
+        "CocheRueda", [] { return MeshPrimitives::Cylinder(0.36f, 0.35f, 12, Color::FromRgb(25, 25, 25)); });
 }
 
 // The body group "Coche" with the parts whose material the grid's liveries replace.
 GameObject* Carroceria(GameObject& raiz, int coche, bool ia) {
     GameObject* grupo = Hijo(raiz, "Coche");
-    std::string material = ia ? "MaterialesIA/MaterialIA_0" : ColoresCarroceriaCoches::RutaMaterialPlayer(coche);
+    std::string material =
+        ia ? "MaterialesIA/MaterialIA_0" : ColoresCarroceriaCoches::RutaMaterialPlayer(coche);
     std::string nombre = ia ? "CarroceriaIA" : "CarroceriaPlayer";
     if (coche == 1) {
         GameObject* carroceria = Hijo(*grupo, nombre);
@@ -89,7 +96,8 @@ GameObject* Carroceria(GameObject& raiz, int coche, bool ia) {
 }
 
 // Two wheel groups (front, rear) of four wheels, detailed or simple.
-GameObject* Ruedas(GameObject& raiz, const std::string& nombre, GameObject** delanteras, GameObject** traseras) {
+GameObject* Ruedas(GameObject& raiz, const std::string& nombre, GameObject** delanteras,
+                   GameObject** traseras) {
     GameObject* grupo = Hijo(raiz, nombre);
     *delanteras = Hijo(*grupo, "Delanteras", {0, 0.36f, 1.5f});
     *traseras = Hijo(*grupo, "Traseras", {0, 0.36f, -1.5f});
@@ -114,8 +122,9 @@ GameObject* Humo(GameObject& raiz, const std::string& nombre, const Vec3& posici
 
 void PuntosSonda(GameObject& raiz, Coche& coche) {
     float x = kTamanoVolumen.x / 2 + 0.1f, z = kTamanoVolumen.z / 2 + 0.2f;
-    coche.array_puntos_raycast_frontales = {Hijo(raiz, "PuntoRaycastFrontal_0", {-0.8f, 0.5f, kZPuntosFrontales}),
-                                            Hijo(raiz, "PuntoRaycastFrontal_1", {0.8f, 0.5f, kZPuntosFrontales})};
+    coche.array_puntos_raycast_frontales = {
+        Hijo(raiz, "PuntoRaycastFrontal_0", {-0.8f, 0.5f, kZPuntosFrontales}),
+        Hijo(raiz, "PuntoRaycastFrontal_1", {0.8f, 0.5f, kZPuntosFrontales})};
     coche.array_puntos_raycast_diagonal_delanteros = {
         Hijo(raiz, "PuntoRaycastDiagonalDelantero_0", {-x, 0.5f, z - 0.3f}, -45.0f),
         Hijo(raiz, "PuntoRaycastDiagonalDelantero_1", {x, 0.5f, z - 0.3f}, 45.0f)};
@@ -189,10 +198,14 @@ void ConstruirCoche(GameObject& raiz, int coche, bool ia) {
     detalle->piloto = piloto;
 }
 
-int Indice(int coche) { return (coche >= 0 && coche < 3) ? coche : 0; }
+int Indice(int coche) {
+    return (coche >= 0 && coche < 3) ? coche : 0;
+}
 }  // namespace
 
-float PlantillasCoches::VelocidadBase(int coche) { return kVelocidadBase[static_cast<std::size_t>(Indice(coche))]; }
+float PlantillasCoches::VelocidadBase(int coche) {
+    return kVelocidadBase[static_cast<std::size_t>(Indice(coche))];
+}
 
 float PlantillasCoches::VelocidadRotacion(int coche) {
     return kVelocidadRotacion[static_cast<std::size_t>(Indice(coche))];

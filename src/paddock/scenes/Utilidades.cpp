@@ -27,4 +27,6 @@ engine::Routine Utilidades::CargarEscena(std::string escena, float retardo) {
     engine::Engine::Get().LoadScene(escena);
 }
 
-void Utilidades::ActivarSonido(engine::AudioSource* sonido) { SonidoClic::ActivarSonido(sonido); }
+void Utilidades::ActivarSonido(engine::AudioSource* sonido) {
+    SonidoClic::ActivarSonido(sonido);
+}

@@ -17,9 +17,9 @@
 #include "platform/MeshRenderer.h"
 #include "platform/ParticleEmitter.h"
 #include "race/ClimaCarrera.h"
-#include "scenes/EscenaJuego.h"
 #include "race/InstanciadorPlayers.h"
 #include "race_ui/IndicadoresMinimapa.h"
+#include "scenes/EscenaJuego.h"
 #include "track/CargadorCircuito.h"
 #include "track/Circuito.h"
 
@@ -29,8 +29,8 @@ using engine::MeshRenderer;
 namespace {
 const std::string kTexturas = "Circuito/Texturas/";
 
-engine::Material* Pieza(engine::Engine& e, GameObject* padre, const std::string& malla, const std::string& parte,
-                        const std::string& textura) {
+engine::Material* Pieza(engine::Engine& e, GameObject* padre, const std::string& malla,
+                        const std::string& parte, const std::string& textura) {
     auto* r = e.CreateObject(parte, padre)->AddComponent<MeshRenderer>(malla + parte);
     r->material->mainTexture = textura;
     return r->material.get();
@@ -108,7 +108,8 @@ void VestidoEscenaCarrera::Carretera(engine::Engine& engine, int escena, const E
     GameObject* asfalto = raiz->Find("Asfalto");
     auto* mojado = asfalto->AddComponent<AsfaltoMojado>();
     mojado->material = asfalto->GetComponent<MeshRenderer>()->material;
-    if (GameObject* logica = engine.FindAny("GameLogic")) mojado->script_clima_carrera = logica->GetComponent<ClimaCarrera>();
+    if (GameObject* logica = engine.FindAny("GameLogic"))
+        mojado->script_clima_carrera = logica->GetComponent<ClimaCarrera>();
     Pieza(engine, raiz, malla, "Pianos", kTexturas + "BordeCurva_" + std::to_string(eleccion.bordes));
     for (const char* parte : {"Lineas", "Pitlane", "Decorado"}) Pieza(engine, raiz, malla, parte, "");
 }
@@ -148,8 +149,8 @@ void VestidoEscenaCarrera::Coches(engine::Engine& engine) {
         VestirPlantilla(registro->plantilla_ia_coche_2, 2);
     }
     // The computer liveries are plain colours; the kit's base picture adds its centre stripe.
-    for (const char* carpeta : {"MaterialesIA/MaterialIA_", "MaterialesIA_Lemans/MaterialIA_",
-                                "MaterialesIA_F1_2022/MaterialIA_"})
+    for (const char* carpeta :
+         {"MaterialesIA/MaterialIA_", "MaterialesIA_Lemans/MaterialIA_", "MaterialesIA_F1_2022/MaterialIA_"})
         for (int k = 0; k < ColoresCarroceriaCoches::kNumeroLibreas; ++k)
             engine::MaterialLibrary::Get(carpeta + std::to_string(k))->mainTexture = "TexturasCoches/Base";
 }

@@ -17,7 +17,8 @@ std::string Decimal(float v, int cifras) {
 // "83.456" seconds as "1:23.456".
 std::string Vuelta(float t) {
     int minutos = static_cast<int>(t) / 60;
-    return std::to_string(minutos) + ":" + (t - 60.0f * minutos < 10.0f ? "0" : "") + Decimal(t - 60.0f * minutos, 3);
+    return std::to_string(minutos) + ":" + (t - 60.0f * minutos < 10.0f ? "0" : "") +
+           Decimal(t - 60.0f * minutos, 3);
 }
 
 std::string Relleno(std::string s, std::size_t ancho) {
@@ -72,7 +73,8 @@ std::string InformeCarrera::AJson() const {
                                        {"aerodynamics", v.aerodynamics}}}});
     }
     j["events"] = Json::array();
-    for (const Evento& e : events) j["events"].push_back({{"time", e.time}, {"type", e.type}, {"text", e.text}});
+    for (const Evento& e : events)
+        j["events"].push_back({{"time", e.time}, {"type", e.type}, {"text", e.text}});
     j["game_seconds"] = game_seconds;
     j["frames"] = frames;
     // Times to the millisecond, tyre wear to the hundredth.
@@ -84,15 +86,18 @@ std::string InformeCarrera::AJson() const {
 
 std::string InformeCarrera::ATabla() const {
     std::string t = circuit + " (" + scene + "), car " + std::to_string(car) + ", " + std::to_string(laps) +
-                    " laps of " + std::to_string(nodes_per_lap) + " nodes, seed " + std::to_string(seed) + "\n";
+                    " laps of " + std::to_string(nodes_per_lap) + " nodes, seed " + std::to_string(seed) +
+                    "\n";
     t += std::string("weather: ") + (clima == 1 ? "rain" : "dry");
     if (clima == 1)
-        t += lloviendo ? " from the start for " + Decimal(duracion_lluvia, 0) + " s"
-                       : " in " + Decimal(tiempo_inicio_lluvia, 0) + " s for " + Decimal(duracion_lluvia, 0) + " s";
+        t += lloviendo
+                 ? " from the start for " + Decimal(duracion_lluvia, 0) + " s"
+                 : " in " + Decimal(tiempo_inicio_lluvia, 0) + " s for " + Decimal(duracion_lluvia, 0) + " s";
     t += "\n\n";
     std::vector<const Coche*> orden;
     for (const Coche& c : cars) orden.push_back(&c);
-    std::stable_sort(orden.begin(), orden.end(), [](const Coche* a, const Coche* b) { return a->position < b->position; });
+    std::stable_sort(orden.begin(), orden.end(),
+                     [](const Coche* a, const Coche* b) { return a->position < b->position; });
     t += "Pos  Car          Driver            Nodes  Pits  Tyres               Wear  Engine  Pts\n";
     for (const Coche* c : orden) {
         t += Relleno(std::to_string(c->position), 5) + Relleno(c->name, 13) + Relleno(c->driver, 18) +
@@ -100,7 +105,8 @@ std::string InformeCarrera::ATabla() const {
              Relleno(c->tyres, 20) + Relleno(Decimal(c->tyre_state, 0) + "%", 6) +
              Relleno(c->engine_failed ? "failed" : "ok", 8) + std::to_string(c->points) + "\n";
     }
-    t += "\nplayer: " + (player_retired ? std::string("retired") : "finished " + std::to_string(player_position)) +
+    t += "\nplayer: " +
+         (player_retired ? std::string("retired") : "finished " + std::to_string(player_position)) +
          ", best lap " + (best_lap >= 300.0f ? std::string("--") : Vuelta(best_lap)) + "\nlaps:";
     for (float v : lap_times) t += " " + Vuelta(v);
     t += "\n" + std::to_string(events.size()) + " events, " + Decimal(game_seconds, 1) + " s of race in " +

@@ -59,14 +59,16 @@ void Subcomandos(CLI::App& app, OpcionesSimulacion& o, std::string& politica) {
     entrenamiento->final_callback([&o] { o.modo = OpcionesSimulacion::Modo::entrenamiento; });
 
     OpcionesCampeonato& c = o.campeonato;
-    CLI::App* campeonato =
-        app.add_subcommand("championship", "play a car's championship through every scene, pressing their buttons");
+    CLI::App* campeonato = app.add_subcommand(
+        "championship", "play a car's championship through every scene, pressing their buttons");
     campeonato->add_option("--car", c.coche, "the championship car 0-2")
         ->required()
         ->transform(CommandLine::Whole(0, 2));
-    campeonato->add_option("--races", c.carreras, "races to play 1-24 (default: to the end of the championship)")
+    campeonato
+        ->add_option("--races", c.carreras, "races to play 1-24 (default: to the end of the championship)")
         ->transform(CommandLine::Whole(1, 24));
-    campeonato->add_option("--seed", c.semilla, "the run seed (default 1)")->transform(CommandLine::WholeUnsigned());
+    campeonato->add_option("--seed", c.semilla, "the run seed (default 1)")
+        ->transform(CommandLine::WholeUnsigned());
     campeonato->add_option("--difficulty", c.dificultad, "difficulty 0-2 pressed before each race")
         ->transform(CommandLine::Whole(0, 2));
     campeonato->add_option("--data-dir", c.directorio_datos, "the career to play (default: a fresh one)")

@@ -34,7 +34,9 @@ struct OpcionesSimulacion {
     OpcionesCampeonato campeonato;
 
     // Parses the arguments after the program name into `opciones`; also tells a request for help.
-    static engine::CommandLine::Outcome Leer(const std::vector<std::string>& args, OpcionesSimulacion& opciones);
+    static engine::CommandLine::Outcome Leer(const std::vector<std::string>& args,
+                                             OpcionesSimulacion& opciones);
     // The same when only the options matter: nothing on bad input (or --help), with the reason in `error`.
-    static std::optional<OpcionesSimulacion> Analizar(const std::vector<std::string>& args, std::string& error);
+    static std::optional<OpcionesSimulacion> Analizar(const std::vector<std::string>& args,
+                                                      std::string& error);
 };

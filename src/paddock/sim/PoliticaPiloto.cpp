@@ -26,7 +26,9 @@ T* BuscarEnEscena(engine::Engine& engine) {
     return nullptr;
 }
 
-bool Visible(engine::GameObject* o) { return o && o->activeInHierarchy(); }
+bool Visible(engine::GameObject* o) {
+    return o && o->activeInHierarchy();
+}
 
 // The engine warning of the HUD lights below this condition (only the aggressive style wears the
 // engine, and nothing but a repair after a failure restores it).
@@ -52,7 +54,8 @@ bool PoliticaPiloto::Vincular(engine::Engine& engine) {
     clima_ = logica->GetComponent<ClimaCarrera>();
     central_ = BuscarEnEscena<MensajeCentralInformacion>(engine);
     if (gui_ && gui_->menu_estrategia_neumaticos)
-        menu_neumaticos_ = gui_->menu_estrategia_neumaticos->GetComponentInChildren<MenuEstrategiaNeumaticos>(true);
+        menu_neumaticos_ =
+            gui_->menu_estrategia_neumaticos->GetComponentInChildren<MenuEstrategiaNeumaticos>(true);
     menu_conduccion_ = BuscarEnEscena<MenuEstrategiaConduccion>(engine);
     if (!conduccion_elegida_) conduccion_elegida_ = DatosGenerales::conduccion_seleccionada;
     player_ = game_logic_ ? game_logic_->array_scripts_coches_carrera[0] : nullptr;
@@ -109,7 +112,8 @@ int PoliticaPiloto::NeumaticoParaLaPista() const {
     if (mojada) return static_cast<int>(TipoNeumatico::lluvia_intermedios);
     Neumaticos* n = player_->script_neumaticos;
     float desgaste_propio =
-        n ? n->desgaste_neumaticos - Neumaticos::DesgasteBase(n->neumaticos_montados, n->conduccion_seleccionada, true)
+        n ? n->desgaste_neumaticos -
+                Neumaticos::DesgasteBase(n->neumaticos_montados, n->conduccion_seleccionada, true)
           : 0.0f;
     // The best lap stands for the pace (no lap done yet: a slow one, which asks for no more stops).
     float segundos_por_vuelta = std::min(DatosGenerales::mejor_tiempo_vuelta, 300.0f);
@@ -124,8 +128,8 @@ TipoNeumatico PoliticaPiloto::NeumaticoSecoParaElResto(float vueltas_restantes, 
                                   Neumaticos::kDesgasteMinimo);
         return kVidaUtilNeumaticos / (desgaste * Neumaticos::kFactorDesgastePorSegundo) / segundos_por_vuelta;
     };
-    const TipoNeumatico secos[] = {TipoNeumatico::super_blandos, TipoNeumatico::blandos, TipoNeumatico::medios,
-                                   TipoNeumatico::duros};
+    const TipoNeumatico secos[] = {TipoNeumatico::super_blandos, TipoNeumatico::blandos,
+                                   TipoNeumatico::medios, TipoNeumatico::duros};
     float juegos = std::max(1.0f, std::ceil(vueltas_restantes / vueltas_por_juego(TipoNeumatico::duros)));
     for (TipoNeumatico t : secos)
         if (juegos * vueltas_por_juego(t) >= vueltas_restantes) return t;
@@ -144,21 +148,24 @@ void PoliticaPiloto::PedirParadaSiHaceFalta() {
     if (player_->waypoint_activo && player_->waypoint_activo->estamos_pitlane) return;
     // Worn tyres are run to the flag on the last lap: a stop costs more than they lose.
     bool neumaticos = player_->script_neumaticos &&
-                      player_->script_neumaticos->estado_neumaticos < kNeumaticosGastados && VueltasRestantes() > 1.0f;
-    bool gasolina =
-        player_->script_deposito_gasolina && player_->script_deposito_gasolina->GetEstadoDepositoGasolina() < 10.0f;
+                      player_->script_neumaticos->estado_neumaticos < kNeumaticosGastados &&
+                      VueltasRestantes() > 1.0f;
+    bool gasolina = player_->script_deposito_gasolina &&
+                    player_->script_deposito_gasolina->GetEstadoDepositoGasolina() < 10.0f;
     if (neumaticos || gasolina || player_->fallo_motor) control_->BotonPararEnBoxes();
 }
 
 void PoliticaPiloto::ElegirCarrilTrasRecuperacion() {
-    bool en_boxes = player_->ir_a_boxes || (player_->waypoint_activo && player_->waypoint_activo->estamos_pitlane);
+    bool en_boxes =
+        player_->ir_a_boxes || (player_->waypoint_activo && player_->waypoint_activo->estamos_pitlane);
     if (player_->carril_actual != 3 && !en_boxes) carril_propio_ = player_->carril_actual;
     if (!control_ || !control_->enabled() || player_->colisionando || player_->carril_actual != 3) return;
-    if (player_->waypoint_activo && (player_->waypoint_activo->estamos_pitlane ||
-                                     player_->waypoint_activo->es_punto_salida_pitlane))
+    if (player_->waypoint_activo &&
+        (player_->waypoint_activo->estamos_pitlane || player_->waypoint_activo->es_punto_salida_pitlane))
         return;
     // Back to the lane the car was racing in.
-    const std::array<void (ControlCocheUsuario::*)(), 3> botones = {
-        &ControlCocheUsuario::BotonExterior, &ControlCocheUsuario::BotonCentral, &ControlCocheUsuario::BotonInterior};
+    const std::array<void (ControlCocheUsuario::*)(), 3> botones = {&ControlCocheUsuario::BotonExterior,
+                                                                    &ControlCocheUsuario::BotonCentral,
+                                                                    &ControlCocheUsuario::BotonInterior};
     (control_->*botones[static_cast<std::size_t>(std::clamp(carril_propio_, 0, 2))])();
 }

@@ -13,10 +13,10 @@
 #include "platform/PreferenceStore.h"
 #include "platform/SoundLibrary.h"
 #include "race/GameLogic.h"
-#include "scenes/Utilidades.h"
 #include "scenes/CatalogoEscenas.h"
 #include "scenes/LiquidacionCarrera.h"
 #include "scenes/LogicaEscenaResultadoEtapa.h"
+#include "scenes/Utilidades.h"
 #include "sim/PoliticaPiloto.h"
 #include "sim/SimuladorCarrera.h"
 

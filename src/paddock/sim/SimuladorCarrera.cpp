@@ -16,22 +16,22 @@
 #include "race/ClimaCarreraPrevia.h"
 #include "race/Coche.h"
 #include "race/Cronometro.h"
-#include "scenes/EscenaJuego.h"
-#include "scenes/MenuListadoEntrenamiento.h"
 #include "race/GameLogic.h"
 #include "race/Neumaticos.h"
 #include "race/Piloto.h"
-#include "sim/PoliticaPiloto.h"
 #include "race_ui/EfectoMensajesCarrera.h"
 #include "race_ui/MensajesCarrera.h"
 #include "race_ui/MenuEstrategiaNeumaticos.h"
+#include "scenes/EscenaJuego.h"
+#include "scenes/MenuListadoEntrenamiento.h"
 #include "scenes/Utilidades.h"
+#include "sim/PoliticaPiloto.h"
 #include "texts/TextoJuego.h"
 #include "track/Circuito.h"
 
 namespace {
-const char* kNombresNeumaticos[6] = {"super_blandos", "blandos", "medios", "duros", "lluvia_intermedios",
-                                     "lluvia_extrema"};
+const char* kNombresNeumaticos[6] = {"super_blandos",      "blandos",       "medios", "duros",
+                                     "lluvia_intermedios", "lluvia_extrema"};
 
 // The recorded training laps in the order of the results screen's list.
 std::vector<InformeCarrera::VueltaListada> ListaVueltas() {
@@ -54,8 +54,10 @@ public:
     void Observar(engine::Engine& engine, GameLogic& game_logic, InformeCarrera& informe) {
         float ahora = engine.clock().time();
         if (!mensajes_)
-            if (engine::GameObject* logica = engine.Find("GameLogic")) mensajes_ = logica->GetComponent<MensajesCarrera>();
-        bool abriendo = mensajes_ && mensajes_->script_efecto_mensaje && mensajes_->script_efecto_mensaje->GetAparecer();
+            if (engine::GameObject* logica = engine.Find("GameLogic"))
+                mensajes_ = logica->GetComponent<MensajesCarrera>();
+        bool abriendo =
+            mensajes_ && mensajes_->script_efecto_mensaje && mensajes_->script_efecto_mensaje->GetAparecer();
         if (abriendo && !abriendo_antes_ && mensajes_->guitext_texto_mensaje)
             informe.events.push_back({ahora, "message", mensajes_->guitext_texto_mensaje->text});
         abriendo_antes_ = abriendo;
@@ -65,7 +67,8 @@ public:
             int& vistas = paradas_[i];
             if (c->parada_boxes.numero_paradas > vistas) {
                 vistas = c->parada_boxes.numero_paradas;
-                informe.events.push_back({c->parada_boxes.tiempo_inicio_ultima_parada, "pit", c->nombre_coche});
+                informe.events.push_back(
+                    {c->parada_boxes.tiempo_inicio_ultima_parada, "pit", c->nombre_coche});
             }
         }
         if (game_logic.lap != vuelta_ && game_logic.script_cronometro) {
@@ -81,7 +84,9 @@ private:
     int vuelta_ = 0;
 };
 
-bool Entrenamiento(const OpcionesSimulacion& o) { return o.modo == OpcionesSimulacion::Modo::entrenamiento; }
+bool Entrenamiento(const OpcionesSimulacion& o) {
+    return o.modo == OpcionesSimulacion::Modo::entrenamiento;
+}
 }  // namespace
 
 bool SimuladorCarrera::AbrirCarrera(const OpcionesSimulacion& opciones, std::string& error) {
@@ -91,7 +96,8 @@ bool SimuladorCarrera::AbrirCarrera(const OpcionesSimulacion& opciones, std::str
         return true;
     }
     std::string aviso;
-    if (!engine::PreferenceStore::OpenCurrentInDataDirectory(opciones.directorio_datos, error, &aviso)) return false;
+    if (!engine::PreferenceStore::OpenCurrentInDataDirectory(opciones.directorio_datos, error, &aviso))
+        return false;
     // The tool keeps the log quiet, but a career moved aside must not go unnoticed.
     if (!aviso.empty()) std::fprintf(stderr, "paddock-sim: %s\n", aviso.c_str());
     return true;
@@ -105,7 +111,8 @@ void SimuladorCarrera::ReiniciarEstadoDeEjecucion() {
     DatosGenerales::record_pitstop = 10.0f;
     DatosGenerales::clima = Clima::soleado;
     DatosGenerales::lloviendo = false;
-    DatosGenerales::tiempo_inicio_lluvia = DatosGenerales::duracion_lluvia = DatosGenerales::duracion_no_lluvia = 0.0f;
+    DatosGenerales::tiempo_inicio_lluvia = DatosGenerales::duracion_lluvia =
+        DatosGenerales::duracion_no_lluvia = 0.0f;
     DatosGenerales::temperatura_pista = DatosGenerales::porcentaje_pista_mojada = 0.0f;
     DatosGenerales::conduccion_seleccionada = TipoConduccion::apretar;
     DatosCoches::neumaticos_seleccionados = TipoNeumatico::super_blandos;
@@ -139,11 +146,13 @@ void SimuladorCarrera::PrepararCarrera(const OpcionesSimulacion& o) {
     if (o.conduccion) DatosGenerales::conduccion_seleccionada = static_cast<TipoConduccion>(*o.conduccion);
     ClimaCarreraPrevia::SortearPlanMeteorologico();
     // Without tyres, the compound the pre-race tyre panel preselects for the weather just drawn.
-    DatosCoches::neumaticos_seleccionados = o.neumaticos ? static_cast<TipoNeumatico>(*o.neumaticos)
-                                                         : MenuEstrategiaNeumaticos::NeumaticoPreseleccionado();
+    DatosCoches::neumaticos_seleccionados = o.neumaticos
+                                                ? static_cast<TipoNeumatico>(*o.neumaticos)
+                                                : MenuEstrategiaNeumaticos::NeumaticoPreseleccionado();
 }
 
-int SimuladorCarrera::Ejecutar(const OpcionesSimulacion& opciones, InformeCarrera& informe, std::string& error) {
+int SimuladorCarrera::Ejecutar(const OpcionesSimulacion& opciones, InformeCarrera& informe,
+                               std::string& error) {
     std::optional<engine::Script> guion;
     if (!opciones.guion.empty()) {
         guion = engine::Script::Load(opciones.guion, error);
@@ -175,7 +184,8 @@ int SimuladorCarrera::Ejecutar(const OpcionesSimulacion& opciones, InformeCarrer
     Observador observador;
     std::vector<std::string> volcados;
     std::uint64_t escena = engine.sceneLoads();
-    while (!game_logic->final_carrera && !engine.quitRequested() && engine.clock().frameCount() < kFramesMaximos) {
+    while (!game_logic->final_carrera && !engine.quitRequested() &&
+           engine.clock().frameCount() < kFramesMaximos) {
         engine.Step();
         if (guion) {
             for (const std::string& aviso : guion->RunDue(engine, volcados)) engine::Log::Warning(aviso);
@@ -189,7 +199,8 @@ int SimuladorCarrera::Ejecutar(const OpcionesSimulacion& opciones, InformeCarrer
             escena = engine.sceneLoads();
             game_logic = LogicaDeCarrera(engine);
             if (!game_logic) {
-                error = "the script left the race for the scene " + engine.activeSceneName() + ", which is no race";
+                error = "the script left the race for the scene " + engine.activeSceneName() +
+                        ", which is no race";
                 return 1;
             }
             informe.scene = engine.activeSceneName();
@@ -206,8 +217,9 @@ int SimuladorCarrera::Ejecutar(const OpcionesSimulacion& opciones, InformeCarrer
     }
     CompletarInforme(engine, *game_logic, opciones, informe);
     if (!game_logic->final_carrera) {
-        error = engine.quitRequested() ? "the script ended the run before the race ended"
-                                       : "the race had not ended after " + std::to_string(kFramesMaximos) + " frames";
+        error = engine.quitRequested()
+                    ? "the script ended the run before the race ended"
+                    : "the race had not ended after " + std::to_string(kFramesMaximos) + " frames";
         return 1;
     }
     if (const engine::PreferenceStore& tienda = engine::PreferenceStore::Current(); tienda.write_failed()) {
@@ -246,10 +258,12 @@ void SimuladorCarrera::CompletarInforme(engine::Engine& engine, GameLogic& game_
             fila.tyre_state = n->estado_neumaticos;
         }
         fila.engine_failed = c->fallo_motor;
-        fila.points = Entrenamiento(opciones) ? 0 : DatosGenerales::GetPuntuacionCircuito(i, carrera, opciones.coche);
+        fila.points =
+            Entrenamiento(opciones) ? 0 : DatosGenerales::GetPuntuacionCircuito(i, carrera, opciones.coche);
         informe.cars.push_back(fila);
     }
-    if (Coche* player = game_logic.array_scripts_coches_carrera[0]) informe.player_position = player->posicion + 1;
+    if (Coche* player = game_logic.array_scripts_coches_carrera[0])
+        informe.player_position = player->posicion + 1;
     informe.player_retired = DatosGenerales::abandonar_carrera;
     informe.best_lap = DatosGenerales::mejor_tiempo_vuelta;
     if (Entrenamiento(opciones)) informe.lap_list = ListaVueltas();

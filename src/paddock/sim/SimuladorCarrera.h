@@ -30,6 +30,6 @@ private:
     static bool AbrirCarrera(const OpcionesSimulacion& opciones, std::string& error);
     // The race controller of the loaded scene, or nothing when the scene is no race.
     static GameLogic* LogicaDeCarrera(engine::Engine& engine);
-    static void CompletarInforme(engine::Engine& engine, GameLogic& game_logic, const OpcionesSimulacion& opciones,
-                                 InformeCarrera& informe);
+    static void CompletarInforme(engine::Engine& engine, GameLogic& game_logic,
+                                 const OpcionesSimulacion& opciones, InformeCarrera& informe);
 };

@@ -14,7 +14,8 @@ void TextoJuego::EstablecerIdioma(int indice_idioma) {
 }
 
 void TextoJuego::EstablecerIdiomaGuardado() {
-    if (DatosGenerales::GetIdiomaEstablecido()) EstablecerIdioma(DatosGenerales::GetIdiomaSeleccionadoGuardado());
+    if (DatosGenerales::GetIdiomaEstablecido())
+        EstablecerIdioma(DatosGenerales::GetIdiomaSeleccionadoGuardado());
 }
 
 std::string TextoJuego::GetNombreNeumaticoSeleccionado(int indice_neumatico) {

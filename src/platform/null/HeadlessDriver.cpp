@@ -19,9 +19,11 @@ int HeadlessDriver::Run(Engine& engine, const LaunchOptions& options) {
             return 2;
         }
     }
-    if (!options.screenshot.empty()) Log::Warning("--screenshot needs the window; the headless run takes none");
+    if (!options.screenshot.empty())
+        Log::Warning("--screenshot needs the window; the headless run takes none");
     auto limit_reached = [&] {
-        if (options.frames && static_cast<long long>(engine.clock().frameCount()) >= *options.frames) return true;
+        if (options.frames && static_cast<long long>(engine.clock().frameCount()) >= *options.frames)
+            return true;
         if (options.seconds && engine.clock().timeExact() >= *options.seconds - 1e-9) return true;
         return false;
     };
@@ -32,7 +34,8 @@ int HeadlessDriver::Run(Engine& engine, const LaunchOptions& options) {
     while (!engine.quitRequested() && !limit_reached()) {
         paused_frames = engine.clock().timeScale() == 0 ? paused_frames + 1 : 0;
         if (options.seconds && paused_frames > kLongestPauseFrames) {
-            Log::Warning("game time has stood still for ten minutes of frames; stopping before the time limit");
+            Log::Warning(
+                "game time has stood still for ten minutes of frames; stopping before the time limit");
             break;
         }
         if (script)

@@ -52,10 +52,16 @@ const FontAtlas::Glyph& FontAtlas::Get(char32_t codepoint, int pixel_size, bool 
             for (int row = -1; row <= h; ++row)
                 for (int col = -1; col <= w; ++col) {
                     bool inside = row >= 0 && col >= 0 && row < h && col < w;
-                    page_.Put(slot.x + col, slot.y + row, 255, 255, 255, inside ? bm.buffer[row * bm.pitch + col] : 0);
+                    page_.Put(slot.x + col, slot.y + row, 255, 255, 255,
+                              inside ? bm.buffer[row * bm.pitch + col] : 0);
                 }
         }
-        g = {slot.x, slot.y, w, h, f->glyph->bitmap_left, f->glyph->bitmap_top,
+        g = {slot.x,
+             slot.y,
+             w,
+             h,
+             f->glyph->bitmap_left,
+             f->glyph->bitmap_top,
              static_cast<float>(f->glyph->advance.x) / 64.0f};
     }
     return glyphs_[key] = g;

@@ -19,7 +19,7 @@ class FontAtlas {
 public:
     struct Glyph {
         int x = 0, y = 0, width = 0, height = 0;  // in the atlas
-        int left = 0, top = 0;                     // bearing from the pen position (top above baseline)
+        int left = 0, top = 0;                    // bearing from the pen position (top above baseline)
         float advance = 0;
     };
     struct Metrics {

@@ -37,7 +37,8 @@ std::string FontLocator::Choice(const std::string& option) {
 }
 
 std::string FontLocator::Find(const std::string& choice, bool bold) {
-    if (choice.find('/') != std::string::npos) return std::filesystem::exists(choice) ? choice : std::string{};
+    if (choice.find('/') != std::string::npos)
+        return std::filesystem::exists(choice) ? choice : std::string{};
     return Query(choice.empty() ? "DejaVu Sans" : choice, bold);
 }
 

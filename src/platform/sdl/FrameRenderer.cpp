@@ -21,8 +21,8 @@ bool FrameRenderer::Init(const std::string& font, std::string& error) {
     return true;
 }
 
-void FrameRenderer::Draw(Engine& engine, UiLayout& layout, UiInput& input, int width, int height, double seconds,
-                         const FrameStats* overlay) {
+void FrameRenderer::Draw(Engine& engine, UiLayout& layout, UiInput& input, int width, int height,
+                         double seconds, const FrameStats* overlay) {
     scene_.Render(width, height);
     layout.Build(engine, width, height);
     input.LayoutRebuilt();
@@ -36,7 +36,9 @@ void FrameRenderer::Draw(Engine& engine, UiLayout& layout, UiInput& input, int w
 void FrameRenderer::DrawOverlay(const FrameStats& stats, int width, int height) {
     float s = UiLayout::ScaleFor(width, height);
     char line[160];
-    std::snprintf(line, sizeof line, "%.0f fps  <color=#9fb3c8>frame</color> %.2f ms\n<color=#9fb3c8>sim</color> %.2f ms  <color=#9fb3c8>draw</color> %.2f ms",
+    std::snprintf(line, sizeof line,
+                  "%.0f fps  <color=#9fb3c8>frame</color> %.2f ms\n<color=#9fb3c8>sim</color> %.2f ms  "
+                  "<color=#9fb3c8>draw</color> %.2f ms",
                   stats.fps(), stats.frameMs(), stats.simulationMs(), stats.drawMs());
     float w = 430 * s, h = 96 * s, m = 12 * s;
     ui_->DrawRect({m, static_cast<float>(height) - h - m, w, h}, Color::FromRgb(12, 16, 22, 200));

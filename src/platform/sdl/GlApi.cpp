@@ -7,11 +7,11 @@ namespace engine::sdl {
 GlApi gl;
 
 bool GlApi::Load(const char** missing) {
-#define PADDOCK_GL_LOAD(type, fn)                                              \
-    fn = reinterpret_cast<type>(SDL_GL_GetProcAddress("gl" #fn));             \
-    if (!fn) {                                                                 \
-        if (missing) *missing = "gl" #fn;                                      \
-        return false;                                                          \
+#define PADDOCK_GL_LOAD(type, fn)                                 \
+    fn = reinterpret_cast<type>(SDL_GL_GetProcAddress("gl" #fn)); \
+    if (!fn) {                                                    \
+        if (missing) *missing = "gl" #fn;                         \
+        return false;                                             \
     }
     PADDOCK_GL_FUNCTIONS(PADDOCK_GL_LOAD)
 #undef PADDOCK_GL_LOAD

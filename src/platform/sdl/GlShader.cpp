@@ -26,7 +26,8 @@ GlShader::~GlShader() {
 
 bool GlShader::Build(const char* vertex, const char* fragment, std::initializer_list<const char*> attributes,
                      std::string& error, const std::string& defines) {
-    std::string head = (gles_ ? "#version 300 es\nprecision highp float;\n" : "#version 330 core\n") + defines;
+    std::string head =
+        (gles_ ? "#version 300 es\nprecision highp float;\n" : "#version 330 core\n") + defines;
     GLuint vs = Compile(GL_VERTEX_SHADER, head + vertex, error);
     if (!vs) return false;
     GLuint fs = Compile(GL_FRAGMENT_SHADER, head + fragment, error);

@@ -13,7 +13,9 @@ struct PackedVertex {
     float px, py, pz, nx, ny, nz, u, v;
     std::uint8_t r, g, b, a;
 };
-std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(v <= 0 ? 0 : v >= 1 ? 255 : v * 255.0f + 0.5f); }
+std::uint8_t Byte(float v) {
+    return static_cast<std::uint8_t>(v <= 0 ? 0 : v >= 1 ? 255 : v * 255.0f + 0.5f);
+}
 }  // namespace
 
 GpuCache::~GpuCache() {
@@ -28,8 +30,8 @@ void GpuCache::UploadMesh(const Mesh& m, GpuMesh& out) {
     std::vector<PackedVertex> verts;
     verts.reserve(m.vertices.size());
     for (const auto& v : m.vertices)
-        verts.push_back({v.position.x, v.position.y, v.position.z, v.normal.x, v.normal.y, v.normal.z, v.u, v.v,
-                         Byte(v.color.r), Byte(v.color.g), Byte(v.color.b), Byte(v.color.a)});
+        verts.push_back({v.position.x, v.position.y, v.position.z, v.normal.x, v.normal.y, v.normal.z, v.u,
+                         v.v, Byte(v.color.r), Byte(v.color.g), Byte(v.color.b), Byte(v.color.a)});
     if (!out.vao) {
         gl.GenVertexArrays(1, &out.vao);
         gl.GenBuffers(1, &out.vbo);
@@ -44,13 +46,17 @@ void GpuCache::UploadMesh(const Mesh& m, GpuMesh& out) {
                   m.indices.data(), GL_STATIC_DRAW);
     auto stride = static_cast<GLsizei>(sizeof(PackedVertex));
     gl.EnableVertexAttribArray(0);
-    gl.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(PackedVertex, px)));
+    gl.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                           reinterpret_cast<void*>(offsetof(PackedVertex, px)));
     gl.EnableVertexAttribArray(1);
-    gl.VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(PackedVertex, nx)));
+    gl.VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                           reinterpret_cast<void*>(offsetof(PackedVertex, nx)));
     gl.EnableVertexAttribArray(2);
-    gl.VertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(PackedVertex, u)));
+    gl.VertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
+                           reinterpret_cast<void*>(offsetof(PackedVertex, u)));
     gl.EnableVertexAttribArray(3);
-    gl.VertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(PackedVertex, r)));
+    gl.VertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                           reinterpret_cast<void*>(offsetof(PackedVertex, r)));
     gl.BindVertexArray(0);
     out.count = static_cast<GLsizei>(m.indices.size());
 }

@@ -12,8 +12,12 @@ namespace engine::sdl {
 class LeakCheckPause {
 public:
 #if defined(__SANITIZE_ADDRESS__)
-    LeakCheckPause() { __lsan_disable(); }
-    ~LeakCheckPause() { __lsan_enable(); }
+    LeakCheckPause() {
+        __lsan_disable();
+    }
+    ~LeakCheckPause() {
+        __lsan_enable();
+    }
 #else
     LeakCheckPause() {}  // user-provided, so a guard is never an 'unused variable'
     ~LeakCheckPause() {}

@@ -14,7 +14,8 @@ Color Lerp(const Color& a, const Color& b, float t) {
 }  // namespace
 
 bool ParticleRenderer::Init(std::string& error) {
-    if (!shader_.Build(Shaders::kParticleVertex, Shaders::kParticleFragment, {"aPosition", "aUv", "aColor"}, error))
+    if (!shader_.Build(Shaders::kParticleVertex, Shaders::kParticleFragment, {"aPosition", "aUv", "aColor"},
+                       error))
         return false;
     stream_.Init(sizeof(Vertex), {{0, 3, GL_FLOAT, offsetof(Vertex, x)},
                                   {1, 2, GL_FLOAT, offsetof(Vertex, u)},
@@ -51,10 +52,19 @@ void ParticleRenderer::Draw(const Camera& camera, const Mat4& vp) {
                 b = along * 0.5f;
             }
             Vertex q[4] = {};
-            Vec3 corners[4] = {p.position - a - b, p.position + a - b, p.position + a + b, p.position - a + b};
+            Vec3 corners[4] = {p.position - a - b, p.position + a - b, p.position + a + b,
+                               p.position - a + b};
             float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
             for (int i = 0; i < 4; ++i)
-                q[i] = {corners[i].x, corners[i].y, corners[i].z, uv[i][0], uv[i][1], VertexStream::Byte(c.r), VertexStream::Byte(c.g), VertexStream::Byte(c.b), VertexStream::Byte(c.a)};
+                q[i] = {corners[i].x,
+                        corners[i].y,
+                        corners[i].z,
+                        uv[i][0],
+                        uv[i][1],
+                        VertexStream::Byte(c.r),
+                        VertexStream::Byte(c.g),
+                        VertexStream::Byte(c.b),
+                        VertexStream::Byte(c.a)};
             out.insert(out.end(), {q[0], q[1], q[2], q[0], q[2], q[3]});
         }
     }

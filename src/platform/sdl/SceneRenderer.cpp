@@ -51,7 +51,8 @@ bool SceneRenderer::Init(GpuCache& cache, std::string& error) {
             return false;
     }
     if (!sky_shader_.Build(Shaders::kSkyVertex, Shaders::kSkyFragment, {"aPosition"}, error)) return false;
-    if (!dome_shader_.Build(Shaders::kSkyDomeVertex, Shaders::kSkyDomeFragment, {"aPosition", "aNormal", "aUv"}, error))
+    if (!dome_shader_.Build(Shaders::kSkyDomeVertex, Shaders::kSkyDomeFragment,
+                            {"aPosition", "aNormal", "aUv"}, error))
         return false;
     Mesh dome = MeshPrimitives::Sphere(1.0f, 32, 16);
     for (auto& v : dome.vertices) v.u = 1.0f - v.u;  // seen from inside: keep the picture the right way round
@@ -93,8 +94,11 @@ void SceneRenderer::RenderCamera(const Camera& camera, int width, int height) {
     auto r = camera.rect;
     int x = static_cast<int>(std::lround(std::clamp(r.x, 0.0f, 1.0f) * static_cast<float>(width)));
     int y = static_cast<int>(std::lround(std::clamp(r.y, 0.0f, 1.0f) * static_cast<float>(height)));
-    int w = static_cast<int>(std::lround(std::clamp(r.x + r.width, 0.0f, 1.0f) * static_cast<float>(width))) - x;
-    int h = static_cast<int>(std::lround(std::clamp(r.y + r.height, 0.0f, 1.0f) * static_cast<float>(height))) - y;
+    int w =
+        static_cast<int>(std::lround(std::clamp(r.x + r.width, 0.0f, 1.0f) * static_cast<float>(width))) - x;
+    int h =
+        static_cast<int>(std::lround(std::clamp(r.y + r.height, 0.0f, 1.0f) * static_cast<float>(height))) -
+        y;
     if (w <= 0 || h <= 0) return;
     gl.Viewport(x, y, w, h);
     gl.Scissor(x, y, w, h);
@@ -102,15 +106,20 @@ void SceneRenderer::RenderCamera(const Camera& camera, int width, int height) {
     gl.DepthMask(GL_TRUE);
     Mat4 vp = camera.ProjectionMatrix() * camera.ViewMatrix();
     switch (camera.clearFlags) {
-        case Camera::Clear::Sky: gl.Clear(GL_DEPTH_BUFFER_BIT); break;  // the sky fills what is left, below
+        case Camera::Clear::Sky:
+            gl.Clear(GL_DEPTH_BUFFER_BIT);
+            break;  // the sky fills what is left, below
         case Camera::Clear::SolidColor: {
             Color c = camera.backgroundColor;
             gl.ClearColor(c.r, c.g, c.b, c.a);
             gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             break;
         }
-        case Camera::Clear::DepthOnly: gl.Clear(GL_DEPTH_BUFFER_BIT); break;
-        case Camera::Clear::Nothing: break;
+        case Camera::Clear::DepthOnly:
+            gl.Clear(GL_DEPTH_BUFFER_BIT);
+            break;
+        case Camera::Clear::Nothing:
+            break;
     }
     std::vector<Item> opaque, transparent;
     CollectItems(camera, vp, opaque, transparent);
@@ -131,7 +140,8 @@ void SceneRenderer::RenderCamera(const Camera& camera, int width, int height) {
     gl.Enable(GL_BLEND);
     gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     gl.DepthMask(GL_FALSE);
-    std::sort(transparent.begin(), transparent.end(), [](const Item& a, const Item& b) { return a.distance > b.distance; });
+    std::sort(transparent.begin(), transparent.end(),
+              [](const Item& a, const Item& b) { return a.distance > b.distance; });
     for (const Item& i : transparent) DrawItem(i);
     gl.Disable(GL_CULL_FACE);
     particles_.Draw(camera, vp);
@@ -182,7 +192,8 @@ void SceneRenderer::CollectItems(const Camera& camera, const Mat4& vp, std::vect
     Vec3 eye = camera.transform().position();
     // Objects smaller than about a pixel are skipped (the far wheels of a field of cars).
     float pixels = std::max(1.0f, camera.pixelRect().height);
-    float pixel_angle = camera.orthographic ? 0.0f : 2.0f * std::tan(camera.fieldOfView * 0.00872665f) / pixels;
+    float pixel_angle =
+        camera.orthographic ? 0.0f : 2.0f * std::tan(camera.fieldOfView * 0.00872665f) / pixels;
     for (MeshRenderer* r : renderers_) {
         if (!camera.DrawsLayer(r->gameObject().layer)) continue;
         const Mesh* mesh = MeshLibrary::Find(r->mesh);

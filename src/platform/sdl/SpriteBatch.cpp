@@ -7,7 +7,8 @@
 namespace engine::sdl {
 
 bool SpriteBatch::Init(std::string& error) {
-    if (!shader_.Build(Shaders::kUiVertex, Shaders::kUiFragment, {"aPosition", "aUv", "aColor"}, error)) return false;
+    if (!shader_.Build(Shaders::kUiVertex, Shaders::kUiFragment, {"aPosition", "aUv", "aColor"}, error))
+        return false;
     stream_.Init(sizeof(Vertex), {{0, 2, GL_FLOAT, offsetof(Vertex, x)},
                                   {1, 2, GL_FLOAT, offsetof(Vertex, u)},
                                   {2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, r)}});
@@ -35,7 +36,8 @@ void SpriteBatch::Use(GLuint texture) {
 }
 
 void SpriteBatch::Push(float x, float y, float u, float v, const Color& c) {
-    verts_.push_back({x, y, u, v, VertexStream::Byte(c.r), VertexStream::Byte(c.g), VertexStream::Byte(c.b), VertexStream::Byte(c.a)});
+    verts_.push_back({x, y, u, v, VertexStream::Byte(c.r), VertexStream::Byte(c.g), VertexStream::Byte(c.b),
+                      VertexStream::Byte(c.a)});
 }
 
 void SpriteBatch::Quad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,

@@ -22,7 +22,8 @@ public:
     void Quad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1, const Color& c,
               GLuint texture);
     // A triangle fan around (cx, cy) for radial fills; `points` are (x, y, u, v) quadruples.
-    void Fan(float cx, float cy, float cu, float cv, const std::vector<float>& points, const Color& c, GLuint texture);
+    void Fan(float cx, float cy, float cu, float cv, const std::vector<float>& points, const Color& c,
+             GLuint texture);
     void Scissor(bool on, int x = 0, int y = 0, int w = 0, int h = 0);
     void End();
     int drawCalls() const { return draw_calls_; }

@@ -4,7 +4,9 @@
 
 namespace engine::sdl {
 namespace {
-bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+bool IsContinuation(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
 }  // namespace
 
 std::size_t TextEditState::PreviousBoundary(const std::string& s, std::size_t at) {
@@ -39,7 +41,8 @@ bool TextEditState::Insert(const std::string& typed) {
     bool whole = true;
     if (limit > 0) {
         std::size_t have = InputField::Utf8Length(text);
-        std::size_t room = have >= static_cast<std::size_t>(limit) ? 0 : static_cast<std::size_t>(limit) - have;
+        std::size_t room =
+            have >= static_cast<std::size_t>(limit) ? 0 : static_cast<std::size_t>(limit) - have;
         if (InputField::Utf8Length(piece) > room) {
             piece = InputField::Utf8Prefix(piece, room);
             whole = false;
@@ -81,8 +84,12 @@ void TextEditState::Right(bool extend) {
         SetCaret(NextBoundary(text, caret), extend);
 }
 
-void TextEditState::Home(bool extend) { SetCaret(0, extend); }
-void TextEditState::End(bool extend) { SetCaret(text.size(), extend); }
+void TextEditState::Home(bool extend) {
+    SetCaret(0, extend);
+}
+void TextEditState::End(bool extend) {
+    SetCaret(text.size(), extend);
+}
 
 void TextEditState::SelectAll() {
     anchor = 0;

@@ -17,7 +17,9 @@ public:
     bool hasSelection() const { return caret != anchor; }
     std::size_t selectionStart() const { return caret < anchor ? caret : anchor; }
     std::size_t selectionEnd() const { return caret < anchor ? anchor : caret; }
-    std::string selectedText() const { return text.substr(selectionStart(), selectionEnd() - selectionStart()); }
+    std::string selectedText() const {
+        return text.substr(selectionStart(), selectionEnd() - selectionStart());
+    }
 
     // Replaces the selection with as much of `typed` as the limit allows; returns false when
     // something had to be left out.

@@ -121,7 +121,9 @@ void TextLayout::Build(FontAtlas& atlas, const std::string& text, const Style& s
     for (std::size_t li = 0; li < lines.size(); ++li) {
         float w = widths[li];
         widest_ = std::max(widest_, w);
-        float pen = IsLeft(style.alignment) ? box.x : IsRight(style.alignment) ? box.x + box.width - w : box.x + (box.width - w) / 2;
+        float pen = IsLeft(style.alignment)    ? box.x
+                    : IsRight(style.alignment) ? box.x + box.width - w
+                                               : box.x + (box.width - w) / 2;
         pen = std::round(pen);
         float base = first_baseline_ - line_height_ * static_cast<float>(li);
         for (const Char& c : lines[li]) {
@@ -131,7 +133,8 @@ void TextLayout::Build(FontAtlas& atlas, const std::string& text, const Style& s
                 float x0 = pen + static_cast<float>(g.left), y1 = base + static_cast<float>(g.top);
                 quads_.push_back({x0, y1 - static_cast<float>(g.height), x0 + static_cast<float>(g.width), y1,
                                   static_cast<float>(g.x) * inv, static_cast<float>(g.y + g.height) * inv,
-                                  static_cast<float>(g.x + g.width) * inv, static_cast<float>(g.y) * inv, c.color});
+                                  static_cast<float>(g.x + g.width) * inv, static_cast<float>(g.y) * inv,
+                                  c.color});
             }
             pen += g.advance;
         }

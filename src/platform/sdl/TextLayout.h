@@ -42,7 +42,8 @@ public:
     float width() const { return widest_; }
     int lineCount() const { return lines_; }
 
-    static std::vector<char32_t> DecodeUtf8(const std::string& s, std::vector<std::size_t>* offsets = nullptr);
+    static std::vector<char32_t> DecodeUtf8(const std::string& s,
+                                            std::vector<std::size_t>* offsets = nullptr);
 
 private:
     struct Char {

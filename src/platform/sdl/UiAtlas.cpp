@@ -9,7 +9,9 @@ namespace {
 constexpr float kInv = 1.0f / static_cast<float>(UiAtlas::kSize);
 }
 
-UiAtlas::UiAtlas() : pixels_(static_cast<std::size_t>(kSize) * kSize * 4, 0) { Clear(); }
+UiAtlas::UiAtlas() : pixels_(static_cast<std::size_t>(kSize) * kSize * 4, 0) {
+    Clear();
+}
 
 UiAtlas::~UiAtlas() {
     if (texture_ && gl.DeleteTextures) gl.DeleteTextures(1, &texture_);
@@ -26,8 +28,12 @@ void UiAtlas::Clear() {
     Allocate(4, 4, s);
     for (int y = 0; y < 6; ++y)
         for (int x = 0; x < 6; ++x) Put(s.x - 1 + x, s.y - 1 + y, 255, 255, 255, 255);
-    white_ = {0, (static_cast<float>(s.x) + 2) * kInv, (static_cast<float>(s.y) + 2) * kInv,
-              (static_cast<float>(s.x) + 2) * kInv, (static_cast<float>(s.y) + 2) * kInv, nullptr};
+    white_ = {0,
+              (static_cast<float>(s.x) + 2) * kInv,
+              (static_cast<float>(s.y) + 2) * kInv,
+              (static_cast<float>(s.x) + 2) * kInv,
+              (static_cast<float>(s.y) + 2) * kInv,
+              nullptr};
 }
 
 bool UiAtlas::Allocate(int w, int h, Slot& out) {
@@ -60,7 +66,10 @@ void UiAtlas::Copy(const engine::Texture& t, int x0, int y0) {
     for (int y = -1; y <= t.height; ++y)
         for (int x = -1; x <= t.width; ++x) {
             int sx = std::clamp(x, 0, t.width - 1), sy = std::clamp(y, 0, t.height - 1);
-            const std::uint8_t* s = &t.rgba[(static_cast<std::size_t>(sy) * static_cast<std::size_t>(t.width) + static_cast<std::size_t>(sx)) * 4];
+            const std::uint8_t* s =
+                &t.rgba[(static_cast<std::size_t>(sy) * static_cast<std::size_t>(t.width) +
+                         static_cast<std::size_t>(sx)) *
+                        4];
             Put(x0 + x, y0 + y, s[0], s[1], s[2], s[3]);
         }
 }
@@ -80,8 +89,12 @@ bool UiAtlas::Sprite(const std::string& path, Region& out, GLuint (*fallback)(vo
     Slot s;
     Allocate(t->width, t->height, s);
     Copy(*t, s.x, s.y);
-    out = {0, static_cast<float>(s.x) * kInv, static_cast<float>(s.y) * kInv, static_cast<float>(s.x + t->width) * kInv,
-           static_cast<float>(s.y + t->height) * kInv, t};
+    out = {0,
+           static_cast<float>(s.x) * kInv,
+           static_cast<float>(s.y) * kInv,
+           static_cast<float>(s.x + t->width) * kInv,
+           static_cast<float>(s.y + t->height) * kInv,
+           t};
     sprites_[path] = out;
     return true;
 }
@@ -102,8 +115,8 @@ GLuint UiAtlas::Texture() {
     if (dirty_bottom_ > dirty_top_) {
         gl.BindTexture(GL_TEXTURE_2D, texture_);
         gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        gl.TexSubImage2D(GL_TEXTURE_2D, 0, 0, dirty_top_, kSize, dirty_bottom_ - dirty_top_, GL_RGBA, GL_UNSIGNED_BYTE,
-                         pixels_.data() + static_cast<std::size_t>(dirty_top_) * kSize * 4);
+        gl.TexSubImage2D(GL_TEXTURE_2D, 0, 0, dirty_top_, kSize, dirty_bottom_ - dirty_top_, GL_RGBA,
+                         GL_UNSIGNED_BYTE, pixels_.data() + static_cast<std::size_t>(dirty_top_) * kSize * 4);
         dirty_top_ = kSize;
         dirty_bottom_ = 0;
     }

@@ -36,7 +36,8 @@ public:
     bool Allocate(int w, int h, Slot& out);
     void Put(int x, int y, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a);
     // A picture of the texture library by path; `fallback` uploads the ones too big for the page.
-    bool Sprite(const std::string& path, Region& out, GLuint (*fallback)(void*, const std::string&), void* context);
+    bool Sprite(const std::string& path, Region& out, GLuint (*fallback)(void*, const std::string&),
+                void* context);
     // A small white square, for plain rectangles.
     Region White() const { return white_; }
     // Uploads what changed since the last call and returns the page.

@@ -78,15 +78,24 @@ void UiInput::TextTyped(const std::string& utf8) {
 }
 
 bool UiInput::EditKey(const std::string& key, bool shift, bool ctrl) {
-    if (key == "Return" || key == "Keypad Enter") EndEdit(true);
-    else if (key == "Escape") EndEdit(false);
-    else if (key == "Backspace") edit_.Backspace();
-    else if (key == "Delete") edit_.Delete();
-    else if (key == "Left") edit_.Left(shift);
-    else if (key == "Right") edit_.Right(shift);
-    else if (key == "Home") edit_.Home(shift);
-    else if (key == "End") edit_.End(shift);
-    else if (ctrl && key == "A") edit_.SelectAll();
+    if (key == "Return" || key == "Keypad Enter")
+        EndEdit(true);
+    else if (key == "Escape")
+        EndEdit(false);
+    else if (key == "Backspace")
+        edit_.Backspace();
+    else if (key == "Delete")
+        edit_.Delete();
+    else if (key == "Left")
+        edit_.Left(shift);
+    else if (key == "Right")
+        edit_.Right(shift);
+    else if (key == "Home")
+        edit_.Home(shift);
+    else if (key == "End")
+        edit_.End(shift);
+    else if (ctrl && key == "A")
+        edit_.SelectAll();
     else if (ctrl && key == "C") {
         if (hooks.setClipboard && edit_.hasSelection()) hooks.setClipboard(edit_.selectedText());
     } else if (ctrl && key == "X") {

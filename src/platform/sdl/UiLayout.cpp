@@ -24,7 +24,8 @@ void UiLayout::Build(Engine& engine, int width, int height) {
     std::vector<std::pair<Canvas*, GameObject*>> canvases;
     for (GameObject* o : engine.AllObjects()) {
         if (!o->activeInHierarchy() || o->destroyed()) continue;
-        if (auto* c = o->GetComponent<Canvas>(); c && c->enabled() && !UnderAnotherCanvas(o)) canvases.push_back({c, o});
+        if (auto* c = o->GetComponent<Canvas>(); c && c->enabled() && !UnderAnotherCanvas(o))
+            canvases.push_back({c, o});
     }
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const auto& a, const auto& b) { return a.first->sortOrder < b.first->sortOrder; });

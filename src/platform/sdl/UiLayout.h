@@ -27,8 +27,9 @@ public:
         Text* text = nullptr;
         Button* button = nullptr;
         InputField* field = nullptr;
-        bool blocksPointer = false;  // takes pointer events (images that are raycast targets, buttons, fields)
-        bool dimmed = false;         // inside a button that cannot be pressed
+        bool blocksPointer =
+            false;            // takes pointer events (images that are raycast targets, buttons, fields)
+        bool dimmed = false;  // inside a button that cannot be pressed
     };
 
     void Build(Engine& engine, int width, int height);

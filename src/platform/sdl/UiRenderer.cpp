@@ -72,11 +72,13 @@ void UiRenderer::DrawImage(const UiLayout::Element& e, Color tint, float scale) 
     } else {
         const auto& r = e.rect;
         // Picture rows run top down: v0 is the top edge.
-        batch_.Quad(r.x, r.y, r.x + r.width, r.y + r.height, pic.u0, pic.v1, pic.u1, pic.v0, tint, TextureOf(pic));
+        batch_.Quad(r.x, r.y, r.x + r.width, r.y + r.height, pic.u0, pic.v1, pic.u1, pic.v0, tint,
+                    TextureOf(pic));
     }
 }
 
-void UiRenderer::DrawSliced(const RectTransform::Rect& r, const UiAtlas::Region& pic, float scale, const Color& c) {
+void UiRenderer::DrawSliced(const RectTransform::Rect& r, const UiAtlas::Region& pic, float scale,
+                            const Color& c) {
     // Corners keep their drawn size (picture pixels at reference scale), shrunk only for small boxes.
     const Texture& source = *pic.source;
     float border = static_cast<float>(source.sliceBorder);
@@ -93,7 +95,8 @@ void UiRenderer::DrawSliced(const RectTransform::Rect& r, const UiAtlas::Region&
             batch_.Quad(xs[i], ys[j], xs[i + 1], ys[j + 1], us[i], vs[j], us[i + 1], vs[j + 1], c, tex);
 }
 
-void UiRenderer::DrawRadial(const RectTransform::Rect& r, float amount, const UiAtlas::Region& pic, const Color& c) {
+void UiRenderer::DrawRadial(const RectTransform::Rect& r, float amount, const UiAtlas::Region& pic,
+                            const Color& c) {
     if (amount <= 0) return;
     float cx = r.x + r.width / 2, cy = r.y + r.height / 2, hw = r.width / 2, hh = r.height / 2;
     int steps = std::max(2, static_cast<int>(std::ceil(72 * amount)));
@@ -104,7 +107,8 @@ void UiRenderer::DrawRadial(const RectTransform::Rect& r, float amount, const Ui
         // Clockwise from twelve o'clock, out to the edge of the box so square pictures fill their corners.
         float a = kTau * amount * static_cast<float>(i) / static_cast<float>(steps);
         float dx = std::sin(a), dy = std::cos(a);
-        float t = std::min(std::fabs(dx) > 1e-6f ? hw / std::fabs(dx) : 1e30f, std::fabs(dy) > 1e-6f ? hh / std::fabs(dy) : 1e30f);
+        float t = std::min(std::fabs(dx) > 1e-6f ? hw / std::fabs(dx) : 1e30f,
+                           std::fabs(dy) > 1e-6f ? hh / std::fabs(dy) : 1e30f);
         float px = cx + dx * t, py = cy + dy * t;
         pts.insert(pts.end(), {px, py, u((px - r.x) / r.width), v(1 - (py - r.y) / r.height)});
     }
@@ -124,14 +128,15 @@ void UiRenderer::DrawText(const UiLayout::Element& e, float scale, float alpha) 
     DrawLayout(LayoutFor(&t, t.text, s, {e.rect.x, e.rect.y, e.rect.width, e.rect.height}), s);
 }
 
-const TextLayout& UiRenderer::LayoutFor(const void* owner, const std::string& text, const TextLayout::Style& s,
-                                        const TextLayout::Box& box) {
+const TextLayout& UiRenderer::LayoutFor(const void* owner, const std::string& text,
+                                        const TextLayout::Style& s, const TextLayout::Box& box) {
     CachedLabel& c = labels_[owner];
     auto same_style = [](const TextLayout::Style& a, const TextLayout::Style& b) {
-        return a.pixelSize == b.pixelSize && a.bold == b.bold && a.richText == b.richText && a.wrap == b.wrap &&
-               a.alignment == b.alignment && a.color == b.color;
+        return a.pixelSize == b.pixelSize && a.bold == b.bold && a.richText == b.richText &&
+               a.wrap == b.wrap && a.alignment == b.alignment && a.color == b.color;
     };
-    bool same_box = c.box.x == box.x && c.box.y == box.y && c.box.width == box.width && c.box.height == box.height;
+    bool same_box =
+        c.box.x == box.x && c.box.y == box.y && c.box.width == box.width && c.box.height == box.height;
     if (c.generation != atlas_.generation() || c.text != text || !same_style(c.style, s) || !same_box) {
         c.layout.Build(atlas_, text, s, box);
         c.text = text;
@@ -143,7 +148,8 @@ const TextLayout& UiRenderer::LayoutFor(const void* owner, const std::string& te
     return c.layout;
 }
 
-void UiRenderer::DrawLabel(const std::string& text, const TextLayout::Style& style, const TextLayout::Box& box) {
+void UiRenderer::DrawLabel(const std::string& text, const TextLayout::Style& style,
+                           const TextLayout::Box& box) {
     layout_.Build(atlas_, text, style, box);
     DrawLayout(layout_, style);
 }
@@ -173,8 +179,8 @@ void UiRenderer::DrawField(const UiLayout::Element& e, const UiInput& input, flo
     float pad = kFieldPadding * scale;
     TextLayout::Box box{e.rect.x + pad, e.rect.y, e.rect.width - 2 * pad, e.rect.height};
     const std::string& shown = focused ? input.edit().text : f.text;
-    batch_.Scissor(true, static_cast<int>(e.rect.x), static_cast<int>(e.rect.y), static_cast<int>(e.rect.width),
-                   static_cast<int>(e.rect.height));
+    batch_.Scissor(true, static_cast<int>(e.rect.x), static_cast<int>(e.rect.y),
+                   static_cast<int>(e.rect.width), static_cast<int>(e.rect.height));
     if (shown.empty() && !focused && e.text && !e.text->text.empty()) {
         // The label's own text is the placeholder.
         TextLayout::Style ps = s;
@@ -183,7 +189,8 @@ void UiRenderer::DrawField(const UiLayout::Element& e, const UiInput& input, flo
     }
     field_layout_.Build(atlas_, shown, s, box);
     if (focused && input.edit().hasSelection()) {
-        float x0 = field_layout_.CaretX(input.edit().selectionStart()), x1 = field_layout_.CaretX(input.edit().selectionEnd());
+        float x0 = field_layout_.CaretX(input.edit().selectionStart()),
+              x1 = field_layout_.CaretX(input.edit().selectionEnd());
         float h = field_layout_.lineHeight();
         DrawRect({x0, e.rect.y + (e.rect.height - h) / 2, x1 - x0, h}, Color::FromRgb(64, 140, 255, 110));
     }

@@ -21,8 +21,10 @@
 namespace engine::sdl {
 namespace {
 using Seconds = std::chrono::duration<double>;
-double Now() { return Seconds(std::chrono::steady_clock::now().time_since_epoch()).count(); }
-constexpr int kMaxStepsPerFrame = 5;  // past this the game slows down instead of stalling
+double Now() {
+    return Seconds(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+constexpr int kMaxStepsPerFrame = 5;                    // past this the game slows down instead of stalling
 constexpr GLuint64 kFrameWaitNanoseconds = 1000000000;  // a stuck driver costs a second, not the run
 
 enum PointerKind { kMove, kDown, kUp };
@@ -43,7 +45,8 @@ bool CreateContext(SDL_Window* w, void*& context, bool& gles) {
 }
 }  // namespace
 
-WindowDriver::WindowDriver(Engine& engine, WindowOptions options) : engine_(engine), options_(std::move(options)) {}
+WindowDriver::WindowDriver(Engine& engine, WindowOptions options)
+    : engine_(engine), options_(std::move(options)) {}
 
 WindowDriver::~WindowDriver() {
     LeakCheckPause system_allocations;
@@ -56,13 +59,14 @@ WindowDriver::~WindowDriver() {
 
 bool WindowDriver::Open(std::string& error) {
     LeakCheckPause system_allocations;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return error = std::string("no video: ") + SDL_GetError(), false;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return error = std::string("no video: ") + SDL_GetError(), false;
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
-                               options_.height, flags);
+    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               options_.width, options_.height, flags);
     if (!window_) return error = std::string("cannot open a window: ") + SDL_GetError(), false;
     bool gles = false;
     if (!CreateContext(window_, context_, gles))
@@ -98,7 +102,8 @@ bool WindowDriver::Open(std::string& error) {
 void WindowDriver::RefreshSize() {
     SDL_GL_GetDrawableSize(window_, &pixel_width_, &pixel_height_);
     SDL_GetWindowSize(window_, &window_width_, &window_height_);
-    float ratio = window_width_ > 0 ? static_cast<float>(pixel_width_) / static_cast<float>(window_width_) : 1.0f;
+    float ratio =
+        window_width_ > 0 ? static_cast<float>(pixel_width_) / static_cast<float>(window_width_) : 1.0f;
     Screen::Set(pixel_width_, pixel_height_, ratio);
 }
 
@@ -110,16 +115,20 @@ bool WindowDriver::PollEvents() {
 
 void WindowDriver::HandleEvent(const SDL_Event& e) {
     switch (e.type) {
-        case SDL_QUIT: closed_ = true; break;
+        case SDL_QUIT:
+            closed_ = true;
+            break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_HIDDEN || e.window.event == SDL_WINDOWEVENT_MINIMIZED) hidden_ = true;
+            if (e.window.event == SDL_WINDOWEVENT_HIDDEN || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                hidden_ = true;
             if (e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED ||
                 e.window.event == SDL_WINDOWEVENT_EXPOSED)
                 hidden_ = false;
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) RefreshSize();
             break;
         case SDL_MOUSEMOTION:
-            if (e.motion.which != SDL_TOUCH_MOUSEID) PointerEvent(kMove, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+            if (e.motion.which != SDL_TOUCH_MOUSEID)
+                PointerEvent(kMove, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -131,13 +140,21 @@ void WindowDriver::HandleEvent(const SDL_Event& e) {
         case SDL_FINGERUP:
         case SDL_FINGERMOTION: {
             int kind = e.type == SDL_FINGERDOWN ? kDown : e.type == SDL_FINGERUP ? kUp : kMove;
-            PointerEvent(kind, e.tfinger.x * static_cast<float>(window_width_), e.tfinger.y * static_cast<float>(window_height_));
+            PointerEvent(kind, e.tfinger.x * static_cast<float>(window_width_),
+                         e.tfinger.y * static_cast<float>(window_height_));
             break;
         }
-        case SDL_TEXTINPUT: input_->TextTyped(e.text.text); break;
-        case SDL_KEYDOWN: HandleKey(e); break;
-        case SDL_KEYUP: Input::KeyUp(SDL_GetKeyName(e.key.keysym.sym)); break;
-        default: break;
+        case SDL_TEXTINPUT:
+            input_->TextTyped(e.text.text);
+            break;
+        case SDL_KEYDOWN:
+            HandleKey(e);
+            break;
+        case SDL_KEYUP:
+            Input::KeyUp(SDL_GetKeyName(e.key.keysym.sym));
+            break;
+        default:
+            break;
     }
 }
 
@@ -160,9 +177,18 @@ void WindowDriver::PointerEvent(int kind, float wx, float wy) {
 void WindowDriver::HandleKey(const SDL_Event& e) {
     SDL_Keycode sym = e.key.keysym.sym;
     bool shift = (e.key.keysym.mod & KMOD_SHIFT) != 0, ctrl = (e.key.keysym.mod & KMOD_CTRL) != 0;
-    if (sym == SDLK_F3) { show_stats_ = !show_stats_; return; }
-    if (sym == SDLK_F11) { ToggleFullscreen(); return; }
-    if (sym == SDLK_F12) { screenshot_requested_ = true; return; }
+    if (sym == SDLK_F3) {
+        show_stats_ = !show_stats_;
+        return;
+    }
+    if (sym == SDLK_F11) {
+        ToggleFullscreen();
+        return;
+    }
+    if (sym == SDLK_F12) {
+        screenshot_requested_ = true;
+        return;
+    }
     std::string name = SDL_GetKeyName(sym);
     if (name.empty()) return;
     if (input_->KeyDown(name, shift, ctrl) && input_->focusedField()) return;  // typing, not playing
@@ -196,7 +222,8 @@ void WindowDriver::Draw() {
         screen_kept_on_ = engine_.clock().neverSleep;
         screen_kept_on_ ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
     }
-    renderer_->Draw(engine_, layout_, *input_, pixel_width_, pixel_height_, Now(), show_stats_ ? &stats_ : nullptr);
+    renderer_->Draw(engine_, layout_, *input_, pixel_width_, pixel_height_, Now(),
+                    show_stats_ ? &stats_ : nullptr);
     last_draw_ = Now() - t0;
 }
 
@@ -213,9 +240,13 @@ void WindowDriver::Present() {
     previous_frame_ = gl.FenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
 }
 
-void WindowDriver::Finish() { gl.Finish(); }
+void WindowDriver::Finish() {
+    gl.Finish();
+}
 
-Texture WindowDriver::Capture() { return renderer_->Capture(pixel_width_, pixel_height_); }
+Texture WindowDriver::Capture() {
+    return renderer_->Capture(pixel_width_, pixel_height_);
+}
 
 bool WindowDriver::SaveScreenshot(const std::string& path, std::string& error) {
     return PngFile::Write(path, Capture(), error);
@@ -232,7 +263,8 @@ std::string WindowDriver::ScreenshotPath(const std::string& data_dir) const {
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
     fs::path p = dir / ("paddock-" + std::string(stamp) + ".png");
-    for (int i = 2; fs::exists(p); ++i) p = dir / ("paddock-" + std::string(stamp) + "-" + std::to_string(i) + ".png");
+    for (int i = 2; fs::exists(p); ++i)
+        p = dir / ("paddock-" + std::string(stamp) + "-" + std::to_string(i) + ".png");
     return p.string();
 }
 
@@ -304,10 +336,13 @@ int WindowDriver::Loop(const LaunchOptions& launch) {
         if (screenshot_requested_) {
             screenshot_requested_ = false;
             std::string path = ScreenshotPath(data_dir_), error;
-            if (SaveScreenshot(path, error)) Log::Info("screenshot saved to " + path);
-            else Log::Error(error);
+            if (SaveScreenshot(path, error))
+                Log::Info("screenshot saved to " + path);
+            else
+                Log::Error(error);
         }
-        if (!launch.screenshot.empty() && LimitReached(launch)) break;  // keep the last frame unshown for the capture
+        if (!launch.screenshot.empty() && LimitReached(launch))
+            break;  // keep the last frame unshown for the capture
         Present();
         if (!lockstep) Pace(now);
     }

@@ -7,7 +7,9 @@
 
 namespace engine::sdl {
 
-std::vector<std::string> WindowOptions::ExtraOptionNames() { return {"font", "window", "fullscreen"}; }
+std::vector<std::string> WindowOptions::ExtraOptionNames() {
+    return {"font", "window", "fullscreen"};
+}
 
 std::optional<WindowOptions> WindowOptions::FromLaunch(const LaunchOptions& launch, std::string& error) {
     WindowOptions w;
