@@ -12,6 +12,7 @@
 #include "ComandoPreview.h"
 #include "ComandoTender.h"
 #include "ComandoValidar.h"
+#include "track/DibujoCircuito.h"
 
 using engine::CommandLine;
 
@@ -54,7 +55,10 @@ std::map<std::string, Ejecutor> Declarar(CLI::App& app, ArgumentosTrack& a) {
     CLI::App* preview = Subcomando(app, a, "preview", "draw circuits to a PNG (several make a sheet)");
     a.Posicionales(*preview, "FILE", "circuit files")->required();
     a.ConValor(*preview, "--png", "the picture to write")->required();
-    a.ConValor(*preview, "--size", "pixels a side, 200-9999")->transform(CommandLine::Whole(200, 9999));
+    a.ConValor(*preview, "--size",
+               "pixels a side, " + std::to_string(DibujoCircuito::kLadoMinimo) + "-" +
+                   std::to_string(DibujoCircuito::kLadoMaximo))
+        ->transform(CommandLine::Whole(DibujoCircuito::kLadoMinimo, DibujoCircuito::kLadoMaximo));
 
     return {{"generate", ComandoGenerar::Ejecutar}, {"lay", ComandoTender::Ejecutar},
             {"reverse", ComandoInvertir::Ejecutar}, {"validate", ComandoValidar::Ejecutar},
