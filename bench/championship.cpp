@@ -2,23 +2,14 @@
 // race, break, result and car development when sent there, pressing the real buttons, on one core.
 // Reports the wall time of the run and how much the scenes between races add to the races.
 #include <benchmark/benchmark.h>
-#include <sched.h>
 
+#include "FijarNucleo.h"
 #include "platform/Log.h"
 #include "sim/InformeCampeonato.h"
 #include "sim/OpcionesCampeonato.h"
 #include "sim/SimuladorCampeonato.h"
 
 namespace {
-void FijarNucleo() {
-    int nucleo = sched_getcpu();
-    if (nucleo < 0) return;
-    cpu_set_t conjunto;
-    CPU_ZERO(&conjunto);
-    CPU_SET(nucleo, &conjunto);
-    sched_setaffinity(0, sizeof conjunto, &conjunto);
-}
-
 void CampeonatoCompleto(benchmark::State& state) {
     engine::Log::SetQuiet(true);
     FijarNucleo();

@@ -1,28 +1,17 @@
 // One championship race through the real race scene: car 0, race 0 (10 laps), 20 cars, headless.
 // Reports how many times faster than real time the race runs and the process's peak memory.
 #include <benchmark/benchmark.h>
-#include <sched.h>
 #include <sys/resource.h>
 
 #include <chrono>
 
+#include "FijarNucleo.h"
 #include "platform/Log.h"
 #include "sim/InformeCarrera.h"
 #include "sim/OpcionesSimulacion.h"
 #include "sim/SimuladorCarrera.h"
 
 namespace {
-// On one core, as the target is stated: the process stays on the core it started on, so moving to a
-// cold core halfway does not count against the race.
-void FijarNucleo() {
-    int nucleo = sched_getcpu();
-    if (nucleo < 0) return;
-    cpu_set_t conjunto;
-    CPU_ZERO(&conjunto);
-    CPU_SET(nucleo, &conjunto);
-    sched_setaffinity(0, sizeof conjunto, &conjunto);
-}
-
 void CarreraCampeonato(benchmark::State& state) {
     engine::Log::SetQuiet(true);
     FijarNucleo();

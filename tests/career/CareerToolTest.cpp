@@ -10,31 +10,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "EjecucionHerramienta.h"
 #include "TemporaryDirectory.h"
 #include "career/DatosGenerales.h"
 #include "career/DatosPilotos.h"
 #include "platform/PreferenceStore.h"
 
 namespace {
-struct Result {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string Quote(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-std::string ReadAll(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 class CareerTool : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -47,17 +29,7 @@ protected:
         std::string cmd = Quote(tool_.string());
         if (with_data_dir) cmd += " --data-dir " + Quote(data_.string());
         for (const auto& a : args) cmd += " " + Quote(a);
-        auto err_file = dir_.path() / "stderr.txt";
-        cmd += " 2>" + Quote(err_file.string());
-        Result r;
-        FILE* pipe = popen(cmd.c_str(), "r");
-        if (!pipe) return r;
-        char buffer[4096];
-        for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) r.out.append(buffer, n);
-        int status = pclose(pipe);
-        r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        r.err = ReadAll(err_file);
-        return r;
+        return RunCapturing(cmd, dir_.path() / "stderr.txt");
     }
 
     // Every file of the data directory with its bytes.

@@ -11,30 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "../career/EjecucionHerramienta.h"
 #include "../career/TemporaryDirectory.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-struct Result {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string Quote(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-std::string ReadAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 class Tools : public ::testing::Test {
 protected:
     // Runs `tool` with `args`; HOME and the data-directory variables point into the test's folder, so
@@ -45,17 +27,7 @@ protected:
         std::string cmd = "env -u PADDOCK_DATA_DIR -u XDG_DATA_HOME HOME=" + Quote(home().string()) +
                           " SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + Quote(program.string());
         for (const auto& a : args) cmd += " " + Quote(a);
-        fs::path err_file = dir_.path() / "stderr.txt";
-        cmd += " 2>" + Quote(err_file.string()) + " </dev/null";
-        Result r;
-        FILE* pipe = popen(cmd.c_str(), "r");
-        if (!pipe) return r;
-        char buffer[4096];
-        for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) r.out.append(buffer, n);
-        int status = pclose(pipe);
-        r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        r.err = ReadAll(err_file);
-        return r;
+        return RunCapturing(cmd + " </dev/null", dir_.path() / "stderr.txt");
     }
 
     fs::path home() const { return dir_.path() / "home"; }
