@@ -87,7 +87,7 @@ void ConstruirPanelGaraje(GameObject* gui, L& logica, TextoEscenaDesarrolloCoche
         columna, "BotonMantenimiento", "-", kArriba, {0, -290}, {500, 110}, [l] { l->BotonMantenimiento(); },
         K::kBoton, 34);
     textos.guitext_boton_mantenimiento = K::EtiquetaDe(mantenimiento);
-    LogicaIconoAlertaMantenimiento::Colocar(&mantenimiento->gameObject());
+    logica.script_icono_mantenimiento = LogicaIconoAlertaMantenimiento::Colocar(&mantenimiento->gameObject());
     K::Boton(
         columna, "BotonMenuPrincipal", TextoJuego::boton_menu_principal, kAbajo, {0, 30}, {500, 90},
         [l] { l->BotonMenuPrincipal(); }, K::kBotonOscuro, 32);
@@ -250,6 +250,7 @@ void ConstruirMantenimiento(GameObject* gui, L& logica, HUDDinero* dinero_barra)
     dinero->guitext_dinero = K::Texto(panel, "DineroMenuMantenimiento", "", 40, kArribaDerecha, {-40, -24},
                                       {500, 50}, Text::Align::MiddleRight);
     menu->script_hud_dinero_barra_superior = dinero_barra;
+    menu->script_icono_mantenimiento = logica.script_icono_mantenimiento;
     menu->script_hud_dinero_menu_mantenimiento = dinero;
     // Shown and clickable; the rewarded video behind it comes with the advertising service.
     engine::AudioSource* pulsacion = nullptr;

@@ -8,6 +8,7 @@
 #include "platform/Material.h"
 #include "platform/Text.h"
 
+class LogicaIconoAlertaMantenimiento;
 class MenuAjustesCoche;
 class MenuMejoras;
 
@@ -29,6 +30,8 @@ public:
     engine::Text* guitext_texto_numerico_boton_upgrade = nullptr;
     MenuMejoras* script_menu_mejoras = nullptr;
     MenuAjustesCoche* script_menu_ajustes_coche = nullptr;
+    // The alert on the maintenance button, refreshed by the maintenance panel.
+    LogicaIconoAlertaMantenimiento* script_icono_mantenimiento = nullptr;
     engine::AudioSource* sonido_boton = nullptr;
 
     void Start() override;
