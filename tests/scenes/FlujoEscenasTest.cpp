@@ -151,7 +151,11 @@ TEST_F(FlujoEscenasTest, EveryPlaceholderSceneIsReachedFromTheHubAndLeadsBack) {
     for (const Ruta& r : rutas) {
         ASSERT_TRUE(p.PulsarYEsperar(kHub + r.boton)) << r.boton;
         ASSERT_EQ(p.escena(), r.escena);
-        ASSERT_TRUE(p.PulsarYEsperar(std::string(r.vuelta) == "barra" ? barra : propio)) << r.escena;
+        // The garage keeps its own way back on its panel.
+        const std::string suyo = std::string(r.escena) == "EscenaDesarrolloCoche"
+                                     ? "CanvasMenu/GUIEscena/MenuPrincipal/PanelGaraje/BotonMenuPrincipal"
+                                     : propio;
+        ASSERT_TRUE(p.PulsarYEsperar(std::string(r.vuelta) == "barra" ? barra : suyo)) << r.escena;
         if (r.por_el_intermedio) {
             EXPECT_EQ(p.escena(), "EscenaIntermediaIntersticial")
                 << "car development is left through the break";

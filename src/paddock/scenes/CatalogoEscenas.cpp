@@ -3,6 +3,7 @@
 #include "career/DatosPilotos.h"
 #include "platform/Engine.h"
 #include "scenes/ConstructorMenuPrincipal.h"
+#include "scenes/EscenaDesarrolloCoche.h"
 #include "scenes/EscenaIntermediaIntersticial.h"
 #include "scenes/EscenaJuego.h"
 #include "scenes/EscenaLogros.h"
@@ -33,7 +34,7 @@ void CatalogoEscenas::Registrar(engine::Engine& engine) {
     engine.RegisterScene(EscenaIntermediaIntersticial::kEscena, EscenaIntermediaIntersticial::Construir);
     engine.RegisterScene(EscenaPreviaPartida::kNombre, EscenaPreviaPartida::Construir);
     engine.RegisterScene(EscenaResultadoPartida::kNombre, EscenaResultadoPartida::Construir);
-    Provisional(engine, "EscenaDesarrolloCoche", &TextoJuego::boton_desarrollo_coche);
+    engine.RegisterScene(EscenaDesarrolloCoche::kNombre, EscenaDesarrolloCoche::Construir);
     Provisional(engine, "EscenaDesarrolloEquipo", &TextoJuego::boton_desarrollo_sede);
     Provisional(engine, "EscenaPilotos", &TextoJuego::titulo_piloto);
     Provisional(engine, "EscenaPatrocinadores", &TextoJuego::boton_patrocinadores);

@@ -117,6 +117,8 @@ private:
         } else if (escena_ == kResultado) {
             ActuarResultado();
         } else if (escena_ == kDesarrollo) {
+            // A worn car opens on its repairs; the way back is on the garage panel.
+            if (Pulsar("BotonCerrarPaneles")) return;
             Pulsar("CodigoBotonAtras");
         }
     }
