@@ -37,6 +37,10 @@ using WindowChoice = std::optional<int>;  // no window in this build
 bool CheckWindow(const engine::LaunchOptions& options, WindowChoice& window, std::string& error) {
 #ifdef PADDOCK_HAS_WINDOW
     window = engine::sdl::WindowOptions::FromLaunch(options, error);
+    if (window && !options.headless && engine::sdl::WindowOptions::NoDisplay()) {
+        error = "no display (no X11 or Wayland, SDL_VIDEODRIVER unset); run with --headless";
+        return false;
+    }
     return window.has_value();
 #else
     (void)options, (void)error;

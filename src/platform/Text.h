@@ -27,6 +27,8 @@ public:
     bool bold = false;
     bool richText = true;
     Align alignment = Align::MiddleCenter;
+    // One line that never wraps: drawn smaller when it is wider than its box.
+    bool shrinkToFit = false;
 
     // The text without rich-text tags.
     std::string plainText() const;

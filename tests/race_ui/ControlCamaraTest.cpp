@@ -7,6 +7,8 @@
 #include "platform/ChaseCamera.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/MeshLibrary.h"
+#include "platform/MeshRenderer.h"
 #include "platform/Screen.h"
 #include "race/Coche.h"
 #include "race_ui/ControlCamara.h"
@@ -123,8 +125,16 @@ TEST_F(ControlCamaraTest, TheMinimapSquareAndItsLayer) {
     EXPECT_FALSE(principal->DrawsLayer(MiniMap::kLayerMinimapa))
         << "the minimap copy stays out of the race view";
     c.Frames(1);
-    engine::GameObject* tramo = c.motor().Find("CircuitoMinimapa")->child(0);
-    EXPECT_EQ(tramo->layer, MiniMap::kLayerMinimapa);
+    engine::GameObject* circuito = c.motor().Find("CircuitoMinimapa");
+    EXPECT_EQ(circuito->layer, MiniMap::kLayerMinimapa);
+    EXPECT_EQ(circuito->childCount(), 0u) << "the road is one strip, not a piece per node";
+    auto* cinta = circuito->GetComponent<engine::MeshRenderer>();
+    ASSERT_NE(cinta, nullptr);
+    const engine::Mesh* malla = engine::MeshLibrary::Find(cinta->mesh);
+    ASSERT_NE(malla, nullptr);
+    std::size_t nodos = c.motor().Find("Waypoints")->childCount();
+    EXPECT_EQ(malla->vertices.size(), 2 * nodos);
+    EXPECT_EQ(malla->triangleCount(), 2 * nodos) << "a closed loop";
 }
 
 TEST_F(ControlCamaraTest, ComputerMarkersAreLiftedByTheirNumber) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -21,11 +22,15 @@ class Tools : public ::testing::Test {
 protected:
     // Runs `tool` with `args`; HOME and the data-directory variables point into the test's folder, so
     // a default data directory would appear there too.
-    Result Run(const std::string& tool, const std::vector<std::string>& args) {
+    // `display` is the environment the window sees; by default SDL's offscreen driver.
+    Result Run(const std::string& tool, const std::vector<std::string>& args,
+               const std::string& display = "SDL_VIDEODRIVER=offscreen") {
         fs::path program = fs::path(PADDOCK_BIN_DIR) / tool;
         EXPECT_TRUE(fs::exists(program)) << tool << " is not built: " << program;
-        std::string cmd = "env -u PADDOCK_DATA_DIR -u XDG_DATA_HOME HOME=" + Quote(home().string()) +
-                          " SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + Quote(program.string());
+        std::string cmd =
+            "env -u PADDOCK_DATA_DIR -u XDG_DATA_HOME -u SDL_VIDEODRIVER -u DISPLAY "
+            "-u WAYLAND_DISPLAY HOME=" +
+            Quote(home().string()) + " " + display + " SDL_AUDIODRIVER=dummy " + Quote(program.string());
         for (const auto& a : args) cmd += " " + Quote(a);
         return RunCapturing(cmd + " </dev/null", dir_.path() / "stderr.txt");
     }
@@ -139,6 +144,17 @@ TEST_F(Tools, TheGameAcceptsTheEqualsFormAndOpensTheStoreOnlyThen) {
     Result r = Run("paddock", {"--headless", "--frames=3", "--data-dir=" + data().string(), "--quiet"});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(fs::exists(data() / "career.db"));
+}
+
+// With no display and no driver named, a window would open nowhere: the game says so and stops.
+TEST_F(Tools, TheGameRefusesToRunInvisiblyWithoutADisplay) {
+    Result r = Run("paddock", {"--frames=3", "--data-dir=" + data().string()}, "");
+    EXPECT_EQ(r.status, 2) << r.err;
+    EXPECT_NE(r.err.find("paddock: no display"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("--headless"), std::string::npos) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_FALSE(fs::exists(data()));
+    EXPECT_EQ(Run("paddock", {"--headless", "--frames=3", "--data-dir=" + data().string()}, "").status, 0);
 }
 
 // The simulator keeps the game's log quiet; a damaged career moved aside is still told.

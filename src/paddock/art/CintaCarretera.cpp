@@ -1,5 +1,7 @@
 #include "art/CintaCarretera.h"
 
+#include "art/ModulosCircuito.h"
+
 #include <cmath>
 
 #include "platform/MeshLibrary.h"
@@ -80,13 +82,21 @@ Mesh CintaCarretera::Asfalto(const TrazadoCircuito& t) {
     return m;
 }
 
-Mesh CintaCarretera::Pianos(const TrazadoCircuito& t) {
+int CintaCarretera::ClaseTramo(const TrazadoCircuito& t, int i) {
+    int n = static_cast<int>(t.puntos.size());
+    // The turn of the road over a few points either side: under 10 degrees a straight, over 35 tight.
+    float giro = Vec3::Angle(t.Derecha(((i - 3) % n + n) % n), t.Derecha((i + 3) % n));
+    return giro < 10.0f ? kRecta : giro < 35.0f ? kCurva : kCurvaCerrada;
+}
+
+Mesh CintaCarretera::Pianos(const TrazadoCircuito& t, int clase) {
     Mesh m;
     int n = static_cast<int>(t.puntos.size());
     // One strip per run of flagged points, so the stripes of the kerb picture run on without a seam.
     for (bool izquierda : {true, false}) {
         auto marcado = [&](int i) {
             const PuntoTrazado& p = t.puntos[static_cast<std::size_t>(i % n)];
+            if (clase >= 0 && ClaseTramo(t, i % n) != clase) return false;
             return izquierda ? p.piano_izquierdo : p.piano_derecho;
         };
         float w = t.puntos.empty() ? 0 : t.puntos[0].ancho / 2;
@@ -167,21 +177,16 @@ Mesh CintaCarretera::Pitlane(const TrazadoCircuito& t) {
     FranjaCamino(m, p, -a, a, 0.01f, Color::FromRgb(92, 94, 100));
     FranjaCamino(m, p, -a, -a + 0.25f, 0.04f, kBlanco);
     FranjaCamino(m, p, a + 0.5f, a + 0.7f, 0.04f, Color::FromRgb(250, 210, 40));
-    // The garages behind the lane, one block per pit node (not on the ramps at either end).
+    // The pit wall on the road side; the garages are the pit building modules.
     for (std::size_t k = 2; k + 2 < p.size(); k += 2) {
         Vec3 ahead = p[k + 1] - p[k - 1];
         ahead.y = 0;
         float largo = ahead.Length();
         if (largo < 1e-3f) continue;
         Vec3 r = Vec3::Cross(Vec3::Up(), ahead).Normalized();
-        Quaternion rot = Quaternion::LookRotation(ahead);
-        Color garage = (k / 2) % 2 ? Color::FromRgb(70, 86, 110) : Color::FromRgb(58, 72, 94);
-        m.Append(MeshPrimitives::Box({10.0f, 7.0f, largo * 0.98f}, garage),
-                 Mat4::TRS(p[k] + r * (a + 7.0f) + Vec3{0, 3.5f, 0}, rot, Vec3::One()));
-        m.Append(MeshPrimitives::Box({0.3f, 4.5f, largo * 0.75f}, Color::FromRgb(28, 32, 38)),
-                 Mat4::TRS(p[k] + r * (a + 1.9f) + Vec3{0, 2.3f, 0}, rot, Vec3::One()));
         m.Append(MeshPrimitives::Box({0.6f, 1.0f, largo}, Color::FromRgb(226, 226, 222)),
-                 Mat4::TRS(p[k] - r * (a + 1.2f) + Vec3{0, 0.5f, 0}, rot, Vec3::One()));  // pit wall
+                 Mat4::TRS(p[k] - r * (a + 1.2f) + Vec3{0, 0.5f, 0}, Quaternion::LookRotation(ahead),
+                           Vec3::One()));
     }
     return m;
 }
@@ -209,8 +214,9 @@ Mesh CintaCarretera::Hierba(const TrazadoCircuito& t) {
 Mesh CintaCarretera::Decorado(const TrazadoCircuito& t) {
     Mesh m;
     engine::Random r(99);  // a fixed look per circuit, never the play stream
-    Mesh copa = MeshPrimitives::TaperedBox({5, 7, 5}, 0.15f, 0.15f, Color::FromRgb(58, 112, 56));
-    Mesh copa2 = MeshPrimitives::TaperedBox({4, 5, 4}, 0.1f, 0.1f, Color::FromRgb(74, 132, 62));
+    // Light foliage: the trees' picture gives the colour of the set.
+    Mesh copa = MeshPrimitives::TaperedBox({5, 7, 5}, 0.15f, 0.15f, Color::FromRgb(200, 220, 200));
+    Mesh copa2 = MeshPrimitives::TaperedBox({4, 5, 4}, 0.1f, 0.1f, Color::FromRgb(235, 245, 230));
     Mesh tronco = MeshPrimitives::Box({0.6f, 2.5f, 0.6f}, Color::FromRgb(104, 78, 52));
     int n = static_cast<int>(t.puntos.size());
     for (int i = 0; i < n; i += 3) {
@@ -223,35 +229,25 @@ Mesh CintaCarretera::Decorado(const TrazadoCircuito& t) {
                 continue;  // keep the pit buildings clear
             Vec3 at = p.centro + right * (off * side) + Vec3{r.Real(-3, 3), 0, r.Real(-3, 3)};
             float s = r.Real(0.8f, 1.4f);
+            if (!ModulosCircuito::Despejado(t, at, 3.0f * s)) continue;  // another stretch passes near
             Mat4 place = Mat4::TRS(at, Quaternion::Euler(0, r.Real(0, 90), 0), {s, s, s});
             m.Append(tronco, place * Mat4::Translation({0, 1.25f, 0}));
             m.Append(r.Int(0, 1) ? copa : copa2, place * Mat4::Translation({0, 5.5f, 0}));
         }
     }
-    // A grandstand facing the start straight, on the infield side.
-    int s = t.indice_salida;
-    const PuntoTrazado& p = t.puntos[static_cast<std::size_t>(s)];
-    Vec3 right = t.Derecha(s);
-    Quaternion rot = Quaternion::LookRotation(right);
-    for (int step = 0; step < 6; ++step) {
-        Vec3 at = p.centro - right * (p.ancho / 2 + 14.0f + 2.2f * static_cast<float>(step)) +
-                  Vec3{0, 0.8f * static_cast<float>(step) + 0.4f, 0};
-        Color c = step % 2 ? Color::FromRgb(40, 90, 170) : Color::FromRgb(225, 225, 220);
-        m.Append(MeshPrimitives::Box({90, 0.8f + 1.6f * static_cast<float>(step), 2.2f}, c),
-                 Mat4::TRS(at - Vec3{0, 0.4f * static_cast<float>(step), 0}, rot, Vec3::One()));
-    }
-    m.Append(MeshPrimitives::Box({92, 0.4f, 14}, Color::FromRgb(200, 40, 40)),
-             Mat4::TRS(p.centro - right * (p.ancho / 2 + 20.0f) + Vec3{0, 9.5f, 0}, rot, Vec3::One()));
+    return m;
+}
+
+Mesh CintaCarretera::Publicidad(const TrazadoCircuito& t) {
+    Mesh m;
+    int n = static_cast<int>(t.puntos.size());
     // Advertising boards along the outside of the bends.
     for (int i = 0; i < n; i += 5) {
         const PuntoTrazado& q = t.puntos[static_cast<std::size_t>(i)];
         if (!q.piano_izquierdo && !q.piano_derecho) continue;
         Vec3 rr = t.Derecha(i);
         float side = q.piano_izquierdo ? 1.0f : -1.0f;
-        Color c = (i / 5) % 3 == 0   ? Color::FromRgb(250, 200, 30)
-                  : (i / 5) % 3 == 1 ? Color::FromRgb(30, 120, 210)
-                                     : kBlanco;
-        m.Append(MeshPrimitives::Box({0.3f, 1.4f, 9.0f}, c),
+        m.Append(MeshPrimitives::Box({0.3f, 1.4f, 9.0f}, Color::White()),
                  Mat4::TRS(q.centro + rr * (side * (q.ancho / 2 + 12.0f)) + Vec3{0, 0.7f, 0},
                            Quaternion::LookRotation(Vec3::Cross(rr, Vec3::Up())), Vec3::One()));
     }
@@ -272,6 +268,10 @@ void CintaCarretera::Registrar(const std::string& nombre, const TrazadoCircuito&
     auto copia = std::make_shared<TrazadoCircuito>(t);
     MeshLibrary::Register(base + "Asfalto", [copia] { return Asfalto(*copia); });
     MeshLibrary::Register(base + "Pianos", [copia] { return Pianos(*copia); });
+    MeshLibrary::Register(base + "PianosRectas", [copia] { return Pianos(*copia, kRecta); });
+    MeshLibrary::Register(base + "PianosCurvas", [copia] { return Pianos(*copia, kCurva); });
+    MeshLibrary::Register(base + "PianosCurvasCerradas", [copia] { return Pianos(*copia, kCurvaCerrada); });
+    MeshLibrary::Register(base + "Publicidad", [copia] { return Publicidad(*copia); });
     MeshLibrary::Register(base + "Lineas", [copia] { return Lineas(*copia); });
     MeshLibrary::Register(base + "Pitlane", [copia] { return Pitlane(*copia); });
     MeshLibrary::Register(base + "Hierba", [copia] { return Hierba(*copia); });

@@ -6,16 +6,23 @@
 
 // Draws the road of a circuit from its centre line: the asphalt ribbon, red and white kerbs, the
 // white edge lines, the chequered start line, the pit lane with its boxes, the grass and simple
-// scenery (trees, a grandstand, advertising boards). Registers them in the mesh library under
+// scenery (trees, advertising boards). Registers them in the mesh library under
 // "Circuito/<name>/..." so scenes only name them.
 class CintaCarretera {
 public:
     static engine::Mesh Asfalto(const TrazadoCircuito& t);
-    static engine::Mesh Pianos(const TrazadoCircuito& t);
+    static constexpr int kRecta = 0, kCurva = 1, kCurvaCerrada = 2;
+    // The kerbs; with a class only those along straights, bends or tight bends.
+    static engine::Mesh Pianos(const TrazadoCircuito& t, int clase = -1);
+    // Whether point i lies on a straight, in a bend or in a tight bend.
+    static int ClaseTramo(const TrazadoCircuito& t, int i);
     static engine::Mesh Lineas(const TrazadoCircuito& t);
     static engine::Mesh Pitlane(const TrazadoCircuito& t);
     static engine::Mesh Hierba(const TrazadoCircuito& t);
+    // Trees off the road, in white and green for the foliage picture to colour.
     static engine::Mesh Decorado(const TrazadoCircuito& t);
+    // Advertising boards along the outside of the bends, white for the advert picture.
+    static engine::Mesh Publicidad(const TrazadoCircuito& t);
     // A plain light ribbon for the top-down minimap.
     static engine::Mesh Minimapa(const TrazadoCircuito& t);
 

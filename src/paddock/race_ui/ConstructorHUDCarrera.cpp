@@ -47,12 +47,14 @@ void ConstruirTiempos(GameObject* hud, GUICarrera& gui) {
     E::Caja(hud, "FondoTiempos", E::kArribaIzquierda, {185, -95}, {330, 150}, kFondoPanel);
     E::Texto(hud, "TituloCronoActual", E::kArribaIzquierda, {120, -40}, {200, 30},
              TextoJuego::tiempo_actual_crono + ":", 22, Text::Align::MiddleLeft);
-    gui.guitext_crono_actual = E::Texto(hud, "CronoActual", E::kArribaIzquierda, {290, -40}, {130, 34},
+    gui.guitext_crono_actual = E::Texto(hud, "CronoActual", E::kArribaIzquierda, {262, -40}, {170, 34},
                                         "00:00", 30, Text::Align::MiddleRight);
+    gui.guitext_crono_actual->shrinkToFit = true;
     E::Texto(hud, "TituloMejorVuelta", E::kArribaIzquierda, {120, -80}, {200, 30},
              TextoJuego::texto_mejor_tiempo_vuelta + ":", 22, Text::Align::MiddleLeft);
-    gui.guitext_mejor_tiempo_vuelta = E::Texto(hud, "MejorVuelta", E::kArribaIzquierda, {290, -80}, {130, 34},
+    gui.guitext_mejor_tiempo_vuelta = E::Texto(hud, "MejorVuelta", E::kArribaIzquierda, {262, -80}, {170, 34},
                                                "--:--,--", 26, Text::Align::MiddleRight);
+    gui.guitext_mejor_tiempo_vuelta->shrinkToFit = true;
     gui.guitext_lap = E::Texto(hud, "Lap", E::kArribaIzquierda, {185, -135}, {300, 40}, "Lap: 1", 32);
     gui.guitext_lap->color = kAmarillo;
 }
@@ -259,6 +261,7 @@ void ConstruirListado(GameObject* raiz, GUICarrera& gui) {
         gui.array_guitextures_filas_listado[k] = E::Rect(f);
         gui.array_guitext_pilotos[k] =
             E::Texto(f, "Piloto", E::kIzquierda, {70, 0}, {130, 30}, "", 18, Text::Align::MiddleLeft);
+        gui.array_guitext_pilotos[k]->shrinkToFit = true;  // a long name stays on its row
         gui.array_guitext_diferencia_tiempos[k] =
             E::Texto(f, "Diferencia", E::kIzquierda, {172, 0}, {70, 30}, "--.--", 18);
         gui.array_guitextures_neumaticos[k] =

@@ -458,13 +458,26 @@ void GUICarrera::ActualizarHUDPrevisionTiempoCarrera(Clima clima, bool lloviendo
     if (texto_tiempo_previsto)
         texto_tiempo_previsto->text =
             TextoJuego::en + " " + std::to_string(static_cast<int>(std::floor(m / 60.0f * 5.0f))) + " min";
-    if (script_icono_pista_mojada) {
-        bool parpadeo = porcentaje_pista_mojada > 0.0f;
-        if (script_icono_pista_mojada->enabled() != parpadeo) script_icono_pista_mojada->SetEnabled(parpadeo);
-    }
+    if (script_icono_pista_mojada) MostrarIconoPistaMojada(porcentaje_pista_mojada > 0.0f);
     if (guitext_porcentaje_pista_mojada)
         guitext_porcentaje_pista_mojada->text =
             std::to_string(static_cast<int>(std::floor(porcentaje_pista_mojada))) + "%";
+}
+
+// A dry track shows the wet-track icon faint; a wet one makes it blink around full opacity.
+void GUICarrera::MostrarIconoPistaMojada(bool mojada) {
+    constexpr float kAlfaPistaSeca = 0.3f;
+    IluminacionPeriodicaGUITexture& parpadeo = *script_icono_pista_mojada;
+    if (mojada && !parpadeo.enabled()) {
+        // The blink swings around the opacity it finds when it first starts: full.
+        for (engine::Image* icono : parpadeo.array_iconos)
+            if (icono) icono->color.a = 1.0f;
+        parpadeo.SetEnabled(true);
+    }
+    if (mojada) return;
+    if (parpadeo.enabled()) parpadeo.SetEnabled(false);
+    for (engine::Image* icono : parpadeo.array_iconos)
+        if (icono) icono->color.a = kAlfaPistaSeca;
 }
 
 void GUICarrera::ActualizarHUDTemperaturaPista(float temperatura_pista) {

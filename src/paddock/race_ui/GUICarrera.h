@@ -149,6 +149,7 @@ public:
     void InicializarArrayTiemposListado();
 
 private:
+    void MostrarIconoPistaMojada(bool mojada);
     void ConstruirTablasTexto();
     void RefrescoSegundo();
     void RefrescoRapido();

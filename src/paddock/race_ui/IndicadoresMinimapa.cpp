@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "platform/Engine.h"
@@ -17,11 +18,33 @@
 namespace {
 
 constexpr const char* kMalla = "Minimapa/Caja";
-constexpr float kRad2Deg = 57.29577951308232f;
+constexpr const char* kMallaCircuito = "Minimapa/Circuito";
 
 void RegistrarMalla() {
     if (!engine::MeshLibrary::Has(kMalla))
         engine::MeshLibrary::Add(kMalla, engine::MeshPrimitives::Box({1, 1, 1}));
+}
+
+// The lap as one closed flat strip `ancho` wide through the nodes: one draw for the whole road.
+engine::Mesh Cinta(const std::vector<engine::Vec3>& nodos, float ancho) {
+    engine::Mesh m;
+    const engine::Vec3 arriba{0, 1, 0};
+    const std::size_t n = nodos.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const engine::Vec3& antes = nodos[(i + n - 1) % n];
+        const engine::Vec3& despues = nodos[(i + 1) % n];
+        float dx = despues.x - antes.x, dz = despues.z - antes.z;
+        float largo = std::max(std::sqrt(dx * dx + dz * dz), 1e-4f);
+        engine::Vec3 lado{dz / largo * ancho * 0.5f, 0.0f, -dx / largo * ancho * 0.5f};
+        m.AddVertex(nodos[i] - lado, arriba, 0, 0);
+        m.AddVertex(nodos[i] + lado, arriba, 1, 0);
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        auto a = static_cast<std::uint32_t>(2 * i), b = static_cast<std::uint32_t>(2 * ((i + 1) % n));
+        m.AddIndices(a, a + 1, b + 1, arriba);
+        m.AddIndices(a, b + 1, b, arriba);
+    }
+    return m;
 }
 
 engine::GameObject* Caja(engine::GameObject* padre, const char* nombre, engine::Color color) {
@@ -51,18 +74,10 @@ void IndicadoresMinimapa::ConstruirCircuito() {
     transform().SetPosition({(min_x->x + max_x->x) / 2, alto + altura_camara, (min_z->z + max_z->z) / 2});
     transform().SetEulerAngles({90.0f, 0.0f, 0.0f});
 
+    engine::MeshLibrary::Add(kMallaCircuito, Cinta(nodos, ancho_tramo));
     engine::GameObject* circuito = engine::Engine::Get().CreateObject("CircuitoMinimapa");
-    for (std::size_t i = 0; i < nodos.size(); ++i) {
-        const engine::Vec3& a = nodos[i];
-        const engine::Vec3& b = nodos[(i + 1) % nodos.size()];
-        float dx = b.x - a.x, dz = b.z - a.z;
-        float largo = std::sqrt(dx * dx + dz * dz);
-        engine::GameObject* tramo = Caja(circuito, "TramoMinimapa", engine::Color::FromRgb(200, 205, 215));
-        tramo->transform().SetPosition({(a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2});
-        tramo->transform().SetEulerAngles({0.0f, std::atan2(dx, dz) * kRad2Deg, 0.0f});
-        tramo->transform().localScale = {ancho_tramo, 0.5f, largo + ancho_tramo * 0.5f};
-        tramo->AddComponent<EstablecerLayerCircuitoMinimap>();
-    }
+    circuito->AddComponent<engine::MeshRenderer>(kMallaCircuito, engine::Color::FromRgb(200, 205, 215));
+    circuito->AddComponent<EstablecerLayerCircuitoMinimap>();
 }
 
 // Computer markers are lifted by their number (PosicionadorIndicadorMinimap) so they overlap in a

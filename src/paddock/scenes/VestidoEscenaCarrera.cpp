@@ -1,12 +1,14 @@
 #include "scenes/VestidoEscenaCarrera.h"
 
 #include <string>
+#include <vector>
 
 #include "art/AspectoCoche.h"
 #include "art/CintaCarretera.h"
 #include "art/EstiloInterfazCarrera.h"
 #include "art/IconosCarrera.h"
 #include "art/ModelosCoches.h"
+#include "art/ModulosCircuito.h"
 #include "art/TexturasCircuito.h"
 #include "art/TexturasJuego.h"
 #include "art/TrazadoCircuito.h"
@@ -22,6 +24,10 @@
 #include "scenes/EscenaJuego.h"
 #include "track/CargadorCircuito.h"
 #include "track/Circuito.h"
+#include "track/GestionadorElementosModuloCircuito.h"
+#include "track/GestionadorElementosModuloExterior.h"
+#include "track/GestionadorElementosPitlane.h"
+#include "track/GestionadorModificacionesEscena.h"
 
 using engine::GameObject;
 using engine::MeshRenderer;
@@ -46,33 +52,9 @@ void VestirPlantilla(engine::Template& plantilla, int coche) {
 }
 }  // namespace
 
-VestidoEscenaCarrera::Eleccion VestidoEscenaCarrera::Elegir(int n, engine::Random& azar) {
-    auto en = [n](std::initializer_list<int> escenas) {
-        for (int k : escenas)
-            if (k == n) return true;
-        return false;
-    };
-    // Dry skies are the clear or the hazy one; the cloudy sky belongs to the rain.
-    Eleccion e{0, 0, azar.Int(0, 1)};
-    auto sorteo = [&azar] { return Eleccion{azar.Int(3, TexturasCircuito::kBordes - 1), azar.Int(3, 4), 0}; };
-    if (en({0, 4, 12, 16, 20})) return {0, 0, e.fondo};
-    if (en({1, 5, 9, 13, 17, 21})) return {1, 1, e.fondo};
-    if (en({2, 6, 14, 18, 22})) return {2, 0, e.fondo};
-    if (en({3, 11, 15, 19, 23})) return {0, 2, e.fondo};
-    if (en({7, 8, 10}) || (n >= 24 && n % 3 == 0)) {
-        Eleccion s = sorteo();
-        s.fondo = e.fondo;
-        return s;
-    }
-    if (n >= 24 && n % 3 == 1) return {1, 2, e.fondo};
-    return {2, 0, e.fondo};
-}
-
 void VestidoEscenaCarrera::Vestir(engine::Engine& engine, int escena) {
     RegistrarKit();
-    Eleccion eleccion = Elegir(escena, engine.cosmeticRandom());
-    Carretera(engine, escena, eleccion);
-    Cielo(engine, eleccion);
+    Carretera(engine, escena);
     Lluvia(engine);
     Coches(engine);
     Interfaz(engine);
@@ -88,7 +70,7 @@ void VestidoEscenaCarrera::RegistrarKit() {
     IconosCarrera::Registrar();
 }
 
-void VestidoEscenaCarrera::Carretera(engine::Engine& engine, int escena, const Eleccion& eleccion) {
+void VestidoEscenaCarrera::Carretera(engine::Engine& engine, int escena) {
     GameObject* raiz_circuito = engine.FindAny(CargadorCircuito::kNombreRaiz);
     auto* circuito = raiz_circuito ? raiz_circuito->GetComponent<Circuito>() : nullptr;
     if (!circuito) return;
@@ -100,27 +82,80 @@ void VestidoEscenaCarrera::Carretera(engine::Engine& engine, int escena, const E
     }
     std::string nombre = EscenaJuego::NombreEscena(escena);
     CintaCarretera::Registrar(nombre, *trazado);
+    ModulosCircuito::Registrar(nombre, *trazado);
     std::string malla = "Circuito/" + nombre + "/";
     GameObject* raiz = engine.CreateObject("DecoradoCircuito");
     // The ground is drawn after the road and cars so that they hide it before it is shaded.
     Pieza(engine, raiz, malla, "Hierba", kTexturas + "Hierba")->renderQueue = 2500;
-    Pieza(engine, raiz, malla, "Asfalto", kTexturas + "Asfalto_" + std::to_string(eleccion.asfalto));
+    auto* modificaciones = raiz->AddComponent<GestionadorModificacionesEscena>();
+    modificaciones->material_carretera = Pieza(engine, raiz, malla, "Asfalto", kTexturas + "Asfalto_0");
     GameObject* asfalto = raiz->Find("Asfalto");
     auto* mojado = asfalto->AddComponent<AsfaltoMojado>();
     mojado->material = asfalto->GetComponent<MeshRenderer>()->material;
     if (GameObject* logica = engine.FindAny("GameLogic"))
         mojado->script_clima_carrera = logica->GetComponent<ClimaCarrera>();
-    Pieza(engine, raiz, malla, "Pianos", kTexturas + "BordeCurva_" + std::to_string(eleccion.bordes));
-    for (const char* parte : {"Lineas", "Pitlane", "Decorado"}) Pieza(engine, raiz, malla, parte, "");
+    modificaciones->material_borde_carretera_rectas = Pieza(engine, raiz, malla, "PianosRectas", "");
+    modificaciones->material_borde_carretera_curvas = Pieza(engine, raiz, malla, "PianosCurvas", "");
+    modificaciones->material_borde_carretera_curvas_cerradas =
+        Pieza(engine, raiz, malla, "PianosCurvasCerradas", "");
+    modificaciones->material_arboles = Pieza(engine, raiz, malla, "Decorado", "");
+    modificaciones->material_publicidad = Pieza(engine, raiz, malla, "Publicidad", "");
+    for (const char* parte : {"Lineas", "Pitlane"}) Pieza(engine, raiz, malla, parte, "");
+    ListasTexturas(*modificaciones);
+    Cielo(engine, *modificaciones);
+    Modulos(engine, raiz, malla);
+}
+
+void VestidoEscenaCarrera::ListasTexturas(GestionadorModificacionesEscena& m) {
+    auto lista = [](const std::string& base, int numero) {
+        std::vector<std::string> l;
+        for (int i = 0; i < numero; ++i) l.push_back(kTexturas + base + std::to_string(i));
+        return l;
+    };
+    m.array_texturas_carretera = lista("Asfalto_", TexturasCircuito::kAsfaltos);
+    m.array_texturas_carretera_rectas = lista("BordeRecta_", TexturasCircuito::kBordes);
+    m.array_texturas_carretera_curvas = lista("BordeCurva_", TexturasCircuito::kBordes);
+    m.array_texturas_carretera_curvas_cerradas = lista("BordeCurvaCerrada_", TexturasCircuito::kBordes);
+    m.array_texturas_arboles = lista("Arboles_", TexturasCircuito::kBordes);
+    m.array_texturas_publicidad = lista("Publicidad_", TexturasCircuito::kPublicidad);
+    // Clear, hazy and dusk for a dry race; the cloudy sky last, never drawn: it is the rain's.
+    m.array_texturas_fondos = {kTexturas + "Fondo_0", kTexturas + "Fondo_1", kTexturas + "Fondo_3",
+                               kTexturas + "Fondo_2"};
 }
 
 // The weather keeps choosing between the dry and the rain sky; the dressing gives each its picture.
-void VestidoEscenaCarrera::Cielo(engine::Engine& engine, const Eleccion& eleccion) {
+void VestidoEscenaCarrera::Cielo(engine::Engine& engine, GestionadorModificacionesEscena& m) {
     GameObject* logica = engine.FindAny("GameLogic");
     auto* clima = logica ? logica->GetComponent<ClimaCarrera>() : nullptr;
     if (!clima) return;
-    clima->skybox_soleado.texture = kTexturas + "Fondo_" + std::to_string(eleccion.fondo);
+    m.fondo = &clima->skybox_soleado;
     clima->skybox_lluvia.texture = kTexturas + "Fondo_2";
+}
+
+// Every variant is an object of its own; the module components show the scene's and hide the rest.
+void VestidoEscenaCarrera::Modulos(engine::Engine& engine, GameObject* raiz, const std::string& malla) {
+    auto variante = [&](GameObject* padre, const std::string& parte) {
+        GameObject* o = engine.CreateObject(parte, padre);
+        o->AddComponent<MeshRenderer>(malla + parte);
+        return o;
+    };
+    for (int z = 0; z < ModulosCircuito::kZonas; ++z) {
+        GameObject* modulo = engine.CreateObject("ModuloExterior_" + std::to_string(z), raiz);
+        auto* exterior = modulo->AddComponent<GestionadorElementosModuloExterior>();
+        for (int v = 0; v < ModulosCircuito::kExteriores; ++v)
+            exterior->array_elementos.push_back(variante(modulo, ModulosCircuito::NombreExterior(z, v)));
+    }
+    GameObject* modulo = engine.CreateObject("ModuloCircuito", raiz);
+    auto* extra = modulo->AddComponent<GestionadorElementosModuloCircuito>();
+    for (int v = 0; v < ModulosCircuito::kCircuito; ++v)
+        extra->array_elementos.push_back(variante(modulo, "ModuloCircuito_" + std::to_string(v)));
+    GameObject* boxes = engine.CreateObject("ModuloPitlane", raiz);
+    auto* pitlane = boxes->AddComponent<GestionadorElementosPitlane>();
+    for (int v = 0; v < ModulosCircuito::kDecoraciones; ++v)
+        pitlane->array_elementos_decoracion.push_back(
+            variante(boxes, "DecoracionPitlane_" + std::to_string(v)));
+    for (int v = 0; v < ModulosCircuito::kEstructuras; ++v)
+        pitlane->array_estructuras.push_back(variante(boxes, "EstructuraPitlane_" + std::to_string(v)));
 }
 
 // Rain is only ever seen round the camera, so it rides along with it wherever the car goes.

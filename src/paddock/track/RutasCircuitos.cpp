@@ -10,26 +10,20 @@ namespace fs = std::filesystem;
 namespace {
 std::string g_directorio;
 
-std::string BuscarHaciaArriba(fs::path desde) {
-    std::error_code ec;
-    for (int i = 0; i < 8 && !desde.empty(); ++i) {
-        fs::path c = desde / "content" / "circuits";
-        if (fs::is_directory(c, ec)) return c.string();
-        if (desde == desde.parent_path()) break;
-        desde = desde.parent_path();
-    }
-    return "";
-}
-
+// Only the program's own layout counts, so a stray content folder near the working directory or
+// above the program never wins: a build tree has bin/ beside content/ (a link CMake makes), an
+// installed tree has bin/ beside share/paddock/content/.
 std::string Buscar() {
     if (const char* env = std::getenv("PADDOCK_CONTENT_DIR"); env && *env)
         return (fs::path(env) / "circuits").string();
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec)
-        if (std::string d = BuscarHaciaArriba(exe.parent_path()); !d.empty()) return d;
-    if (std::string d = BuscarHaciaArriba(fs::current_path(ec)); !d.empty()) return d;
-    return "content/circuits";
+    if (ec) return "content/circuits";
+    fs::path prefix = exe.parent_path().parent_path();
+    for (fs::path c :
+         {prefix / "content" / "circuits", prefix / "share" / "paddock" / "content" / "circuits"})
+        if (fs::is_directory(c, ec)) return c.string();
+    return (prefix / "content" / "circuits").string();
 }
 }  // namespace
 

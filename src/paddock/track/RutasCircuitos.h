@@ -2,9 +2,9 @@
 #include <string>
 
 // Where the circuit files live: content/circuits/circuit_NN.txt, one per race scene 0..47.
-// The folder is PADDOCK_CONTENT_DIR/circuits when that is set, else the first content/circuits found
-// walking up from the executable and then from the working directory (so build trees and an
-// installed tree both find it), unless a tool or test has named it.
+// The folder is PADDOCK_CONTENT_DIR/circuits when that is set, else found from the program's own
+// place: PREFIX/content/circuits (a build tree) or PREFIX/share/paddock/content/circuits (an
+// installed tree), PREFIX being the folder above the program's bin/; unless a tool or test named it.
 class RutasCircuitos {
 public:
     static constexpr int kNumeroEscenas = 48;

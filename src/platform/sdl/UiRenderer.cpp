@@ -125,7 +125,33 @@ void UiRenderer::DrawText(const UiLayout::Element& e, float scale, float alpha) 
     s.alignment = t.alignment;
     s.color = t.color;
     s.color.a *= alpha;
-    DrawLayout(LayoutFor(&t, t.text, s, {e.rect.x, e.rect.y, e.rect.width, e.rect.height}), s);
+    TextLayout::Box box{e.rect.x, e.rect.y, e.rect.width, e.rect.height};
+    if (t.shrinkToFit) {
+        s.wrap = false;
+        s.pixelSize = FittedSize(&t, t.text, s, box);
+    }
+    DrawLayout(LayoutFor(&t, t.text, s, box), s);
+}
+
+int UiRenderer::FittedSize(const void* owner, const std::string& text, TextLayout::Style style,
+                           const TextLayout::Box& box) {
+    if (auto it = labels_.find(owner); it != labels_.end()) {
+        const CachedLabel& c = it->second;
+        if (c.requested_size == style.pixelSize && c.text == text && c.box.width == box.width &&
+            c.generation == atlas_.generation())
+            return c.style.pixelSize;
+    }
+    int requested = style.pixelSize;
+    const TextLayout* layout = &LayoutFor(owner, text, style, box);
+    // Glyph widths do not scale exactly with the size: a few steps reach the fit.
+    for (int step = 0; step < 4 && layout->width() > box.width && style.pixelSize > 1; ++step) {
+        float fit = box.width / layout->width();
+        int smaller = static_cast<int>(static_cast<float>(style.pixelSize) * fit);
+        style.pixelSize = std::max(1, std::min(style.pixelSize - 1, smaller));
+        layout = &LayoutFor(owner, text, style, box);
+    }
+    labels_[owner].requested_size = requested;
+    return style.pixelSize;
 }
 
 const TextLayout& UiRenderer::LayoutFor(const void* owner, const std::string& text,

@@ -50,11 +50,15 @@ private:
         TextLayout::Box box;
         int generation = -1;
         std::uint64_t frame = 0;
+        int requested_size = 0;  // a shrink-to-fit label's size before fitting
         TextLayout layout;
     };
     const TextLayout& LayoutFor(const void* owner, const std::string& text, const TextLayout::Style& style,
                                 const TextLayout::Box& box);
     void DrawLayout(const TextLayout& layout, const TextLayout::Style& style);
+    // The largest size up to style.pixelSize at which the one-line label fits its box's width.
+    int FittedSize(const void* owner, const std::string& text, TextLayout::Style style,
+                   const TextLayout::Box& box);
     std::unordered_map<const void*, CachedLabel> labels_;
     std::uint64_t frame_ = 0;
     TextLayout layout_;

@@ -1,6 +1,7 @@
 #include "platform/sdl/WindowOptions.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/LaunchOptions.h"
 #include "platform/sdl/FontLocator.h"
@@ -41,6 +42,14 @@ std::optional<WindowOptions> WindowOptions::FromLaunch(const LaunchOptions& laun
         w.fullscreen = it->second == "1";
     }
     return w;
+}
+
+bool WindowOptions::NoDisplay() {
+    auto set = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v && *v;
+    };
+    return !set("SDL_VIDEODRIVER") && !set("DISPLAY") && !set("WAYLAND_DISPLAY");
 }
 
 }  // namespace engine::sdl

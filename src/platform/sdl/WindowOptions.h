@@ -25,6 +25,9 @@ struct WindowOptions {
     static std::vector<std::string> ExtraOptionNames();
     // Reads them from parsed launch options; on a bad value returns nothing and sets `error`.
     static std::optional<WindowOptions> FromLaunch(const LaunchOptions& launch, std::string& error);
+    // True when SDL would find neither X11 nor Wayland and was told no driver: it would then run on a
+    // fallback nobody sees.
+    static bool NoDisplay();
 };
 
 }  // namespace engine::sdl

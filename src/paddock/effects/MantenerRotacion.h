@@ -1,0 +1,8 @@
+#pragma once
+#include "platform/Component.h"
+
+// Keeps its object unrotated in the world (a label upright under a turning parent).
+class MantenerRotacion : public engine::Component {
+public:
+    void Update() override;
+};
