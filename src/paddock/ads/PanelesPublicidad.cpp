@@ -27,7 +27,7 @@ constexpr engine::Vec2 kIzquierda{0.0f, 0.5f};
 
 // The whole screen in the game's dark blue, with a framed panel in the middle.
 GameObject* Fondo(GameObject& lienzo, const std::string& titulo) {
-    K::Imagen(&lienzo, "Fondo", "", kCentro, {0, 0}, {1920, 1080}, engine::Color::FromRgb(12, 18, 30));
+    K::Imagen(&lienzo, "Fondo", "", kCentro, {0, 0}, {1920, 1080}, engine::Color::FromRgb(30, 44, 70));
     GameObject* panel = K::Panel(&lienzo, "PanelAnuncio", kCentro, {0, 0}, {1400, 760}, titulo);
     K::Texto(&lienzo, "Pie", T::Texto("Un mensaje de Paddock", "A word from Paddock"), K::kLetraMinima,
              kAbajo, {0, 40}, {1400, 50}, Text::Align::MiddleCenter, K::kApagado);
@@ -104,7 +104,7 @@ void PanelesPublicidad::Progreso(GameObject* panel) {
 }
 
 void PanelesPublicidad::FormularioConsentimiento(GameObject& lienzo, std::function<void()> responder) {
-    K::Imagen(&lienzo, "Fondo", "", kCentro, {0, 0}, {1920, 1080}, engine::Color::FromRgb(12, 18, 30));
+    K::Imagen(&lienzo, "Fondo", "", kCentro, {0, 0}, {1920, 1080}, engine::Color::FromRgb(30, 44, 70));
     GameObject* panel = K::Panel(&lienzo, "PanelConsentimiento", kCentro, {0, 0}, {1400, 820},
                                  T::Texto("Tus datos", "Your data"));
     Linea(panel, "Guarda",
