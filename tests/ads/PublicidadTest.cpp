@@ -12,6 +12,7 @@
 #include "ads/GestionadorRecompensaVideo.h"
 #include "ads/ServiciosPublicidad.h"
 #include "career/CareerStoreFixture.h"
+#include "career/ClavesCarrera.h"
 #include "career/DatosGenerales.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
@@ -164,6 +165,16 @@ TEST_F(Publicidad, ConsentFormShowsOnTheFirstLaunchOnly) {
     EXPECT_EQ(engine_->Find("FormularioConsentimiento"), nullptr);
 }
 
+TEST_F(Publicidad, TheStoredSettingOrTheCommandLineTurnTheInterstitialsOff) {
+    EXPECT_TRUE(ServiciosPublicidad::IntersticialesActivados(false));
+    EXPECT_FALSE(ServiciosPublicidad::IntersticialesActivados(true));
+    ClavesCarrera::AnunciosDesactivados.Escribir(1);
+    EXPECT_FALSE(ServiciosPublicidad::IntersticialesActivados(false));
+    ServiciosPublicidad::Instalar(*engine_, false);
+    EXPECT_EQ(engine_->ads().interstitials(), nullptr);
+    EXPECT_NE(engine_->ads().consent(), nullptr);
+}
+
 TEST_F(Publicidad, RewardReelIsSkippableAfterThreeSecondsThenRewards) {
     engine::GameObject* confirmacion = nullptr;
     engine::GameObject* informacion = nullptr;
@@ -195,5 +206,18 @@ TEST_F(Publicidad, RewardReelIsSkippableAfterThreeSecondsThenRewards) {
     Pasos(20);
     EXPECT_TRUE(confirmacion->activeSelf());
     EXPECT_FALSE(informacion->activeSelf());
+
+    // Watched to its end, the maintenance reward plays the panel's sound and looks at the states again.
+    int sonidos = 0, comprobaciones = 0;
+    boton->recompensa_mas_potencia = false;
+    boton->recompensa_mantenimiento = true;
+    boton->script_gestionador_panel_mantenimiento = {[&] { ++sonidos; }, [&] { ++comprobaciones; }};
+    boton->BotonVerVideo();
+    Pasos(290);  // 4.8 s
+    EXPECT_TRUE(engine_->FindAny("AdVideo/Carrete")->activeSelf());
+    Pasos(50);
+    EXPECT_FALSE(engine_->FindAny("AdVideo/Carrete")->activeSelf());
+    EXPECT_EQ(sonidos, 1);
+    EXPECT_EQ(comprobaciones, 1);
 }
 }  // namespace
