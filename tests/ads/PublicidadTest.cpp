@@ -95,6 +95,9 @@ TEST_F(Publicidad, LocalServiceLoadsOnceShowsAtTheBreakAndRequestsTheNext) {
         ASSERT_NE(p, std::string::npos) << linea << "\n" << pausa;
         desde = p;
     }
+    // The menu arrives before the next advertisement does, and asks for no second one.
+    EXPECT_EQ(Veces(pausa, "Interstitial ad loaded with response"), 1);
+    EXPECT_EQ(Veces(pausa, "CARGAR NUEVO ANUNCIO"), 0);
     EXPECT_EQ(Veces(pausa, "paid"), 0);
     EXPECT_EQ(Veces(pausa, "clicked"), 0);
 }

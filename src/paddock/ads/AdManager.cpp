@@ -37,7 +37,7 @@ void AdManager::OnDestroy() {
 
 void AdManager::OnLevelFinishedLoading(const std::string& escena) {
     if (escena == "EscenaMenuPrincipal") {
-        if (!interstitial_ad) {
+        if (!interstitial_ad && !cargando_) {
             Log::Info("CARGAR NUEVO ANUNCIO");
             LoadAd();
         }
@@ -48,12 +48,14 @@ void AdManager::OnLevelFinishedLoading(const std::string& escena) {
 
 void AdManager::LoadAd() {
     DestroyAd();
+    if (cargando_) return;  // the answer on its way is the next advertisement
     engine::InterstitialAdService* servicio = engine::Engine::Get().ads().interstitials();
     if (!servicio) {
         AlCargar(nullptr, std::string("no advertising service is in use"));
         return;
     }
     std::weak_ptr<AdManager*> vida = vida_;
+    cargando_ = true;
     servicio->Load(ad_unit_id, {},
                    [vida](std::shared_ptr<engine::InterstitialAd> ad, std::optional<std::string> error) {
                        if (auto yo = vida.lock()) (*yo)->AlCargar(std::move(ad), error);
@@ -62,6 +64,7 @@ void AdManager::LoadAd() {
 
 void AdManager::AlCargar(std::shared_ptr<engine::InterstitialAd> ad,
                          const std::optional<std::string>& error) {
+    cargando_ = false;
     if (error) {
         Log::Info("Interstitial ad failed to load an ad with error : " + *error);
         return;

@@ -38,6 +38,8 @@ private:
     void AlCargar(std::shared_ptr<engine::InterstitialAd> ad, const std::optional<std::string>& error);
 
     int escucha_ = -1;
+    // A request is out: the main menu asks for no second one meanwhile.
+    bool cargando_ = false;
     // Callbacks that outlive this manager find the token gone and do nothing.
     std::shared_ptr<AdManager*> vida_;
 };
