@@ -91,7 +91,8 @@ void PanelesPublicidad::Progreso(GameObject* panel) {
           K::kResalte);
     Linea(panel, "Carreras",
           T::Texto("Carreras disputadas en el campeonato: ", "Championship races run: ") +
-              std::to_string(CarreraSiguiente(coche)),
+              std::to_string(
+                  std::clamp(DatosGenerales::GetCarreraActual(coche), 0, DatosGenerales::numero_circuitos)),
           -270);
     Linea(panel, "Victorias",
           T::Texto("Victorias: ", "Wins: ") +
