@@ -56,10 +56,11 @@ void AdManager::LoadAd() {
     }
     std::weak_ptr<AdManager*> vida = vida_;
     cargando_ = true;
-    servicio->Load(ad_unit_id, {},
-                   [vida](std::shared_ptr<engine::InterstitialAd> ad, std::optional<std::string> error) {
-                       if (auto yo = vida.lock()) (*yo)->AlCargar(std::move(ad), error);
-                   });
+    servicio->Load(
+        ad_unit_id, {},
+        [vida](std::shared_ptr<engine::InterstitialAd> ad, const std::optional<std::string>& error) {
+            if (auto yo = vida.lock()) (*yo)->AlCargar(std::move(ad), error);
+        });
 }
 
 void AdManager::AlCargar(std::shared_ptr<engine::InterstitialAd> ad,
