@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/ServiciosPublicidad.h"
 #include "art/EscenaVisor.h"
 #include "platform/Engine.h"
 #include "platform/LaunchOptions.h"
@@ -103,6 +104,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "paddock: %s\n", error.c_str());
         return 2;
     }
+    ServiciosPublicidad::Instalar(game, ServiciosPublicidad::IntersticialesActivados(options->noAds));
     if (!options->scene.empty()) CatalogoEscenas::PrepararEscenaDirecta();
     game.LoadScene(first);
     return RunGame(game, *options, window);

@@ -73,8 +73,13 @@ bool Engine::LoadScene(const std::string& name) {
     return true;
 }
 
-void Engine::OnSceneLoaded(std::function<void(const std::string&)> listener) {
+int Engine::OnSceneLoaded(std::function<void(const std::string&)> listener) {
     scene_loaded_.push_back(std::move(listener));
+    return static_cast<int>(scene_loaded_.size()) - 1;
+}
+
+void Engine::RemoveSceneLoadedListener(int number) {
+    if (number >= 0 && number < static_cast<int>(scene_loaded_.size())) scene_loaded_[number] = nullptr;
 }
 
 void Engine::SwitchScene() {
@@ -99,7 +104,9 @@ void Engine::SwitchScene() {
     for (std::size_t i = 0; i < active_->components_.size(); ++i)
         if (Component* c = active_->components_[i]; c && c->owner_->activeInHierarchy()) Activate(*c);
     starts_pending_ = true;
-    for (auto& listener : scene_loaded_) listener(name);
+    // By index: a listener may add or remove listeners.
+    for (std::size_t i = 0; i < scene_loaded_.size(); ++i)
+        if (auto listener = scene_loaded_[i]) listener(name);
     DestroyPending();
     in_frame_ = was_in_frame;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/AdServices.h"
 #include "platform/Clock.h"
 #include "platform/GameObject.h"
 #include "platform/Physics.h"
@@ -52,6 +53,7 @@ public:
     Physics& physics() { return physics_; }
     AudioSystem& audio() { return *audio_; }
     RoutineScheduler& routines() { return routines_; }
+    AdServices& ads() { return ads_; }
 
     // --- scenes
     void RegisterScene(const std::string& name, SceneBuilder builder);
@@ -65,8 +67,9 @@ public:
     // How many scenes have been loaded so far: whoever keeps pointers into a scene from outside it
     // sees by a change that they point into a scene that is gone.
     std::uint64_t sceneLoads() const { return scene_loads_; }
-    // Called after a scene has been built and awoken.
-    void OnSceneLoaded(std::function<void(const std::string&)> listener);
+    // Called after a scene has been built and awoken. Returns the listener's number for removal.
+    int OnSceneLoaded(std::function<void(const std::string&)> listener);
+    void RemoveSceneLoadedListener(int number);
 
     // --- objects
     GameObject* CreateObject(const std::string& name, GameObject* parent = nullptr);
@@ -129,11 +132,12 @@ private:
     Physics physics_;
     std::unique_ptr<AudioSystem> audio_;
     RoutineScheduler routines_;
+    AdServices ads_;
     std::map<std::string, SceneBuilder> catalogue_;
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;
     std::string pending_scene_;
-    std::vector<std::function<void(const std::string&)>> scene_loaded_;
+    std::vector<std::function<void(const std::string&)>> scene_loaded_;  // an empty one was removed
     std::uint64_t scene_loads_ = 0;
     std::vector<GameObject*> destroy_queue_;
     std::vector<Component*> component_destroy_queue_;

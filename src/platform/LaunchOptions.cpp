@@ -19,6 +19,7 @@ void Declare(CLI::App& app, LaunchOptions& o, const std::vector<std::string>& kn
     app.add_option("--data-dir", o.dataDir, "the folder of the career")->check(CommandLine::NotEmpty());
     app.add_flag("--dump-ui", o.dumpUi, "print what is shown at the end");
     app.add_flag("--quiet", o.quiet, "no log messages");
+    app.add_flag("--no-ads", o.noAds, "no interstitial panels between scenes");
     for (const std::string& name : known_extra)
         app.add_option_function<std::string>("--" + name,
                                              [&o, name](const std::string& v) { o.extra[name] = v; });

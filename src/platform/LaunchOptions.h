@@ -19,6 +19,7 @@ struct LaunchOptions {
     std::string dataDir;
     bool dumpUi = false;
     bool quiet = false;
+    bool noAds = false;
     bool help = false;
     // Game-specific "--name value" options (for example --circuit 3).
     std::map<std::string, std::string> extra;

@@ -7,7 +7,7 @@ using engine::LaunchOptions;
 TEST(LaunchOptions, TakesBothFormsAndPlainDecimalNumbers) {
     std::string error;
     auto o = LaunchOptions::Parse({"--frames=010", "--seconds", "2.5", "--seed=18446744073709551615",
-                                   "--coche=2", "--data-dir", "d", "--help"},
+                                   "--coche=2", "--data-dir", "d", "--no-ads", "--help"},
                                   {"coche"}, error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(*o->frames, 10) << "decimal, not octal";
@@ -15,6 +15,7 @@ TEST(LaunchOptions, TakesBothFormsAndPlainDecimalNumbers) {
     EXPECT_EQ(*o->seed, 18446744073709551615ull);
     EXPECT_EQ(o->extra.at("coche"), "2");
     EXPECT_EQ(o->dataDir, "d");
+    EXPECT_TRUE(o->noAds);
     EXPECT_TRUE(o->help);
 }
 

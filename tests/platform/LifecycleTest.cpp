@@ -113,6 +113,8 @@ TEST_F(Lifecycle, SceneSwitchHappensBetweenFramesAndSurvivorsStay) {
     engine.RegisterScene("two", [](Engine& e) { e.CreateObject("new"); });
     int loaded = 0;
     engine.OnSceneLoaded([&](const std::string&) { ++loaded; });
+    int removed_heard = 0;
+    engine.RemoveSceneLoadedListener(engine.OnSceneLoaded([&](const std::string&) { ++removed_heard; }));
     engine.LoadScene("one");
     engine.Step();
     struct Loader : Component {
@@ -127,6 +129,7 @@ TEST_F(Lifecycle, SceneSwitchHappensBetweenFramesAndSurvivorsStay) {
     engine.Step();
     EXPECT_EQ(engine.activeSceneName(), "two");
     EXPECT_EQ(loaded, 2);
+    EXPECT_EQ(removed_heard, 0);
     EXPECT_NE(engine.Find("stays"), nullptr);
     EXPECT_EQ(engine.Find("goes"), nullptr);
     EXPECT_NE(engine.Find("new"), nullptr);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "ads/AdManager.h"
+#include "ads/GestionGDPR.h"
 #include "common/IluminacionPeriodicaGUITexture.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
@@ -88,6 +90,8 @@ void ConstructorMenuPrincipal::Construir(engine::Engine& e) {
         idioma->script_texto_editor_nombres = lienzo->GetComponent<TextoMenuEditorNombres>();
     }
     AsignarTeclas();
+    AdManager::Construir(e);
+    GestionGDPR::Construir(e);
 }
 
 // The championship in force: its title and icons, the next race, and the ways to race.

@@ -5,7 +5,6 @@
 #include "platform/AudioSystem.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
-#include "platform/Log.h"
 #include "scenes/KitMenus.h"
 #include "texts/TextoJuego.h"
 
@@ -13,8 +12,6 @@ void EscenaIntermediaIntersticial::Start() {
     engine::Engine& e = engine::Engine::Get();
     e.clock().SetTimeScale(1.0f);
     e.audio().masterVolume = 1.0f;
-    // No advertising service is held yet, so there is never an advertisement to show.
-    engine::Log::Info(kSinAnuncio);
     StartRoutine(Continuar());
 }
 
