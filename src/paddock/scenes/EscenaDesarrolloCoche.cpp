@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "ads/AdVideo.h"
+#include "ads/GestionadorRecompensaVideo.h"
 #include "art/IconosCarrera.h"
 #include "effects/ColoresCarroceriaCoches.h"
 #include "platform/Button.h"
@@ -252,21 +254,29 @@ void ConstruirMantenimiento(GameObject* gui, L& logica, HUDDinero* dinero_barra)
     menu->script_hud_dinero_barra_superior = dinero_barra;
     menu->script_icono_mantenimiento = logica.script_icono_mantenimiento;
     menu->script_hud_dinero_menu_mantenimiento = dinero;
-    // Shown and clickable; the rewarded video behind it comes with the advertising service.
+    // The rewarded video: a short reel, then the maintenance reward (the purchase sound and a fresh
+    // look at the states; nothing is repaired or paid). Clicks play before the reel starts.
     engine::AudioSource* pulsacion = nullptr;
-    K::Boton(
+    engine::Button* video = K::Boton(
         panel, "BotonVerVideo", "VIDEO", kAbajoDerecha, {-40, 30}, {220, 80},
         [pulsacion]() mutable {
             if (!pulsacion) pulsacion = CambioEscenaMenu::BuscarPulsacion();
             Utilidades::ActivarSonido(pulsacion);
         },
         K::kResalte);
+    auto* recompensa = video->gameObject().AddComponent<GestionadorRecompensaVideo>();
+    recompensa->recompensa_mantenimiento = true;
+    recompensa->script_gestionador_panel_mantenimiento = {
+        [menu] { Utilidades::ActivarSonido(menu->sonido_reparar); },
+        [menu] { menu->ActualizarMenuMantenimiento(); }};
+    video->AddListener([recompensa] { recompensa->BotonVerVideo(); });
     BotonCerrar(panel, logica);
 }
 }  // namespace
 
 void EscenaDesarrolloCoche::Construir(engine::Engine& e) {
     IconosCarrera::Registrar();
+    AdVideo::Construir(e);  // before the video button, which looks it up when created
     ConstruirGaraje(e);
     MarcoEscenaMenu::Opciones opciones;
     opciones.titulo = TextoJuego::boton_desarrollo_coche;
