@@ -3,9 +3,12 @@
 #include "career/DatosPilotos.h"
 #include "platform/Engine.h"
 #include "scenes/ConstructorMenuPrincipal.h"
+#include "scenes/EscenaDesarrolloEquipo.h"
 #include "scenes/EscenaIntermediaIntersticial.h"
 #include "scenes/EscenaJuego.h"
 #include "scenes/EscenaLogros.h"
+#include "scenes/EscenaPatrocinadores.h"
+#include "scenes/EscenaPilotos.h"
 #include "scenes/EscenaPreviaPartida.h"
 #include "scenes/EscenaProvisional.h"
 #include "scenes/EscenaResultadoPartida.h"
@@ -34,9 +37,9 @@ void CatalogoEscenas::Registrar(engine::Engine& engine) {
     engine.RegisterScene(EscenaPreviaPartida::kNombre, EscenaPreviaPartida::Construir);
     engine.RegisterScene(EscenaResultadoPartida::kNombre, EscenaResultadoPartida::Construir);
     Provisional(engine, "EscenaDesarrolloCoche", &TextoJuego::boton_desarrollo_coche);
-    Provisional(engine, "EscenaDesarrolloEquipo", &TextoJuego::boton_desarrollo_sede);
-    Provisional(engine, "EscenaPilotos", &TextoJuego::titulo_piloto);
-    Provisional(engine, "EscenaPatrocinadores", &TextoJuego::boton_patrocinadores);
+    engine.RegisterScene(EscenaDesarrolloEquipo::kNombre, EscenaDesarrolloEquipo::Construir);
+    engine.RegisterScene(EscenaPilotos::kNombre, EscenaPilotos::Construir);
+    engine.RegisterScene(EscenaPatrocinadores::kNombre, EscenaPatrocinadores::Construir);
     engine.RegisterScene("EscenaLogros", EscenaLogros::Construir);
     engine.RegisterScene("EscenaTrofeos", EscenaTrofeos::Construir);
     engine.RegisterScene("EscenaSeleccionCircuitoEntrenamiento",

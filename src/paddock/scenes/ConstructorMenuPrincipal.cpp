@@ -15,6 +15,7 @@
 #include "scenes/GestionadorIndicadorRutaCampeonato.h"
 #include "scenes/KitMenus.h"
 #include "scenes/LogicaEscenaMenuInicio.h"
+#include "scenes/LogicaIconoAlertaExperienciaPiloto.h"
 #include "scenes/MarcoEscenaMenu.h"
 #include "scenes/MenuOpcionesIdioma.h"
 #include "texts/TextoEscenaMenuPrincipal.h"
@@ -191,6 +192,8 @@ void ConstructorMenuPrincipal::ColumnaEscenas(const Hub& h) {
             columna, en.nombre, "-", kArriba, {0, y}, {520, 88}, [l, accion] { (l->*accion)(); }, K::kBoton,
             32);
         *en.etiqueta = K::EtiquetaDe(b);
+        if (std::string(en.nombre) == "BotonEscenaPilotos")
+            LogicaIconoAlertaExperienciaPiloto::Colocar(&b->gameObject());
         if (std::string(en.nombre) == "BotonEscenaSponsors") {
             // One mark per sponsor slot under contract, and a badge while offers wait.
             for (int s = 0; s < 6; ++s)
