@@ -76,16 +76,16 @@ G* Slot(GameObject* panel, int s) {
     GameObject* contratado = Contenedor(tarjeta, "Contratado");
     g->hud_slot_modo_2_patrocinador_contratado = contratado;
     g->guitexture_icono_patrocinador =
-        K::Imagen(contratado, "Logo", "", kArribaIzquierda, {20, -30}, {110, 110});
+        K::Imagen(contratado, "Logo", "", kArribaIzquierda, {20, -20}, {90, 90});
     g->guitexture_icono_patrocinador->raycastTarget = false;
     Lineas(contratado,
            {{&g->guitext_titulo_adelanto, &g->guitext_titulo_pagos_por_carrera,
              &g->guitext_titulo_posicion_objetivo, &g->guitext_titulo_prima},
             {&g->guitext_valor_adelanto, &g->guitext_valor_pagos_por_carrera,
              &g->guitext_valor_posicion_objetivo, &g->guitext_valor_prima}},
-           145, -20, 290, 150);
-    g->guitext_expiracion_contrato = K::Texto(contratado, "ExpiracionContrato", "", 28, kAbajoIzquierda,
-                                              {20, 20}, {560, 60}, Text::Align::MiddleLeft, K::kResalte);
+           24, -118, 300, 256);
+    g->guitext_expiracion_contrato = K::Texto(contratado, "ExpiracionContrato", "", 30, kArribaIzquierda,
+                                              {130, -20}, {450, 90}, Text::Align::MiddleLeft, K::kResalte);
     return g;
 }
 

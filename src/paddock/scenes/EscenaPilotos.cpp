@@ -26,15 +26,15 @@ constexpr engine::Vec2 kArribaIzquierda{0.0f, 1.0f};
 constexpr engine::Vec2 kArriba{0.5f, 1.0f};
 constexpr engine::Vec2 kAbajo{0.5f, 0.0f};
 constexpr engine::Vec2 kCentro{0.5f, 0.5f};
-constexpr float kAltoFila = 56;
+constexpr float kAltoFila = 50;
 constexpr float kXValor = 400;
 const Color kFondoBarra = Color::FromRgb(255, 255, 255, 40);
 
 float YPersonalidad(int p) {
-    return -300.0f - kAltoFila * static_cast<float>(p);
+    return -290.0f - kAltoFila * static_cast<float>(p);
 }
 float YHabilidad(int k) {
-    return -300.0f - kAltoFila * (5.5f + static_cast<float>(k));
+    return -290.0f - kAltoFila * (5.5f + static_cast<float>(k));
 }
 
 // One driver's column: portrait, name and salary, the five personality bars and the four skills.
@@ -141,11 +141,11 @@ void MenuContratacion(GameObject* lienzo, L* l, TextoEscenaPilotos* t) {
         disponible, "BotonDerechaPiloto", ">", kArribaIzquierda, {760, -110}, {110, 70},
         [l] { l->BotonDerechaPiloto(); }, K::kBotonOscuro, 40);
     K::Texto(disponible, "TituloCoste", TextoJuego::titulo_coste_contratacion, 30, kArribaIzquierda,
-             {30, -790}, {360, 70}, Text::Align::MiddleLeft, K::kApagado);
+             {30, -800}, {360, 70}, Text::Align::MiddleLeft, K::kApagado);
     l->guitext_valor_coste_contratacion_piloto =
-        K::Texto(disponible, "ValorCosteContratacion", "", 36, kArribaIzquierda, {kXValor, -790}, {200, 70});
+        K::Texto(disponible, "ValorCosteContratacion", "", 36, kArribaIzquierda, {kXValor, -800}, {200, 70});
     engine::Button* reemplazar = K::Boton(
-        disponible, "AbrirPanelValidacion", "-", kArribaIzquierda, {600, -790}, {280, 80},
+        disponible, "AbrirPanelValidacion", "-", kArribaIzquierda, {600, -795}, {280, 80},
         [l] { l->AbrirPanelValidacion(); }, K::kResalte);
     l->boton_reemplazar = &reemplazar->gameObject();
     t->guitext_boton_reemplazar = K::EtiquetaDe(reemplazar);
@@ -160,6 +160,8 @@ void PanelValidacion(GameObject* lienzo, L* l, TextoEscenaPilotos* t) {
         K::PanelSuperpuesto(lienzo, "PanelValidacion", {900, 420}, TextoJuego::boton_contratar);
     GameObject* panel = validacion->Find("Panel");
     l->gui_panel_validacion = validacion;
+    l->guitext_resumen_panel_validacion =
+        K::Texto(panel, "Resumen", "", 34, kCentro, {0, 40}, {820, 130}, Text::Align::MiddleCenter);
     engine::Button* aceptar = K::Boton(
         panel, "BotonAceptar", "-", kAbajo, {-200, 50}, {340, 90}, [l] { l->BotonAceptar(); }, K::kResalte);
     engine::Button* cancelar = K::Boton(

@@ -10,6 +10,7 @@
 #include "scenes/FormatoDinero.h"
 #include "scenes/HUDDinero.h"
 #include "scenes/Utilidades.h"
+#include "texts/TextoJuego.h"
 
 namespace {
 void Mostrar(engine::GameObject* o, bool on) {
@@ -169,6 +170,12 @@ void LogicaEscenaMenuContratacion::CerrarMenuContratacion() {
 void LogicaEscenaMenuContratacion::AbrirPanelValidacion() {
     if (DatosGenerales::GetDinero() < coste_contratacion_piloto) return;
     Utilidades::ActivarSonido(sonido_pulsacion_);
+    if (indice_pilotos_disponibles >= 0 && indice_pilotos_disponibles < DatosPilotos::numero_pilotos_player)
+        Poner(
+            guitext_resumen_panel_validacion,
+            DatosPilotos::array_nombres_pilotos_player[static_cast<std::size_t>(indice_pilotos_disponibles)] +
+                "\n" + TextoJuego::titulo_coste_contratacion +
+                FormatoDinero::Miles(coste_contratacion_piloto));
     Mostrar(gui_menu_contratacion, false);
     Mostrar(gui_panel_validacion, true);
 }

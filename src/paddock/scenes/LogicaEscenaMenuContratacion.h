@@ -56,6 +56,8 @@ public:
     engine::Text* guitext_indicador_indice_piloto = nullptr;
     engine::Text* guitext_valor_coste_contratacion_piloto = nullptr;
     engine::GameObject* boton_reemplazar = nullptr;
+    // The confirmation's line: who is hired and for how much.
+    engine::Text* guitext_resumen_panel_validacion = nullptr;
     HUDDinero* script_hud_dinero_barra_superior = nullptr;
 
     void Awake() override;
