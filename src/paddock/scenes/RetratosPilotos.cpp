@@ -62,7 +62,9 @@ Texture Retrato(int p) {
 }  // namespace
 
 std::string RetratosPilotos::Ruta(int indice_piloto) {
-    return "Pilotos/Retrato_" + std::to_string(indice_piloto);
+    std::string ruta = "Pilotos/Retrato_";
+    ruta += std::to_string(indice_piloto);
+    return ruta;
 }
 
 void RetratosPilotos::Registrar() {
