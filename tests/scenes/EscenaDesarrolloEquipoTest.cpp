@@ -40,7 +40,8 @@ TEST_F(EscenaDesarrolloEquipoTest, AFreshCareerStartsAtLevelZeroAndTheTrainingAr
 }
 
 // The price exactly buys a level, one unit short buys nothing, and a full area takes no money.
-TEST_F(EscenaDesarrolloEquipoTest, APurchaseNeedsThePriceAndAFreeLevelAndWritesNothingElse) {
+// One engine at a time: each case runs a game of its own, outside the fixture.
+TEST(EscenaDesarrolloEquipo, APurchaseNeedsThePriceAndAFreeLevelAndWritesNothingElse) {
     struct Caso {
         int dinero;
         int niveles_comprados;

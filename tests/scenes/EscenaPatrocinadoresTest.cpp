@@ -14,13 +14,16 @@ using D = DatosPatrocinadores;
 const std::string kPanel = "CanvasMenu/GUIEscena/Panel/";
 const std::string kOfertas = "CanvasMenu/PanelOfertas/Panel/";
 
+std::string Slot(int s) {
+    return kPanel + "Slot_" + std::to_string(s) + "/";
+}
+
 class EscenaPatrocinadoresTest : public ::testing::Test {
 protected:
     void SetUp() override { p.Catalogo(); }
     void Abrir() { p.Cargar("EscenaPatrocinadores"); }
     std::string Texto(const std::string& ruta) { return p.automatizacion().TextAt(ruta); }
     bool Visible(const std::string& ruta) { return p.motor().Find(ruta) != nullptr; }
-    std::string Slot(int s) { return kPanel + "Slot_" + std::to_string(s) + "/"; }
     // What the result scene does to the sponsors after a championship race not retired from.
     static void Carrera() {
         D::ActualizarTemporizadoresSlots();
@@ -73,8 +76,8 @@ TEST_F(EscenaPatrocinadoresTest, ASlotGoesThroughAWholeOfferSignAndExpireCycle) 
 }
 
 // The band of offers by how far the cycle is past the slot's start; objective slots print their
-// target and bonus.
-TEST_F(EscenaPatrocinadoresTest, TheCycleChoosesTheOffersAndTheirFiguresFollowTheSlotTable) {
+// target and bonus. One engine at a time: each case runs a game of its own, outside the fixture.
+TEST(EscenaPatrocinadores, TheCycleChoosesTheOffersAndTheirFiguresFollowTheSlotTable) {
     struct Caso {
         int ciclo, slot;
         const char* adelanto_0;
