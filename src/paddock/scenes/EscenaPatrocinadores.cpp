@@ -156,6 +156,7 @@ void EscenaPatrocinadores::Construir(engine::Engine& e) {
                  Text::Align::MiddleLeft, K::kResalte);
     GameObject* paneles_ofertas = nullptr;
     std::vector<G*> slots;
+    slots.reserve(DatosPatrocinadores::numero_slots);
     // The slots come first so the offers panel can hand each of them its columns.
     for (int s = 0; s < DatosPatrocinadores::numero_slots; ++s) slots.push_back(Slot(panel, s));
     GestionadorOfertasDisponiblesPatrocinadores* gestor =

@@ -137,9 +137,9 @@ void GestionadorSlotPatrocinadores::EstablecerHUOfertasDisponibles(int indice_of
         Poner(guitext_oferta_valor_pagos_por_carrera[k], v.pago_por_carrera);
         Poner(guitext_oferta_valor_posicion_objetivo[k], v.posicion_objetivo);
         Poner(guitext_oferta_valor_prima[k], v.prima);
-        Poner(guitext_oferta_expiracion_contrato[k],
-              TextoJuego::duracion_contrato + " " +
-                  std::to_string(D::GetTiempoExpiracionContratoPatrocinador(indice_slot, o)) + " " +
-                  TextoJuego::carreras);
+        std::string duracion = TextoJuego::duracion_contrato;
+        duracion += " " + std::to_string(D::GetTiempoExpiracionContratoPatrocinador(indice_slot, o)) + " ";
+        duracion += TextoJuego::carreras;
+        Poner(guitext_oferta_expiracion_contrato[k], duracion);
     }
 }
