@@ -171,3 +171,57 @@ TEST_F(Tools, TheSimulatorSaysWhenItMovedADamagedCareerAside) {
         moved += e.path().filename().string().starts_with("career-damaged-") ? 1 : 0;
     EXPECT_EQ(moved, 1);
 }
+
+// The scenes between races driven by a script from outside, each purchase or signing read back
+// from the store with the career tool.
+TEST_F(Tools, ScriptedPurchasesBetweenRacesLandInTheStore) {
+    struct Ruta {
+        const char* escena;
+        std::vector<std::string> pulsaciones;
+        std::vector<std::pair<std::string, std::string>> claves;
+    };
+    const std::string equipo = "CanvasMenu/GUIEscena/Panel/";
+    const std::string contratacion = "CanvasMenu/MenuContratacion/PilotoDisponible/";
+    const std::vector<Ruta> rutas = {
+        {"EscenaDesarrolloEquipo",
+         {equipo + "BotonMejorarFormacionIngenieros", equipo + "BotonMejorarFormacionMecanicos",
+          equipo + "BotonMejorarIngenieria"},
+         {{"Money", "5000"},
+          {"NivelDesarrolloEquipo", "3"},
+          {"TiempoParadaBoxes", "7.8"},
+          {"MejorasSedeIngenieriaDesbloqueada0", "1"}}},
+        {"EscenaPilotos",
+         {"CanvasMenu/GUIEscena/Panel/AbrirMenuContratacion", contratacion + "BotonIzquierdaPiloto",
+          contratacion + "AbrirPanelValidacion", "CanvasMenu/PanelValidacion/Panel/BotonAceptar"},
+         {{"Money", std::to_string(65000 - 11200)},
+          {"PilotoContratado8", "1"},
+          {"PilotoContratado0", "0"},
+          {"NombrePiloto", "8"}}},
+        {"EscenaPatrocinadores",
+         {"CanvasMenu/GUIEscena/Panel/Slot_1/Ofertas/BotonVerOfertas",
+          "CanvasMenu/PanelOfertas/Panel/Oferta_0/BotonContratar_0"},
+         {{"Money", std::to_string(65000 + 4000)},
+          {"EstadoSlot_1", "2"},
+          {"PatrocinadorSlot_1", "1"},
+          {"ExpiracionContratoSlot_1", "6"}}},
+    };
+    for (const Ruta& r : rutas) {
+        fs::path carpeta = dir_.path() / r.escena;
+        const std::string d = "--data-dir=" + carpeta.string();
+        ASSERT_EQ(Run("paddock-career", {d, "set", "Money", "65000", "--int"}).status, 0);
+        ASSERT_EQ(Run("paddock-career", {d, "set", "ReseteoCicloPatrocinadores", "24", "--int"}).status, 0);
+        std::string script;
+        int frame = 5;
+        for (const std::string& boton : r.pulsaciones)
+            script += "frame " + std::to_string(frame++) + " press " + boton + "\n";
+        script += "frame " + std::to_string(frame + 5) + " quit\n";
+        fs::path guion = WriteFile("script.txt", script);
+        Result juego =
+            Run("paddock", {"--headless", "--quiet", d, "--scene", r.escena, "--script", guion.string()});
+        ASSERT_EQ(juego.status, 0) << r.escena << "\n" << juego.err;
+        for (const auto& [clave, valor] : r.claves) {
+            Result leido = Run("paddock-career", {d, "get", clave});
+            EXPECT_EQ(leido.out, valor + "\n") << r.escena << " " << clave;
+        }
+    }
+}

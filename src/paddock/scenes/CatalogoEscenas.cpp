@@ -4,11 +4,13 @@
 #include "platform/Engine.h"
 #include "scenes/ConstructorMenuPrincipal.h"
 #include "scenes/EscenaDesarrolloCoche.h"
+#include "scenes/EscenaDesarrolloEquipo.h"
 #include "scenes/EscenaIntermediaIntersticial.h"
 #include "scenes/EscenaJuego.h"
 #include "scenes/EscenaLogros.h"
+#include "scenes/EscenaPatrocinadores.h"
+#include "scenes/EscenaPilotos.h"
 #include "scenes/EscenaPreviaPartida.h"
-#include "scenes/EscenaProvisional.h"
 #include "scenes/EscenaResultadoPartida.h"
 #include "scenes/EscenaSeleccionCircuitoEntrenamiento.h"
 #include "scenes/EscenaTrofeos.h"
@@ -16,14 +18,6 @@
 #include "scenes/LogicaEscenaOpciones.h"
 #include "scenes/LogicaEscenaPresentacion.h"
 #include "texts/TextoJuego.h"
-
-namespace {
-// A scene holding only its title, the top bar and the way back; the title is read when the scene
-// is built, in the language of that moment.
-void Provisional(engine::Engine& engine, const char* escena, const std::string* titulo) {
-    engine.RegisterScene(escena, [titulo](engine::Engine& e) { EscenaProvisional::Construir(e, *titulo); });
-}
-}  // namespace
 
 void CatalogoEscenas::Registrar(engine::Engine& engine) {
     IconosModoJuego::Registrar();
@@ -35,9 +29,9 @@ void CatalogoEscenas::Registrar(engine::Engine& engine) {
     engine.RegisterScene(EscenaPreviaPartida::kNombre, EscenaPreviaPartida::Construir);
     engine.RegisterScene(EscenaResultadoPartida::kNombre, EscenaResultadoPartida::Construir);
     engine.RegisterScene(EscenaDesarrolloCoche::kNombre, EscenaDesarrolloCoche::Construir);
-    Provisional(engine, "EscenaDesarrolloEquipo", &TextoJuego::boton_desarrollo_sede);
-    Provisional(engine, "EscenaPilotos", &TextoJuego::titulo_piloto);
-    Provisional(engine, "EscenaPatrocinadores", &TextoJuego::boton_patrocinadores);
+    engine.RegisterScene(EscenaDesarrolloEquipo::kNombre, EscenaDesarrolloEquipo::Construir);
+    engine.RegisterScene(EscenaPilotos::kNombre, EscenaPilotos::Construir);
+    engine.RegisterScene(EscenaPatrocinadores::kNombre, EscenaPatrocinadores::Construir);
     engine.RegisterScene("EscenaLogros", EscenaLogros::Construir);
     engine.RegisterScene("EscenaTrofeos", EscenaTrofeos::Construir);
     engine.RegisterScene("EscenaSeleccionCircuitoEntrenamiento",

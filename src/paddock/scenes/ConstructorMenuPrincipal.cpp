@@ -17,6 +17,7 @@
 #include "scenes/GestionadorIndicadorRutaCampeonato.h"
 #include "scenes/KitMenus.h"
 #include "scenes/LogicaEscenaMenuInicio.h"
+#include "scenes/LogicaIconoAlertaExperienciaPiloto.h"
 #include "scenes/LogicaIconoAlertaMantenimiento.h"
 #include "scenes/MarcoEscenaMenu.h"
 #include "scenes/MenuOpcionesIdioma.h"
@@ -198,6 +199,8 @@ void ConstructorMenuPrincipal::ColumnaEscenas(const Hub& h) {
         *en.etiqueta = K::EtiquetaDe(b);
         if (std::string(en.nombre) == "BotonEscenaCoche")
             LogicaIconoAlertaMantenimiento::Colocar(&b->gameObject());
+        if (std::string(en.nombre) == "BotonEscenaPilotos")
+            LogicaIconoAlertaExperienciaPiloto::Colocar(&b->gameObject());
         if (std::string(en.nombre) == "BotonEscenaSponsors") {
             // One mark per sponsor slot under contract, and a badge while offers wait.
             for (int s = 0; s < 6; ++s)
