@@ -95,16 +95,19 @@ void ConstruirDinero(GameObject* panel, R& logica, TextoEscenaResultadoPartida& 
 // The 3D trophy of a title just won stands a few metres ahead of the camera, under the
 // interface: the panel keeps to two bands, top and bottom, and leaves the middle clear.
 void ConstruirFinalCampeonato(GameObject* gui, R& logica, TextoEscenaResultadoPartida& textos) {
-    GameObject* raiz = K::PanelSuperpuesto(gui, "MenuFinalCampeonato", {1300, 860}, "");
+    GameObject* raiz = K::PanelSuperpuesto(gui, "MenuFinalCampeonato", {1300, 800}, "");
     logica.menu_final_campeonato = raiz;
     GameObject* panel = raiz->Find("Panel");
     panel->GetComponent<engine::Image>()->color = Color::Clear();
+    panel->GetComponent<engine::RectTransform>()->anchoredPosition = {0, 60};
+    // The result panels are hidden behind this one, so no dim: the trophy shows at full light.
+    raiz->GetComponent<engine::Image>()->color = Color::Clear();
     GameObject* cabecera = K::Panel(panel, "Cabecera", kArriba, {0, 0}, {1300, 220});
     auto* no_ganado = K::Imagen(cabecera, "IconoCampeonatoNoGanado", IconosCampeonato::kCopa,
                                 kArribaIzquierda, {40, -30}, {160, 160}, kGris);
     logica.icono_campeonato_no_ganado = &no_ganado->gameObject();
     logica.guitex_informacion_final_campeonato =
-        K::Texto(cabecera, "InformacionFinalCampeonato", "", 36, kCentro, {90, 0}, {1040, 180},
+        K::Texto(cabecera, "InformacionFinalCampeonato", "", 36, kCentro, {0, 0}, {900, 180},
                  Text::Align::MiddleCenter);
     logica.icono_campeonato_ganado = TrofeoCampeonatoGanado::Construir(panel)->trofeo;
     float w = 1000;
@@ -129,7 +132,7 @@ void ConstruirLogros(GameObject* gui, R& logica) {
 }
 
 void ConstruirEntrenamiento(GameObject* gui, R& logica, TextoEscenaResultadoPartida& textos) {
-    GameObject* panel = K::Panel(gui, "MenuEntrenamiento", kArriba, {0, -130}, {1300, 800});
+    GameObject* panel = K::Panel(gui, "MenuEntrenamiento", kArriba, {0, -10}, {1300, 800});
     panel->SetActive(false);
     logica.menu_entrenamiento = panel;
     logica.guitex_valor_cabecera_listado_entrenamiento =
@@ -166,6 +169,7 @@ void EscenaResultadoPartida::Construir(engine::Engine& e) {
     logica->script_gestion_logros_desbloqueados = logros;
     logica->script_hud_dinero = marco.hud_dinero;
     logica->barra_superior = marco.barra;
+    logica->fondo = marco.lienzo->Find("Fondo");
     GameObject* gui = marco.gui_escena;
     GameObject* panel = e.CreateObject("MenuPrincipal", gui);
     panel->AddComponent<engine::RectTransform>()->Stretch(0, 120, 0, 0);

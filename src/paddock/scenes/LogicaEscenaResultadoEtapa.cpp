@@ -113,6 +113,7 @@ void LogicaEscenaResultadoEtapa::GestionarGUIActivos(bool activar_menu_principal
     Mostrar(barra_superior, panel == 0 || panel == 3);
     Mostrar(barra_inferior, panel == 0 || panel == 1 || panel == 3);
     Mostrar(menu_final_campeonato, panel == 1);
+    Mostrar(fondo, panel != 1 || !resultado.campeon);
     Mostrar(panel_logro_conseguido, panel == 2);
     Mostrar(menu_entrenamiento, panel == 3);
 }

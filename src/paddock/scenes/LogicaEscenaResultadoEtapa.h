@@ -33,6 +33,8 @@ public:
     engine::GameObject* menu_entrenamiento = nullptr;
     engine::GameObject* barra_superior = nullptr;
     engine::GameObject* barra_inferior = nullptr;
+    // The menu backdrop, put away while the 3D trophy of a title just won is on show behind the panel.
+    engine::GameObject* fondo = nullptr;
     engine::GameObject* panel_logro_conseguido = nullptr;
     engine::Image* icono_piloto = nullptr;
     std::vector<std::string> array_texturas_pilotos;
