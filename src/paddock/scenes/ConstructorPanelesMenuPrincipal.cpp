@@ -110,20 +110,25 @@ void ConstructorPanelesMenuPrincipal::ModoJuego(const Contexto& c) {
 
 // The table carries its own title and is wider than a panel: it sits on the overlay itself,
 // over a frame that holds only the close button. It fills itself each time the panel opens.
+// The table carries its own title and is wider than a panel: it sits on the overlay itself,
+// over a frame the height of the area under the bar that holds only the close button, just below
+// the table. It fills itself each time the panel opens.
 void ConstructorPanelesMenuPrincipal::Clasificacion(const Contexto& c) {
-    GameObject* raiz = Superpuesto(c, "MenuClasificacion", 1760, 1060, nullptr);
+    GameObject* raiz = Superpuesto(c, "MenuClasificacion", 1760, 970, nullptr);
     c.logica->menu_clasificacion = raiz;
     MenuListadoClasificacion::Construir(raiz)
         ->gameObject()
         .GetComponent<engine::RectTransform>()
-        ->anchoredPosition = {0, 50};
+        ->anchoredPosition = {0, 48};
+    raiz->Find("Panel/BotonCerrarMenus")->GetComponent<engine::RectTransform>()->anchoredPosition = {0, 10};
 }
 
 // The statement recomputes itself each time the panel opens; its labels follow the language.
 void ConstructorPanelesMenuPrincipal::Finanzas(const Contexto& c) {
-    GameObject* raiz = Superpuesto(c, "MenuFinanzas", 1120, 940, nullptr);
+    GameObject* raiz = Superpuesto(c, "MenuFinanzas", 1120, 840, nullptr);
     c.logica->menu_finanzas = raiz;
     GameObject* menu = &MenuFinanzas::Construir(raiz->Find("Panel"))->gameObject();
+    menu->GetComponent<engine::RectTransform>()->anchoredPosition = {0, 50};
     TextoEscenaMenuPrincipal& t = *c.textos;
     const std::pair<Text**, const char*> etiquetas[] = {
         {&t.guitext_titulo_ingresos_por_carrera, "guitext_titulo_ingresos_por_carrera"},
