@@ -129,6 +129,23 @@ TEST_F(EscenasCampeonato, ElResultadoDeLaUltimaCarreraRecorreSusPanelesYLlevaAlT
     EXPECT_EQ(prueba_.escena(), "EscenaDesarrolloCoche");
 }
 
+// A title lost shows the grey cup and no trophy, even on a flag left from a title won before.
+TEST_F(EscenasCampeonato, UnTituloPerdidoNoMuestraElTrofeo) {
+    DatosGenerales::SetCarreraActual(23, 0);
+    DatosGenerales::SetPuntuacionCircuito(3, 0, 0, 200);
+    DatosGenerales::posicion_player_ultima_carrera = 5;
+    DatosGenerales::campeonato_ganado = true;
+    LiquidacionCarrera::MarcarCarreraEnJuego(TipoModo::carrera, 0, 23);
+    prueba_.Cargar("EscenaResultadoPartida");
+    ASSERT_TRUE(prueba_.Pulsar(kGui + "BarraInferior/BotonContinuar"));
+    EXPECT_TRUE(Visible("MenuFinalCampeonato/Panel/Cabecera/IconoCampeonatoNoGanado"));
+    EXPECT_FALSE(Visible("MenuFinalCampeonato/Panel/TrofeoCampeonatoGanado"));
+    EXPECT_EQ(prueba_.automatizacion().TextAt(
+                  kGui + "MenuFinalCampeonato/Panel/Recompensas/ValorRecompensaCampeonatoGanado"),
+              "0");
+    DatosGenerales::campeonato_ganado = false;
+}
+
 // Opening the result again (or with no race run) settles nothing.
 TEST_F(EscenasCampeonato, ReabrirElResultadoNoLiquidaOtraVez) {
     DatosGenerales::SetCarreraActual(2, 0);

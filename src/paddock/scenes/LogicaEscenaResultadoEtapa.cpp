@@ -114,6 +114,8 @@ void LogicaEscenaResultadoEtapa::GestionarGUIActivos(bool activar_menu_principal
     Mostrar(barra_inferior, panel == 0 || panel == 1 || panel == 3);
     Mostrar(menu_final_campeonato, panel == 1);
     Mostrar(fondo, panel != 1 || !resultado.campeon);
+    // Set again as the panel opens: the trophy's own start may have shown it on a stale flag.
+    if (panel == 1) Mostrar(icono_campeonato_ganado, resultado.campeon);
     Mostrar(panel_logro_conseguido, panel == 2);
     Mostrar(menu_entrenamiento, panel == 3);
 }
