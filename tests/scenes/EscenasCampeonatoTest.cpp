@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "MenuPrueba.h"
+#include "achievements/GestionLogrosDesbloqueados.h"
 #include "art/IconosCampeonato.h"
 #include "career/DatosCoches.h"
 #include "career/DatosEstadisticos.h"
@@ -101,16 +102,48 @@ TEST_F(EscenasCampeonato, ElResultadoDeLaUltimaCarreraRecorreSusPanelesYLlevaAlT
     EXPECT_EQ(prueba_.automatizacion().TextAt(kGui + "MenuPrincipal/Carrera/ValorExperiencia"), "EXP: +3");
     ASSERT_TRUE(prueba_.Pulsar(kGui + "BarraInferior/BotonContinuar"));
     EXPECT_TRUE(Visible("MenuFinalCampeonato"));
-    EXPECT_TRUE(Visible("MenuFinalCampeonato/Panel/IconoCampeonatoGanado"));
+    EXPECT_TRUE(Visible("MenuFinalCampeonato/Panel/TrofeoCampeonatoGanado"));
+    EXPECT_FALSE(Visible("MenuFinalCampeonato/Panel/Cabecera/IconoCampeonatoNoGanado"));
     ASSERT_TRUE(prueba_.Pulsar(kGui + "BarraInferior/BotonContinuar"));
     EXPECT_TRUE(Visible("PanelLogroConseguido"));
     EXPECT_TRUE(DatosEstadisticos::GetLogrosDesbloqueados(0, 0));   // a race completed
     EXPECT_TRUE(DatosEstadisticos::GetLogrosDesbloqueados(1, 0));   // the championship completed
-    EXPECT_TRUE(DatosEstadisticos::GetLogrosDesbloqueados(14, 0));  // and won
+    EXPECT_TRUE(DatosEstadisticos::GetLogrosDesbloqueados(7, 0));   // a race won
+    EXPECT_TRUE(DatosEstadisticos::GetLogrosDesbloqueados(14, 0));  // and the title
+    // One message at a time, in index order; the close shows only once the last has started.
+    const std::string titulo = kGui + "PanelLogroConseguido/Panel/TituloLogro";
+    std::vector<std::string> mostrados;
+    for (int frame = 0; frame < 600; ++frame) {
+        std::string texto = prueba_.automatizacion().TextAt(titulo);
+        if (mostrados.empty() || mostrados.back() != texto) mostrados.push_back(texto);
+        if (Visible("PanelLogroConseguido/Panel/CerrarPaneles")) break;
+        prueba_.Frames(1);
+    }
+    EXPECT_EQ(mostrados,
+              (std::vector<std::string>{
+                  GestionLogrosDesbloqueados::TituloLogro(0), GestionLogrosDesbloqueados::TituloLogro(1),
+                  GestionLogrosDesbloqueados::TituloLogro(7), GestionLogrosDesbloqueados::TituloLogro(14)}));
     ASSERT_TRUE(prueba_.Pulsar(kGui + "PanelLogroConseguido/Panel/CerrarPaneles"));
     EXPECT_TRUE(Visible("MenuPrincipal"));
     ASSERT_TRUE(prueba_.PulsarYEsperar(kGui + "BarraInferior/BotonContinuar"));
     EXPECT_EQ(prueba_.escena(), "EscenaDesarrolloCoche");
+}
+
+// A title lost shows the grey cup and no trophy, even on a flag left from a title won before.
+TEST_F(EscenasCampeonato, UnTituloPerdidoNoMuestraElTrofeo) {
+    DatosGenerales::SetCarreraActual(23, 0);
+    DatosGenerales::SetPuntuacionCircuito(3, 0, 0, 200);
+    DatosGenerales::posicion_player_ultima_carrera = 5;
+    DatosGenerales::campeonato_ganado = true;
+    LiquidacionCarrera::MarcarCarreraEnJuego(TipoModo::carrera, 0, 23);
+    prueba_.Cargar("EscenaResultadoPartida");
+    ASSERT_TRUE(prueba_.Pulsar(kGui + "BarraInferior/BotonContinuar"));
+    EXPECT_TRUE(Visible("MenuFinalCampeonato/Panel/Cabecera/IconoCampeonatoNoGanado"));
+    EXPECT_FALSE(Visible("MenuFinalCampeonato/Panel/TrofeoCampeonatoGanado"));
+    EXPECT_EQ(prueba_.automatizacion().TextAt(
+                  kGui + "MenuFinalCampeonato/Panel/Recompensas/ValorRecompensaCampeonatoGanado"),
+              "0");
+    DatosGenerales::campeonato_ganado = false;
 }
 
 // Opening the result again (or with no race run) settles nothing.

@@ -8,7 +8,7 @@
 #include "career/DatosPilotos.h"
 #include "platform/Text.h"
 #include "scenes/FormatoDinero.h"
-#include "scenes/ReglasDineroCarrera.h"
+#include "scenes/LiquidacionCarrera.h"
 #include "texts/TextoJuego.h"
 
 namespace {
@@ -49,7 +49,7 @@ TEST_F(Finanzas, FiguresAgreeWithTheRaceSettlementOfAWin) {
     DatosGenerales::gastos_actuales_equipo = 12345;
     Abrir();
 
-    const IngresosCarrera liquidacion = ReglasDineroCarrera::Ingresos(0, 2);
+    const IngresosCarrera liquidacion = LiquidacionCarrera::Ingresos(0, 2);
     const int sueldo = DatosPilotos::GetSueldoPiloto(4);
     EXPECT_EQ(menu_->dinero_etapa_completada, liquidacion.etapa_completada);
     EXPECT_EQ(menu_->dinero_objetivo_patrocinador, liquidacion.objetivo_patrocinador);
@@ -76,10 +76,10 @@ TEST_F(Finanzas, RecomputedEachTimeItOpens) {
     EXPECT_EQ(menu_->guitext_balance->text.front(), '-');
 }
 
-TEST(ReglasDineroCarrera, PositionPrize) {
-    EXPECT_EQ(ReglasDineroCarrera::DineroEtapaPorPosicion(0, 0), 10000);
-    EXPECT_EQ(ReglasDineroCarrera::DineroEtapaPorPosicion(0, 2), 30000);
-    EXPECT_EQ(ReglasDineroCarrera::DineroEtapaPorPosicion(19, 0), 500);
+TEST(DineroPorPosicion, EachDifficultyAndTheLastPlace) {
+    EXPECT_EQ(LiquidacionCarrera::DineroPorPosicion(0, 0), 10000);
+    EXPECT_EQ(LiquidacionCarrera::DineroPorPosicion(0, 2), 30000);
+    EXPECT_EQ(LiquidacionCarrera::DineroPorPosicion(19, 0), 500);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "career/ClaveGuardada.h"
 #include "platform/AudioSource.h"
@@ -16,6 +17,8 @@
 #include "scenes/KitMenus.h"
 #include "scenes/LogicaEscenaMenuInicio.h"
 #include "scenes/MenuEdicionNombres.h"
+#include "scenes/MenuFinanzas.h"
+#include "scenes/MenuListadoClasificacion.h"
 #include "scenes/MenuModoJuego.h"
 #include "scenes/MenuOpcionesIdioma.h"
 #include "texts/TextoEscenaMenuPrincipal.h"
@@ -105,37 +108,40 @@ void ConstructorPanelesMenuPrincipal::ModoJuego(const Contexto& c) {
     }
 }
 
+// The table carries its own title and is wider than a panel: it sits on the overlay itself,
+// over a frame that holds only the close button. It fills itself each time the panel opens.
+// The table carries its own title and is wider than a panel: it sits on the overlay itself,
+// over a frame the height of the area under the bar that holds only the close button, just below
+// the table. It fills itself each time the panel opens.
 void ConstructorPanelesMenuPrincipal::Clasificacion(const Contexto& c) {
-    c.logica->menu_clasificacion =
-        Superpuesto(c, "MenuClasificacion", 1200, 820, &TextoJuego::boton_clasificacion_mundial);
+    GameObject* raiz = Superpuesto(c, "MenuClasificacion", 1760, 970, nullptr);
+    c.logica->menu_clasificacion = raiz;
+    MenuListadoClasificacion::Construir(raiz)
+        ->gameObject()
+        .GetComponent<engine::RectTransform>()
+        ->anchoredPosition = {0, 48};
+    raiz->Find("Panel/BotonCerrarMenus")->GetComponent<engine::RectTransform>()->anchoredPosition = {0, 10};
 }
 
+// The statement recomputes itself each time the panel opens; its labels follow the language.
 void ConstructorPanelesMenuPrincipal::Finanzas(const Contexto& c) {
-    GameObject* raiz = Superpuesto(c, "MenuFinanzas", 1200, 820, &TextoJuego::boton_finanzas);
+    GameObject* raiz = Superpuesto(c, "MenuFinanzas", 1120, 840, nullptr);
     c.logica->menu_finanzas = raiz;
-    GameObject* panel = raiz->Find("Panel");
+    GameObject* menu = &MenuFinanzas::Construir(raiz->Find("Panel"))->gameObject();
+    menu->GetComponent<engine::RectTransform>()->anchoredPosition = {0, 50};
     TextoEscenaMenuPrincipal& t = *c.textos;
-    struct Fila {
-        Text** etiqueta;
-        float y;
-        bool titulo;
-    };
-    const Fila filas[] = {{&t.guitext_titulo_ingresos_por_carrera, -120, true},
-                          {&t.guitext_dinero_etapa_completada, -180, false},
-                          {&t.guitext_dinero_objetivo_patrocinador, -230, false},
-                          {&t.guitext_dinero_etapa_por_posicion, -280, false},
-                          {&t.guitext_titulo_gastos_por_carrera, -360, true},
-                          {&t.guitext_gastos_equipo, -420, false},
-                          {&t.guitext_gastos_piloto, -470, false},
-                          {&t.guitext_titulo_balance, -550, true},
-                          {&t.guitext_balance, -610, false}};
-    int k = 0;
-    for (const Fila& f : filas) {
-        *f.etiqueta =
-            K::Texto(panel, Nombre("Fila_", k++), "", f.titulo ? 32 : 28, kArriba, {0, f.y}, {1000, 50},
-                     engine::Text::Align::MiddleLeft, f.titulo ? K::kResalte : K::kTexto);
-        (*f.etiqueta)->bold = f.titulo;
-    }
+    const std::pair<Text**, const char*> etiquetas[] = {
+        {&t.guitext_titulo_ingresos_por_carrera, "guitext_titulo_ingresos_por_carrera"},
+        {&t.guitext_dinero_etapa_completada, "guitext_dinero_etapa_completada"},
+        {&t.guitext_dinero_objetivo_patrocinador, "guitext_dinero_objetivo_patrocinador"},
+        {&t.guitext_dinero_etapa_por_posicion, "guitext_dinero_etapa_por_posicion"},
+        {&t.guitext_titulo_gastos_por_carrera, "guitext_titulo_gastos_por_carrera"},
+        {&t.guitext_gastos_equipo, "guitext_gastos_equipo"},
+        {&t.guitext_gastos_piloto, "guitext_gastos_piloto"},
+        {&t.guitext_titulo_balance, "guitext_titulo_balance"},
+        {&t.guitext_balance, "guitext_balance"}};
+    for (const auto& [etiqueta, nombre] : etiquetas)
+        if (GameObject* o = menu->Find(nombre)) *etiqueta = o->GetComponent<Text>();
 }
 
 void ConstructorPanelesMenuPrincipal::Idioma(const Contexto& c) {

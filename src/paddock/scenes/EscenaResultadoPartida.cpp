@@ -3,6 +3,7 @@
 #include <string>
 
 #include "achievements/GestionLogrosDesbloqueados.h"
+#include "achievements/GestionadorTrofeosCampeonatoGanado.h"
 #include "art/IconosCampeonato.h"
 #include "art/IconosCarrera.h"
 #include "career/DatosGenerales.h"
@@ -12,6 +13,9 @@
 #include "scenes/KitMenus.h"
 #include "scenes/LogicaEscenaResultadoEtapa.h"
 #include "scenes/MarcoEscenaMenu.h"
+#include "scenes/MensajesLogrosResultado.h"
+#include "scenes/MenuListadoEntrenamiento.h"
+#include "scenes/TrofeoCampeonatoGanado.h"
 #include "texts/TextoEscenaResultadoPartida.h"
 #include "texts/TextoJuego.h"
 
@@ -28,7 +32,6 @@ constexpr Vec2 kArriba{0.5f, 1.0f};
 constexpr Vec2 kAbajo{0.5f, 0.0f};
 constexpr Vec2 kArribaIzquierda{0.0f, 1.0f};
 constexpr Vec2 kArribaDerecha{1.0f, 1.0f};
-const Color kOro = Color::FromRgb(255, 200, 40);
 const Color kGris = Color::FromRgb(120, 126, 138);
 
 // One line of a table: its label (set by the text binder) on the left, the value (set by the
@@ -89,22 +92,26 @@ void ConstruirDinero(GameObject* panel, R& logica, TextoEscenaResultadoPartida& 
     logica.guitext_valor_dinero_conseguido_etapa->fontSize = 40;
 }
 
+// The 3D trophy of a title just won stands a few metres ahead of the camera, under the
+// interface: the panel keeps to two bands, top and bottom, and leaves the middle clear.
 void ConstruirFinalCampeonato(GameObject* gui, R& logica, TextoEscenaResultadoPartida& textos) {
-    GameObject* raiz = K::PanelSuperpuesto(gui, "MenuFinalCampeonato", {1300, 700}, "");
+    GameObject* raiz = K::PanelSuperpuesto(gui, "MenuFinalCampeonato", {1300, 800}, "");
     logica.menu_final_campeonato = raiz;
     GameObject* panel = raiz->Find("Panel");
-    auto* ganado = K::Imagen(panel, "IconoCampeonatoGanado", IconosCampeonato::kCopa, kArriba, {0, -40},
-                             {200, 200}, kOro);
-    logica.icono_campeonato_ganado = &ganado->gameObject();
-    auto* no_ganado = K::Imagen(panel, "IconoCampeonatoNoGanado", IconosCampeonato::kCopa, kArriba, {0, -40},
-                                {200, 200}, kGris);
+    panel->GetComponent<engine::Image>()->color = Color::Clear();
+    panel->GetComponent<engine::RectTransform>()->anchoredPosition = {0, 60};
+    // The result panels are hidden behind this one, so no dim: the trophy shows at full light.
+    raiz->GetComponent<engine::Image>()->color = Color::Clear();
+    GameObject* cabecera = K::Panel(panel, "Cabecera", kArriba, {0, 0}, {1300, 220});
+    auto* no_ganado = K::Imagen(cabecera, "IconoCampeonatoNoGanado", IconosCampeonato::kCopa,
+                                kArribaIzquierda, {40, -30}, {160, 160}, kGris);
     logica.icono_campeonato_no_ganado = &no_ganado->gameObject();
     logica.guitex_informacion_final_campeonato =
-        K::Texto(panel, "InformacionFinalCampeonato", "", 36, kCentro, {0, 20}, {1200, 120},
+        K::Texto(cabecera, "InformacionFinalCampeonato", "", 36, kCentro, {0, 0}, {900, 180},
                  Text::Align::MiddleCenter);
+    logica.icono_campeonato_ganado = TrofeoCampeonatoGanado::Construir(panel)->trofeo;
     float w = 1000;
-    GameObject* filas = panel->engine().CreateObject("Recompensas", panel);
-    filas->AddComponent<engine::RectTransform>()->Place(kAbajo, {0, 40}, {w, 200}, kAbajo);
+    GameObject* filas = K::Panel(panel, "Recompensas", kAbajo, {0, 0}, {1300, 200});
     logica.guitext_valor_recompensa_campeonato_finalizado =
         Fila(filas, "ValorRecompensaCampeonatoFinalizado",
              textos.guitext_titulo_recompensa_finalizacion_campeonato, -40, w);
@@ -113,29 +120,28 @@ void ConstruirFinalCampeonato(GameObject* gui, R& logica, TextoEscenaResultadoPa
              -110, w);
 }
 
+// The messages of the new achievements, one after another; the close waits for the last.
 void ConstruirLogros(GameObject* gui, R& logica) {
     GameObject* raiz = K::PanelSuperpuesto(gui, "PanelLogroConseguido", {1100, 760}, "");
     logica.panel_logro_conseguido = raiz;
     GameObject* panel = raiz->Find("Panel");
-    K::Imagen(panel, "IconoLogro", IconosCampeonato::kCopa, kArriba, {0, -40}, {180, 180}, kOro);
-    logica.guitext_logros_conseguidos =
-        K::Texto(panel, "TextoLogros", "", 36, kCentro, {0, -20}, {1000, 360}, Text::Align::MiddleCenter);
-    logica.guitext_logros_conseguidos->bold = true;
     R* l = &logica;
     K::Boton(panel, "CerrarPaneles", TextoJuego::boton_cerrar, kAbajo, {0, 36}, {300, 80},
              [l] { l->CerrarPaneles(); });
+    MensajesLogrosResultado::Construir(panel);
 }
 
 void ConstruirEntrenamiento(GameObject* gui, R& logica, TextoEscenaResultadoPartida& textos) {
-    GameObject* panel = K::Panel(gui, "MenuEntrenamiento", kArriba, {0, -30}, {1300, 700});
+    GameObject* panel = K::Panel(gui, "MenuEntrenamiento", kArriba, {0, -10}, {1300, 800});
     panel->SetActive(false);
     logica.menu_entrenamiento = panel;
     logica.guitex_valor_cabecera_listado_entrenamiento =
         K::Texto(panel, "ValorCabeceraListadoEntrenamiento", "", 40, kArriba, {0, -30}, {1200, 60},
                  Text::Align::MiddleCenter, K::kResalte);
-    textos.guitext_vuelta = K::Texto(panel, "Vuelta", "", 30, kArribaIzquierda, {60, -110}, {300, 44});
-    textos.guitext_tiempo_vuelta =
-        K::Texto(panel, "TiempoVuelta", "", 30, kArribaIzquierda, {380, -110}, {300, 44});
+    // The list's own header cells carry the lap and time labels, so a language change reaches them.
+    GameObject* cabecera = MenuListadoEntrenamiento::Construir(panel)->gameObject().Find("Cabecera");
+    textos.guitext_vuelta = cabecera->Find("Casilla_0")->GetComponent<Text>();
+    textos.guitext_tiempo_vuelta = cabecera->Find("Casilla_1")->GetComponent<Text>();
 }
 
 void ConstruirBarraInferior(GameObject* gui, R& logica, TextoEscenaResultadoPartida& textos) {
@@ -163,6 +169,7 @@ void EscenaResultadoPartida::Construir(engine::Engine& e) {
     logica->script_gestion_logros_desbloqueados = logros;
     logica->script_hud_dinero = marco.hud_dinero;
     logica->barra_superior = marco.barra;
+    logica->fondo = marco.lienzo->Find("Fondo");
     GameObject* gui = marco.gui_escena;
     GameObject* panel = e.CreateObject("MenuPrincipal", gui);
     panel->AddComponent<engine::RectTransform>()->Stretch(0, 120, 0, 0);

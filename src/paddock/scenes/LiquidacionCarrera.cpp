@@ -173,6 +173,14 @@ int LiquidacionCarrera::DineroPorPosicion(int posicion, int dificultad) {
                                        kNumeroCoches - posicion);
 }
 
+IngresosCarrera LiquidacionCarrera::Ingresos(int posicion, int dificultad) {
+    IngresosCarrera ingresos;
+    ingresos.etapa_completada = DatosPatrocinadores::DineroEtapaPatrocinadores(false);
+    ingresos.objetivo_patrocinador = DatosPatrocinadores::DineroObjetivoPatrocinadores(posicion, false);
+    ingresos.etapa_por_posicion = DineroPorPosicion(posicion, dificultad);
+    return ingresos;
+}
+
 std::array<float, 2> LiquidacionCarrera::BandaDivisorGastos(int bruto) {
     if (bruto >= 30000) return {2.5f, 3.0f};
     if (bruto >= 15000) return {3.0f, 4.0f};
@@ -182,12 +190,12 @@ std::array<float, 2> LiquidacionCarrera::BandaDivisorGastos(int bruto) {
 // The expense band comes from the gross as if the race had been finished, so sponsors still
 // pick it after a retirement; the team then pays from the minimum basis.
 void LiquidacionCarrera::CalcularDinero(Resultado& r, engine::Random& azar) {
-    r.dinero_etapa_completada = DatosPatrocinadores::DineroEtapaPatrocinadores(false);
-    r.dinero_objetivo_patrocinador = DatosPatrocinadores::DineroObjetivoPatrocinadores(r.posicion, false);
-    r.dinero_etapa_por_posicion = DineroPorPosicion(r.posicion, DatosGenerales::GetDificultad());
+    const IngresosCarrera ingresos = Ingresos(r.posicion, DatosGenerales::GetDificultad());
+    r.dinero_etapa_completada = ingresos.etapa_completada;
+    r.dinero_objetivo_patrocinador = ingresos.objetivo_patrocinador;
+    r.dinero_etapa_por_posicion = ingresos.etapa_por_posicion;
     r.dinero_campeonato_finalizado = DatosGenerales::dinero_campeonato_finalizado;
-    int bruto =
-        Mas(Mas(r.dinero_etapa_completada, r.dinero_objetivo_patrocinador), r.dinero_etapa_por_posicion);
+    int bruto = ingresos.Bruto();
     std::array<float, 2> banda = BandaDivisorGastos(bruto);
     float divisor = azar.Real(banda[0], banda[1]);
     float base = static_cast<float>(r.abandono ? DatosGenerales::gastos_minimo_equipo : bruto);

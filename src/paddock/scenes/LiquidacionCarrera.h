@@ -4,6 +4,7 @@
 
 #include "career/DatosGenerales.h"
 #include "career/TipoModo.h"
+#include "scenes/IngresosCarrera.h"
 
 namespace engine {
 class Random;
@@ -78,7 +79,11 @@ public:
     static bool EsCampeon(const std::array<int, kNumeroCoches>& totales);
     // The expense divisor band of a gross income: [2.5, 3] from 30000, [3, 4] from 15000, else [4, 8].
     static std::array<float, 2> BandaDivisorGastos(int bruto);
+    // Prize for finishing in `posicion` (0 = winner) at difficulty `dificultad` (0-2).
     static int DineroPorPosicion(int posicion, int dificultad);
+    // Income of a race finished in `posicion` at `dificultad` with the sponsors under contract now;
+    // the finances panel projects from it too, so the two cannot drift apart.
+    static IngresosCarrera Ingresos(int posicion, int dificultad);
 
 private:
     static bool EsCarreraEnJuego(TipoModo modo, int coche, int carrera);

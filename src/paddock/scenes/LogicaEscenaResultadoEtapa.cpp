@@ -26,18 +26,6 @@ std::string Dinero(int valor) {
     return FormatoDinero::Miles(valor);
 }
 
-const std::string& TituloLogro(int a) {
-    static const std::array<const std::string*, GestionLogrosDesbloqueados::kNumeroLogros> kTitulos = {
-        &TextoJuego::titulo_logro_0,  &TextoJuego::titulo_logro_1,  &TextoJuego::titulo_logro_2,
-        &TextoJuego::titulo_logro_3,  &TextoJuego::titulo_logro_4,  &TextoJuego::titulo_logro_5,
-        &TextoJuego::titulo_logro_6,  &TextoJuego::titulo_logro_7,  &TextoJuego::titulo_logro_8,
-        &TextoJuego::titulo_logro_9,  &TextoJuego::titulo_logro_10, &TextoJuego::titulo_logro_11,
-        &TextoJuego::titulo_logro_12, &TextoJuego::titulo_logro_13, &TextoJuego::titulo_logro_14,
-        &TextoJuego::titulo_logro_15, &TextoJuego::titulo_logro_16, &TextoJuego::titulo_logro_17,
-        &TextoJuego::titulo_logro_18, &TextoJuego::titulo_logro_19, &TextoJuego::titulo_logro_20,
-        &TextoJuego::titulo_logro_21, &TextoJuego::titulo_logro_22, &TextoJuego::titulo_logro_23};
-    return *kTitulos[static_cast<std::size_t>(a)];
-}
 }  // namespace
 
 bool LogicaEscenaResultadoEtapa::Entrenamiento() const {
@@ -125,6 +113,9 @@ void LogicaEscenaResultadoEtapa::GestionarGUIActivos(bool activar_menu_principal
     Mostrar(barra_superior, panel == 0 || panel == 3);
     Mostrar(barra_inferior, panel == 0 || panel == 1 || panel == 3);
     Mostrar(menu_final_campeonato, panel == 1);
+    Mostrar(fondo, panel != 1 || !resultado.campeon);
+    // Set again as the panel opens: the trophy's own start may have shown it on a stale flag.
+    if (panel == 1) Mostrar(icono_campeonato_ganado, resultado.campeon);
     Mostrar(panel_logro_conseguido, panel == 2);
     Mostrar(menu_entrenamiento, panel == 3);
 }
@@ -141,10 +132,6 @@ void LogicaEscenaResultadoEtapa::BotonContinuar() {
         if (activar_comprobacion_logros && logros && logros->ComprobarAlgunLogroDesbloqueado()) {
             activar_comprobacion_logros = false;
             logros->MostrarMensajesLogros();
-            std::string titulos;
-            for (int a : logros->logros_desbloqueados)
-                titulos += (titulos.empty() ? "" : "\n") + TituloLogro(a);
-            Poner(guitext_logros_conseguidos, titulos);
             GestionarGUIActivos(false, false, true, false);
             return;
         }

@@ -33,6 +33,8 @@ public:
     engine::GameObject* menu_entrenamiento = nullptr;
     engine::GameObject* barra_superior = nullptr;
     engine::GameObject* barra_inferior = nullptr;
+    // The menu backdrop, put away while the 3D trophy of a title just won is on show behind the panel.
+    engine::GameObject* fondo = nullptr;
     engine::GameObject* panel_logro_conseguido = nullptr;
     engine::Image* icono_piloto = nullptr;
     std::vector<std::string> array_texturas_pilotos;
@@ -55,12 +57,11 @@ public:
     engine::Text* guitex_informacion_final_campeonato = nullptr;
     engine::Text* guitext_valor_recompensa_campeonato_finalizado = nullptr;
     engine::Text* guitext_valor_recompensa_campeonato_ganado = nullptr;
+    // The 3D trophy of a title just won; the grey cup otherwise.
     engine::GameObject* icono_campeonato_ganado = nullptr;
     engine::GameObject* icono_campeonato_no_ganado = nullptr;
     // The money counter of the top bar, refreshed without animation once the money is booked.
     HUDDinero* script_hud_dinero = nullptr;
-    // The titles of the achievements this screen unlocked.
-    engine::Text* guitext_logros_conseguidos = nullptr;
     GestionLogrosDesbloqueados* script_gestion_logros_desbloqueados = nullptr;
     engine::AudioSource* sonido_boton = nullptr;
 

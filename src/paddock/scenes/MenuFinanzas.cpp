@@ -10,7 +10,7 @@
 #include "platform/Text.h"
 #include "scenes/FormatoDinero.h"
 #include "scenes/KitMenus.h"
-#include "scenes/ReglasDineroCarrera.h"
+#include "scenes/LiquidacionCarrera.h"
 #include "texts/TextoJuego.h"
 
 namespace {
@@ -35,13 +35,13 @@ void MenuFinanzas::OnEnable() {
 
 void MenuFinanzas::CalcularIngresos() {
     // A win reaches every objective place, so the settlement of a win counts every bonus as earned.
-    IngresosCarrera ingresos = ReglasDineroCarrera::Ingresos(kPosicionGanador, kDificultadMaxima);
+    IngresosCarrera ingresos = LiquidacionCarrera::Ingresos(kPosicionGanador, kDificultadMaxima);
     dinero_etapa_completada = ingresos.etapa_completada;
     dinero_objetivo_patrocinador = ingresos.objetivo_patrocinador;
 }
 
 int MenuFinanzas::IngresosPorPosicion() {
-    return ReglasDineroCarrera::DineroEtapaPorPosicion(kPosicionGanador, kDificultadMaxima);
+    return LiquidacionCarrera::DineroPorPosicion(kPosicionGanador, kDificultadMaxima);
 }
 
 int MenuFinanzas::GastosPiloto() {

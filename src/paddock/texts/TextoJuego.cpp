@@ -1,5 +1,7 @@
 #include "texts/TextoJuego.h"
 
+#include <array>
+
 #include "career/DatosGenerales.h"
 #include "career/TipoNeumatico.h"
 
@@ -16,6 +18,17 @@ void TextoJuego::EstablecerIdioma(int indice_idioma) {
 void TextoJuego::EstablecerIdiomaGuardado() {
     if (DatosGenerales::GetIdiomaEstablecido())
         EstablecerIdioma(DatosGenerales::GetIdiomaSeleccionadoGuardado());
+}
+
+std::string TextoJuego::GetTituloLogro(int logro) {
+    static const std::array<const std::string*, 24> titulos = {
+        &titulo_logro_0,  &titulo_logro_1,  &titulo_logro_2,  &titulo_logro_3,  &titulo_logro_4,
+        &titulo_logro_5,  &titulo_logro_6,  &titulo_logro_7,  &titulo_logro_8,  &titulo_logro_9,
+        &titulo_logro_10, &titulo_logro_11, &titulo_logro_12, &titulo_logro_13, &titulo_logro_14,
+        &titulo_logro_15, &titulo_logro_16, &titulo_logro_17, &titulo_logro_18, &titulo_logro_19,
+        &titulo_logro_20, &titulo_logro_21, &titulo_logro_22, &titulo_logro_23};
+    if (logro < 0 || logro >= static_cast<int>(titulos.size())) return {};
+    return *titulos[static_cast<std::size_t>(logro)];
 }
 
 std::string TextoJuego::GetNombreNeumaticoSeleccionado(int indice_neumatico) {

@@ -24,6 +24,8 @@ public:
     static void EstablecerIdiomaGuardado();
     // Current name of a TipoNeumatico value (0-5); empty for any other value.
     static std::string GetNombreNeumaticoSeleccionado(int indice_neumatico);
+    // Current title of achievement `logro` (0-23); empty for any other value.
+    static std::string GetTituloLogro(int logro);
 
     // Current texts: TextoJuego::boton_continuar and so on.
 #define TEXTO(id, es, en) static inline std::string id = es;
