@@ -140,10 +140,12 @@ TEST(PreferenceStore, ABatchedGroupOfWritesReachesTheFileWhole) {
     EXPECT_EQ(store->Entries(),
               (std::vector<PreferenceEntry>{{"a", 3}, {"b", 2.5f}, {"c", std::string("x")}}));
 
-    engine::StoreTransaction failing(*store);
-    store->SetInt("a", 4);
-    store->SetFloat("d", std::numeric_limits<float>::quiet_NaN());  // cannot be stored
-    EXPECT_FALSE(failing.Commit());
+    {
+        engine::StoreTransaction failing(*store);
+        store->SetInt("a", 4);
+        store->SetFloat("d", std::numeric_limits<float>::quiet_NaN());  // cannot be stored
+        EXPECT_FALSE(failing.Commit());
+    }  // the transaction ends before the store it refers to is reopened below
     EXPECT_TRUE(store->write_failed());
     EXPECT_NE(store->last_error().find("cannot commit"), std::string::npos) << store->last_error();
     EXPECT_TRUE(store->SetInt("e", 5)) << "after the transaction, writes are plain again";
