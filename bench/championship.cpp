@@ -19,7 +19,7 @@ void CampeonatoCompleto(benchmark::State& state) {
     double pared = 0.0;
     SimuladorCampeonato::Tiempos tiempos;
     int carreras = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         InformeCampeonato informe;
         std::string error;
         if (SimuladorCampeonato::Ejecutar(opciones, informe, error, &tiempos) != 0) {

@@ -17,7 +17,7 @@ void FrameLoop(benchmark::State& state) {
     });
     e.LoadScene("bench");
     e.Step();
-    for (auto _ : state) e.Step();
+    for ([[maybe_unused]] auto _ : state) e.Step();
     // Seconds per component per frame (printed with an SI prefix: "15n" is 15 ns).
     state.counters["per_component"] =
         benchmark::Counter(static_cast<double>(objects),
@@ -43,7 +43,7 @@ void RoutinesWaiting(benchmark::State& state) {
     });
     e.LoadScene("bench");
     e.Step();
-    for (auto _ : state) e.Step();
+    for ([[maybe_unused]] auto _ : state) e.Step();
 }
 BENCHMARK(RoutinesWaiting);
 }  // namespace

@@ -20,7 +20,7 @@ void CarreraCampeonato(benchmark::State& state) {
     opciones.carrera = 0;
     opciones.semilla = 42;
     double segundos_juego = 0.0, segundos_reales = 0.0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         InformeCarrera informe;
         std::string error;
         auto inicio = std::chrono::steady_clock::now();

@@ -54,7 +54,7 @@ void BM_ViewerFrame(benchmark::State& state) {
         return;
     }
     std::vector<double> ms;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         auto t0 = Clock::now();
         viewer.driver->Advance(1);
         viewer.driver->Present();

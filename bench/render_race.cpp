@@ -71,7 +71,7 @@ void BM_RaceFrame(benchmark::State& state) {
         return;
     }
     std::vector<double> ms;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         auto t0 = Clock::now();
         race.Step();
         race.driver->Finish();

@@ -55,7 +55,7 @@ Times Run(const Career& career, std::vector<std::string> args, bool window) {
     fs::path script = career.dir / "quit.txt";
     // Two seconds of presentation, the load, then two frames of the main menu.
     std::ofstream(script) << "time 2.05 quit\n";
-    std::vector<std::string> all = {PADDOCK_BIN_DIR "/paddock",
+    std::vector<std::string> all = {std::string(PADDOCK_BIN_DIR) + "/paddock",
                                     "--data-dir",
                                     career.dir.string(),
                                     "--quiet",
@@ -64,6 +64,7 @@ Times Run(const Career& career, std::vector<std::string> args, bool window) {
                                     script.string()};
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
+    argv.reserve(all.size() + 1);
     for (auto& a : all) argv.push_back(a.data());
     argv.push_back(nullptr);
     std::vector<std::string> env_strings;
@@ -73,6 +74,7 @@ Times Run(const Career& career, std::vector<std::string> args, bool window) {
         env_strings.emplace_back("SDL_AUDIODRIVER=dummy");
     }
     std::vector<char*> envp;
+    envp.reserve(env_strings.size() + 1);
     for (auto& e : env_strings) envp.push_back(e.data());
     envp.push_back(nullptr);
     posix_spawn_file_actions_t actions;
@@ -101,7 +103,7 @@ Times Run(const Career& career, std::vector<std::string> args, bool window) {
 void Measure(benchmark::State& state, const std::vector<std::string>& args, bool window, double wait) {
     Career career;
     double cpu = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         Times t = Run(career, args, window);
         if (t.wall < 0) {
             state.SkipWithError("the game did not reach the main menu");

@@ -34,6 +34,7 @@ private:
 
 std::vector<std::string> Keys(int n) {
     std::vector<std::string> keys;
+    keys.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i)
         keys.push_back("PUNTUACION_PLAYER_" + std::to_string(i % 20) + "_CIRCUITO_" +
                        std::to_string(i / 20 % 24) + "_COCHE_" + std::to_string(i / 480));
@@ -45,7 +46,7 @@ void DurableWrite(benchmark::State& state) {
     BenchStore store(state.range(0) != 0);
     auto keys = Keys(1440);
     int i = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         bool ok = (*store).SetInt(keys[i % keys.size()], i);
         benchmark::DoNotOptimize(ok);
         ++i;
@@ -59,11 +60,12 @@ void MirrorRead(benchmark::State& state) {
     BenchStore store;
     auto keys = Keys(1440);
     std::vector<engine::PreferenceEntry> all;
+    all.reserve(keys.size());
     for (const auto& k : keys) all.push_back({k, 3});
     (*store).SetMany(all);
     std::size_t i = 0;
     long long sum = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         sum += (*store).GetInt(keys[i], 0);
         if (++i == keys.size()) i = 0;
     }
@@ -78,7 +80,7 @@ void CareerGetter(benchmark::State& state) {
     auto previous = engine::PreferenceStore::SetCurrent(std::move(store.owned()));
     int i = 0;
     long long sum = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         sum += DatosCoches::GetEstadoMantenimiento(i % 6, i % 3);
         ++i;
     }
@@ -91,7 +93,7 @@ BENCHMARK(CareerGetter);
 void ChampionshipReset(benchmark::State& state) {
     BenchStore store;
     auto previous = engine::PreferenceStore::SetCurrent(std::move(store.owned()));
-    for (auto _ : state) DatosGenerales::ReiniciarCampeonato(0);
+    for ([[maybe_unused]] auto _ : state) DatosGenerales::ReiniciarCampeonato(0);
     store.owned() = engine::PreferenceStore::SetCurrent(std::move(previous));
 }
 BENCHMARK(ChampionshipReset)->Unit(benchmark::kMicrosecond)->UseRealTime();

@@ -142,7 +142,7 @@ std::string CareerReport::Text(const Json& report) {
 }
 
 void CareerReport::TextTo(std::string& out, const Json& value, int depth) {
-    std::string indent(2 * depth, ' ');
+    std::string indent(2 * static_cast<std::size_t>(depth), ' ');
     auto scalar = [](const Json& v) {
         if (v.is_null()) return std::string("-");
         if (v.is_boolean()) return std::string(v.get<bool>() ? "yes" : "no");

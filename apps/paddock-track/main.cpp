@@ -1,5 +1,7 @@
 // paddock-track: circuit tooling. Each subcommand lives in its own Comando* class; its command line is
 // declared here.
+#include <cstdio>
+#include <exception>
 #include <functional>
 #include <map>
 #include <string>
@@ -64,9 +66,8 @@ std::map<std::string, Ejecutor> Declarar(CLI::App& app, ArgumentosTrack& a) {
             {"reverse", ComandoInvertir::Ejecutar}, {"validate", ComandoValidar::Ejecutar},
             {"info", ComandoInfo::Ejecutar},        {"preview", ComandoPreview::Ejecutar}};
 }
-}  // namespace
 
-int main(int argc, char** argv) {
+int Ejecutar(int argc, char** argv) {
     CLI::App app("Circuit tooling.", "paddock-track");
     app.require_subcommand(1);
     ArgumentosTrack a;
@@ -78,4 +79,15 @@ int main(int argc, char** argv) {
     auto leido = CommandLine::Parse(app, std::vector<std::string>(argv + 1, argv + argc));
     if (leido.kind != CommandLine::Outcome::Kind::Run) return CommandLine::Report(leido, "paddock-track");
     return comandos.at(app.get_subcommands().front()->get_name())(a);
+}
+}  // namespace
+
+// A fault that escapes a command (out of memory, a file system error) ends the tool with a message.
+int main(int argc, char** argv) {
+    try {
+        return Ejecutar(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "paddock-track: %s\n", e.what());
+        return 1;
+    }
 }

@@ -59,7 +59,7 @@ private:
             return;
         }
         bool flat = IsFlat(v);
-        std::string inner = flat ? "" : "\n" + std::string(2 * (depth + 1), ' ');
+        std::string inner = flat ? "" : "\n" + std::string(2 * static_cast<std::size_t>(depth + 1), ' ');
         out += object ? '{' : '[';
         bool first = true;
         for (auto it = v.begin(); it != v.end(); ++it) {
@@ -74,7 +74,7 @@ private:
             }
             Value(out, it.value(), depth + 1, decimals);
         }
-        if (!flat) out += "\n" + std::string(2 * depth, ' ');
+        if (!flat) out += "\n" + std::string(2 * static_cast<std::size_t>(depth), ' ');
         out += object ? '}' : ']';
     }
 

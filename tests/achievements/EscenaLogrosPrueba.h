@@ -27,10 +27,6 @@ protected:
         TextoJuego::EstablecerIdioma(0);
         engine::PreferenceStore::SetCurrent(std::move(store_previo_));
     }
-    // Runs frames for `segundos` of game time.
-    void Avanzar(float segundos) {
-        for (float t = 0; t < segundos; t += engine::Clock::kFixedStep) engine_.Step();
-    }
 
     engine::Engine engine_;
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -71,7 +72,8 @@ TEST_F(MensajesLogros, MessagesFollowOneAnotherInIndexOrder) {
     };
     std::vector<Cambio> cambios = {{gestor_->texto_logro->text, gestor_->icono_logro->sprite, 0.0f, false}};
     std::vector<bool> cierre_durante;
-    for (float t = 0; t < 12.0f; t += engine::Clock::kFixedStep) {
+    const auto doce_segundos = std::lround(12.0f / engine::Clock::kFixedStep);
+    for (long frame = 0; frame < doce_segundos; ++frame) {
         engine_.Step();
         if (gestor_->texto_logro->text != cambios.back().texto)
             cambios.push_back({gestor_->texto_logro->text, gestor_->icono_logro->sprite,

@@ -15,6 +15,7 @@ protected:
 };
 
 TEST_F(DatosEstadisticosTest, SpeedRecordStoresTheLowestValueThatUnlocksTheLockedAchievements) {
+    // NOLINTNEXTLINE(clang-analyzer-optin.performance.Padding): a few cases, read in this order.
     struct Case {
         float record;
         std::vector<int> desbloqueados;

@@ -120,6 +120,7 @@ TEST_F(ExtremeStoredValues, StopTimesTheRaceCannotUseReadAsTheDefault) {
 // A name of any length may reach the store (an import, an older build): the game keeps the first
 // 20 characters wherever it reads or writes one, whole UTF-8 characters only.
 TEST_F(ExtremeStoredValues, NamesAreCutToTwentyCharactersWhereReadAndWritten) {
+    // NOLINTNEXTLINE(bugprone-string-constructor): far longer than any name, on purpose.
     const std::string enorme(10'000'000, 'x');
     ASSERT_TRUE(store().SetString("Nombre_Piloto_Player", enorme));
     ASSERT_TRUE(store().SetString("Nombre_Piloto_IA_3", std::string(30, 'a') + "ñ"));

@@ -236,6 +236,7 @@ TEST(PreferenceStore, ADamagedOrForeignFileIsMovedAsideAndANewCareerStarts) {
              {
                  auto store = PreferenceStore::Open(f);
                  std::vector<PreferenceEntry> many;
+                 many.reserve(2000);
                  for (int i = 0; i < 2000; ++i)
                      many.push_back({"key" + std::to_string(i), std::string(40, 'v')});
                  store.store->SetMany(many);

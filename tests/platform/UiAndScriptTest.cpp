@@ -145,7 +145,7 @@ TEST(LaunchOptions, RejectsBadValuesWithAMessage) {
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(*o->frames, 10);
     EXPECT_EQ(o->extra.at("circuit"), "3");
-    for (auto args : std::vector<std::vector<std::string>>{
+    for (const auto& args : std::vector<std::vector<std::string>>{
              {"--frames", "-1"}, {"--frames"}, {"--seed", "x"}, {"--bogus"}}) {
         error.clear();
         EXPECT_FALSE(LaunchOptions::Parse(args, {}, error));

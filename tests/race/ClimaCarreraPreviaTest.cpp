@@ -129,8 +129,8 @@ TEST_F(ClimaCarreraPreviaTest, DrawGivesRainOneTimeInThreeWithFieldsInRange) {
             ASSERT_LE(DatosGenerales::tiempo_inicio_lluvia, 239.0f);
         }
     }
-    EXPECT_NEAR(lluvia, kSorteos / 3, 120);
-    EXPECT_NEAR(lluvia_desde_inicio, lluvia / 2, 80);
+    EXPECT_NEAR(lluvia, kSorteos / 3.0, 120);
+    EXPECT_NEAR(lluvia_desde_inicio, lluvia / 2.0, 80);
 }
 
 }  // namespace

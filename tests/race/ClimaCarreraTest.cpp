@@ -81,7 +81,8 @@ TEST_F(ClimaCarreraTest, DryPlanStaysDryWithNoWetness) {
     HastaSegundo(1.0f / 60.0f);
     EXPECT_FLOAT_EQ(clima_->porcentaje_pista_mojada, 0.0f);
     EXPECT_FALSE(lluvia_->activeSelf());
-    for (float t = 10.0f; t <= 600.0f; t += 10.0f) {
+    for (int segundo = 10; segundo <= 600; segundo += 10) {
+        const auto t = static_cast<float>(segundo);
         HastaSegundo(t);
         ASSERT_TRUE(clima_->GetPistaSeca()) << t;
         ASSERT_FALSE(clima_->GetLloviendo()) << t;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "career/DatosCoches.h"
@@ -59,7 +60,7 @@ protected:
     }
     // Seconds of the engine-failure rule, one frame at a time.
     void MotorDurante(Coche& c, float segundos) {
-        int frames = static_cast<int>(segundos * 60.0f + 0.5f);
+        int frames = static_cast<int>(std::lround(segundos * 60.0f));
         for (int i = 0; i < frames; ++i) {
             motor_.Step();
             c.EstablecerFalloMotor();

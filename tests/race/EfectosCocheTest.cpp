@@ -152,7 +152,7 @@ protected:
         tienda_ = engine::PreferenceStore::SetCurrent(engine::PreferenceStore::OpenInMemory());
     }
     void TearDown() override { engine::PreferenceStore::SetCurrent(std::move(tienda_)); }
-    void Crear(std::vector<engine::Color> paleta_0) {
+    void Crear(const std::vector<engine::Color>& paleta_0) {
         motor_.RegisterScene("s", [paleta_0](engine::Engine& e) {
             auto* c = e.CreateObject("ColoresCarroceriaCoches")->AddComponent<ColoresCarroceriaCoches>();
             c->array_colores_0 = paleta_0;

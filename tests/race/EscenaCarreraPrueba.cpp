@@ -1,5 +1,7 @@
 #include "EscenaCarreraPrueba.h"
 
+#include <cmath>
+
 #include "CircuitoPrueba.h"
 #include "career/DatosCoches.h"
 #include "career/DatosGenerales.h"
@@ -58,7 +60,7 @@ void EscenaCarreraPrueba::Frames(int n) {
 
 // Whole frames, so a paused race cannot hold a test forever.
 void EscenaCarreraPrueba::Segundos(float segundos) {
-    Frames(static_cast<int>(segundos * 60.0f + 0.5f));
+    Frames(static_cast<int>(std::lround(segundos * 60.0f)));
 }
 
 void EscenaCarreraPrueba::CorrerHastaFinal(float segundos) {

@@ -166,6 +166,7 @@ TEST_F(ControladorPrueba, TotalDePuntosSeDetieneEnLosExtremosDelEntero) {
 }
 
 TEST_F(ControladorPrueba, RecordDeVelocidadGuardaElUmbralMasAltoSinLogro) {
+    // NOLINTNEXTLINE(clang-analyzer-optin.performance.Padding): a few cases, read in this order.
     struct Caso {
         float record;
         std::vector<int> desbloqueados;

@@ -6,6 +6,7 @@ namespace {
 using C = TipoConduccion;
 using N = TipoNeumatico;
 
+// NOLINTNEXTLINE(clang-analyzer-optin.performance.Padding): fields in the order of the call's arguments.
 struct Caso {
     const char* que;
     float base;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <memory>
 #include <string>
@@ -80,7 +81,7 @@ protected:
     }
 
     void Segundos(float s) {
-        const int frames = static_cast<int>(s * 60.0f + 0.5f);
+        const int frames = static_cast<int>(std::lround(s * 60.0f));
         for (int i = 0; i < frames; ++i) motor_.Step();
     }
 

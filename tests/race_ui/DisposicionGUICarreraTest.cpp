@@ -58,6 +58,7 @@ TEST(DisposicionGUICarreraTest, TheRaceViewFitsTheScreenWithoutOverlaps) {
                           "BotonMenuNeumaticos", "BotonPausa", "BotonVistaFrontal", "BotonVistaTrasera"})
         grupos.push_back(std::string("HUD/") + b);
     std::vector<Rect> marcos;
+    marcos.reserve(grupos.size());
     for (const std::string& g : grupos) marcos.push_back(Marco(c, g));
     for (std::size_t i = 0; i < marcos.size(); ++i)
         for (std::size_t j = i + 1; j < marcos.size(); ++j)

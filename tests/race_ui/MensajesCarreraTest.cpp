@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/AudioSource.h"
 #include "platform/AudioSystem.h"
 #include "platform/Engine.h"
@@ -45,7 +47,7 @@ protected:
         motor_.Step();
     }
     void Segundos(float s) {
-        for (int i = 0; i < static_cast<int>(s * 60.0f + 0.5f); ++i) motor_.Step();
+        for (int i = 0; i < static_cast<int>(std::lround(s * 60.0f)); ++i) motor_.Step();
     }
     bool Visible() const { return efecto_->hud_mensaje->activeSelf(); }
     float Ancho() const { return efecto_->fondo->sizeDelta.x; }

@@ -29,6 +29,7 @@ protected:
     }
     std::vector<std::string> Nombres() const {
         std::vector<std::string> nombres;
+        nombres.reserve(MenuListadoClasificacion::numero_filas);
         for (int r = 0; r < MenuListadoClasificacion::numero_filas; ++r) nombres.push_back(Celda(r, 1));
         return nombres;
     }

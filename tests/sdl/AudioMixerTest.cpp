@@ -65,7 +65,7 @@ TEST(AudioMixer, PitchChangesTheRate) {
     int halved = Crossings(r.Render(kRate / 2));
     EXPECT_NEAR(normal, 200, 3);  // 200 Hz for half a second: 100 cycles, 200 crossings
     EXPECT_NEAR(doubled, 2 * normal, 4);
-    EXPECT_NEAR(halved, normal / 2, 3);
+    EXPECT_NEAR(halved, normal / 2.0, 3);
 }
 
 TEST(AudioMixer, MuteSilencesAndVolumesScale) {

@@ -60,7 +60,7 @@ GameObject* LabelScene(Engine& e, const std::string& text, int size) {
 struct Window {
     Engine e;
     WindowDriver driver;
-    explicit Window(WindowOptions o = Small()) : driver(e, o) {
+    explicit Window(WindowOptions o = Small()) : driver(e, std::move(o)) {
         std::string error;
         opened = driver.Open(error);
         EXPECT_TRUE(opened) << error;

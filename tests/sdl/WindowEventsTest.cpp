@@ -63,7 +63,7 @@ TEST(WindowEvents, ClicksAndKeysReachTheirButtons) {
         GameObject* b = e.CreateObject(name, canvas);
         b->AddComponent<RectTransform>()->Place(anchor, {0, 0}, {400, 200}, anchor);
         b->AddComponent<Image>();
-        b->AddComponent<Button>()->AddListener([counter] { ++*counter; });
+        b->AddComponent<Button>()->AddListener([n = counter] { ++*n; });
     }
     KeyBindings::Bind("2", "Canvas/Abajo");
     driver.Advance(1);  // lays the interface out

@@ -17,7 +17,7 @@
 
 namespace {
 
-OpcionesSimulacion Opciones(std::vector<std::string> args) {
+OpcionesSimulacion Opciones(const std::vector<std::string>& args) {
     std::string error;
     auto o = OpcionesSimulacion::Analizar(args, error);
     EXPECT_TRUE(o) << error;
@@ -74,6 +74,7 @@ TEST_F(PreparacionPrueba, CadaCaminoALaCarreraPreparaElNombreYElIdiomaGuardados)
 }
 
 TEST_F(PreparacionPrueba, ElIdiomaDelSimuladorEsElGuardadoSalvoQueSePidaOtro) {
+    // NOLINTNEXTLINE(clang-analyzer-optin.performance.Padding): six cases, read in this order.
     const struct {
         bool establecido;
         int guardado;

@@ -77,16 +77,23 @@ TEST(LectorLineas, LinesOfOnlyWhiteSpaceAreBlankInEveryReader) {
     for (const char* blanco : {"\f", "\v", "\r\r", " \t\f\v\r"}) {
         SCOPED_TRACE(testing::PrintToString(std::string(blanco)));
         const std::string b = std::string(blanco) + "\n";
+        // The text with the blank line before, between and after its pieces.
+        auto entre_blancos = [&b](std::initializer_list<const char*> piezas) {
+            std::string texto = b;
+            for (const char* p : piezas) texto.append(p).append(b);
+            return texto;
+        };
         std::string error;
         auto circuito = LectorCircuito::LeerTexto(
-            b + "circuito A\n" + b + "vuelta 1\n" + b + "Waypoint_0 1 2 3\n" + b, "x.txt", error);
+            entre_blancos({"circuito A\n", "vuelta 1\n", "Waypoint_0 1 2 3\n"}), "x.txt", error);
         ASSERT_TRUE(circuito) << error;
         EXPECT_EQ(circuito->vuelta.size(), 1u);
         auto contorno = LectorContorno::LeerTexto(
-            b + "km 4\n" + b + "puntos\n0 0\n" + b + "0 9\n9 9\n9 0\n" + b, "o.txt", error);
+            entre_blancos({"km 4\n", "puntos\n0 0\n", "0 9\n9 9\n9 0\n"}), "o.txt", error);
         ASSERT_TRUE(contorno) << error;
         EXPECT_EQ(contorno->vertices.size(), 4u);
-        auto calendario = CalendarioCircuitos::LeerTexto(b + "3 ovalo G. Bretaña" + b, "c.txt", error);
+        auto calendario =
+            CalendarioCircuitos::LeerTexto(entre_blancos({"3 ovalo G. Bretaña"}), "c.txt", error);
         ASSERT_TRUE(calendario) << error;
         ASSERT_EQ(calendario->size(), 1u);
         EXPECT_EQ(calendario->front().nombre, "G. Bretaña");

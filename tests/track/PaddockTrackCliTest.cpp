@@ -175,7 +175,9 @@ TEST_F(PaddockTrack, BrokenFilesAreNeitherValidNorDrawn) {
         Resultado v = Ejecutar("validate " + ruta);
         EXPECT_EQ(v.estado, 2) << v.salida;
         EXPECT_NE(v.salida.find(regla), std::string::npos) << v.salida;
-        Resultado p = Ejecutar("preview " + ruta + " --png " + png);
+        std::string vista = "preview " + ruta;
+        vista += " --png " + png;
+        Resultado p = Ejecutar(vista);
         EXPECT_EQ(p.estado, 2) << p.salida;
         EXPECT_FALSE(fs::exists(png)) << p.salida;
     }

@@ -85,7 +85,7 @@ CocheVisor* Coches(engine::Engine& e, const std::shared_ptr<const TrazadoCircuit
     float salida = 0;
     for (int i = 0; i < t->indice_salida; ++i)
         salida += Vec3::Distance(t->puntos[static_cast<std::size_t>(i)].centro,
-                                 t->puntos[static_cast<std::size_t>(i + 1)].centro);
+                                 t->puntos[static_cast<std::size_t>(i) + 1].centro);
     for (int k = 0; k < 20; ++k) {
         bool es_jugador = k == 0;
         std::string nombre = es_jugador ? "Player" : "PlayerIA_" + std::to_string(k - 1);

@@ -97,8 +97,8 @@ Texture Fondo(int i) {
         Color::FromRgb(250, 170, 110)};
     Texture t(512, 256);
     for (int y = 0; y < t.height; ++y) {
-        float altura = 1.0f - static_cast<float>(y) /
-                                  static_cast<float>(t.height / 2);  // 1 at the top, 0 at the horizon
+        float altura = 1.0f - static_cast<float>(y) / static_cast<float>(t.height) /
+                                  2;  // 1 at the top, 0 at the horizon
         Color c = altura >= 0 ? Mezcla(horizonte[i], cenit[i], std::sqrt(altura))
                               : Mezcla(horizonte[i], Color::FromRgb(110, 128, 96), -altura * 4);
         for (int x = 0; x < t.width; ++x) t.Set(x, y, c);

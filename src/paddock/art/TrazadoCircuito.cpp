@@ -38,7 +38,7 @@ TrazadoCircuito TrazadoCircuito::Ovalo(float recta, float radio, float paso) {
     t.pitlane.push_back(t.puntos[static_cast<std::size_t>(desde - 4)].centro);
     for (int i = desde; i <= hasta; ++i)
         t.pitlane.push_back(t.puntos[static_cast<std::size_t>(i)].centro + Vec3{aparte, 0, 0});
-    t.pitlane.push_back(t.puntos[static_cast<std::size_t>(hasta + 4)].centro);
+    t.pitlane.push_back(t.puntos[static_cast<std::size_t>(hasta) + 4].centro);
     return t;
 }
 

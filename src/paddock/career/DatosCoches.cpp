@@ -191,7 +191,8 @@ float DatosCoches::ReduccionRendimientoPorMalMantenimientoCoche() {
     int coche = GetCocheSeleccionado();
     std::int64_t suma = 0;  // wide: stored conditions are not bounded
     for (int i = 0; i < numero_elementos_mantenimiento; ++i) suma += GetEstadoMantenimiento(i, coche);
-    return static_cast<float>(numero_elementos_mantenimiento * estado_mantenimiento_perfecto - suma) *
+    return static_cast<float>(std::int64_t{numero_elementos_mantenimiento} * estado_mantenimiento_perfecto -
+                              suma) *
            0.083333336f;
 }
 

@@ -47,6 +47,7 @@ int DatosPilotos::GetPilotoContratado() {
 
 void DatosPilotos::SetPilotoContratado(int indice) {
     std::vector<engine::PreferenceEntry> claves;
+    claves.reserve(static_cast<std::size_t>(numero_pilotos_player) + 2);
     for (int p = 0; p < numero_pilotos_player; ++p)
         claves.push_back(ClavesCarrera::PilotoContratado.Entrada(0, {p}));
     claves.push_back(ClavesCarrera::PilotoContratado.Entrada(1, {indice}));

@@ -15,7 +15,7 @@ std::string DosCifras(int n) {
 void Cronometro::Awake() {
     for (int m = 0; m < 5; ++m)
         for (int s = 0; s < 60; ++s)
-            array_tiempos[static_cast<std::size_t>(60 * m + s)] =
+            array_tiempos[static_cast<std::size_t>(m) * 60 + static_cast<std::size_t>(s)] =
                 "0" + std::to_string(m) + ":" + DosCifras(s);
 }
 

@@ -75,18 +75,17 @@ void EstrategiaIA::DecidirParada() {
     if (VueltaActual() + 1 >= DatosGenerales::numero_vueltas_circuito) return;
 
     const ClimaCarrera* clima = script_clima_carrera;
-    if (!clima || clima->clima != Clima::lluvioso) {
-        DecidirParadaSeco();
-    } else if (clima->lloviendo) {
+    const bool lluvioso = clima && clima->clima == Clima::lluvioso;
+    if (lluvioso && clima->lloviendo) {
         if (!Neumaticos::EsNeumaticoLluvia(script_neumaticos->neumaticos_montados) ||
             script_neumaticos->estado_neumaticos < kEstadoNeumaticosParada)
             PlanificarParada(SeleccionarNeumaticosLluviaAlAzar());
-    } else if (clima->lluvia_finalizada) {
+    } else if (lluvioso && clima->lluvia_finalizada) {
         if (Neumaticos::EsNeumaticoLluvia(script_neumaticos->neumaticos_montados))
             PlanificarParada(SeleccionarNeumaticosSecosAlAzar());
         else
             DecidirParadaSeco();
-    } else if (clima->tiempo_inicio_lluvia >= kMargenAntesLluvia) {
+    } else if (!lluvioso || clima->tiempo_inicio_lluvia >= kMargenAntesLluvia) {
         // Close to the rain a car waits for it rather than fit dry tyres again.
         DecidirParadaSeco();
     }

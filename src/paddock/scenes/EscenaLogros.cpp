@@ -28,7 +28,8 @@ void EscenaLogros::Construir(engine::Engine& e) {
     for (int a = 0; a < CondicionesLogros::numero_logros; ++a) {
         const auto i = static_cast<std::size_t>(a);
         const float x = izquierda + kAnchoCasilla * static_cast<float>(a % kColumnas);
-        const float y = -24 - kAltoCasilla * static_cast<float>(a / kColumnas);
+        const int fila = a / kColumnas;
+        const float y = -24 - kAltoCasilla * static_cast<float>(fila);
         engine::GameObject* casilla =
             &KitMenus::Imagen(rejilla, "Logro_" + std::to_string(a), "UI/Panel", {0.5f, 1}, {x, y},
                               {kAnchoCasilla - 16, kAltoCasilla - 14}, KitMenus::kFondoPanel)

@@ -20,7 +20,8 @@ constexpr float kAnchoBoton = 296, kAltoBoton = 206, kPaso = 310, kPasoFila = 21
 // One circuit button: the outline over the circuit's name and its calendar number.
 void BotonCircuito(engine::GameObject* panel, LogicaEscenaCircuitos* logica, int calendario, int k) {
     const float x = (static_cast<float>(k % kColumnas) - (kColumnas - 1) / 2.0f) * kPaso;
-    const float y = -20 - kPasoFila * static_cast<float>(k / kColumnas);
+    const int fila = k / kColumnas;
+    const float y = -20 - kPasoFila * static_cast<float>(fila);
     engine::Button* boton = KitMenus::Boton(
         panel, "BotonCircuitoSeleccionado_" + std::to_string(k), "", {0.5f, 1}, {x, y},
         {kAnchoBoton, kAltoBoton}, [logica, k] { logica->BotonCircuitoSeleccionado(k); },

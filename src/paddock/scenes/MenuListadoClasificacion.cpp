@@ -56,7 +56,7 @@ void MenuListadoClasificacion::RellenarFila(std::size_t i) {
     std::int64_t total = 0;
     for (int j = 0; j < DatosGenerales::numero_circuitos; ++j) {
         int puntos = DatosGenerales::GetPuntuacionCircuito(slot, j, coche_seleccionado);
-        Poner(casillas[static_cast<std::size_t>(j + 2)], std::to_string(puntos));
+        Poner(casillas[static_cast<std::size_t>(j) + 2], std::to_string(puntos));
         total += puntos;
     }
     // A hand-edited store may hold any points; the total stops at the ends of the int range.

@@ -12,6 +12,7 @@ constexpr float kLargoMaximoPieza = 200.0f;
 
 std::vector<engine::Vec3> Posiciones(const std::vector<NodoCircuito>& nodos) {
     std::vector<engine::Vec3> p;
+    p.reserve(nodos.size());
     for (const NodoCircuito& n : nodos) p.push_back(n.posicion);
     return p;
 }

@@ -126,7 +126,7 @@ void GeneradorCircuito::Paradas(CircuitoArchivo& c) {
     int k = static_cast<int>(c.pitlane.size());
     int primera = (k - ReglasCircuito::kCoches) / 2;
     for (int car = 0; car < ReglasCircuito::kCoches; ++car) {
-        NodoCircuito& p = c.pitlane[static_cast<std::size_t>(primera + car)];
+        NodoCircuito& p = c.pitlane[static_cast<std::size_t>(primera) + static_cast<std::size_t>(car)];
         p.es_punto_parada_pitlane = true;
         p.nombre_player_parada = ReglasCircuito::NombreCoche(car);
     }

@@ -136,7 +136,7 @@ bool LeerTodo(Lectura& l, CircuitoArchivo& c) {
     while (l.Siguiente()) {
         // Copies: reading a section moves the reader past this line.
         const std::vector<std::string> w = l.palabras();
-        const std::string clave = w[0];
+        const std::string& clave = w[0];
         int n = 0;
         bool seccion = clave == "vuelta" || clave == "pitlane" || clave == "parrilla" || clave == "pianos";
         if (seccion) {

@@ -9,7 +9,7 @@ GlApi gl;
 bool GlApi::Load(const char** missing) {
 #define PADDOCK_GL_LOAD(type, fn)                                 \
     fn = reinterpret_cast<type>(SDL_GL_GetProcAddress("gl" #fn)); \
-    if (!fn) {                                                    \
+    if (!(fn)) {                                                  \
         if (missing) *missing = "gl" #fn;                         \
         return false;                                             \
     }
