@@ -17,6 +17,7 @@ using G = GestionadorModificacionesEscena;
 
 std::vector<std::string> Lista(const std::string& base, int n) {
     std::vector<std::string> l;
+    l.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) l.push_back(base + std::to_string(i));
     return l;
 }
@@ -60,6 +61,7 @@ protected:
             g->array_texturas_fondos = Lista("Fondo_", s_.cielos);
             auto variantes = [&e](engine::GameObject* padre, int n) {
                 std::vector<engine::GameObject*> v;
+                v.reserve(static_cast<std::size_t>(n));
                 for (int i = 0; i < n; ++i) v.push_back(e.CreateObject("V" + std::to_string(i), padre));
                 return v;
             };

@@ -26,7 +26,9 @@ void AdVideo::BotonSaltarVideo() {
 }
 
 engine::Routine AdVideo::Reproducir() {
-    for (float t = 0; t < duracion; t += 0.25f) {
+    // In quarter seconds, counted whole so the steps do not drift.
+    for (int cuarto = 0; 0.25f * static_cast<float>(cuarto) < duracion; ++cuarto) {
+        float t = 0.25f * static_cast<float>(cuarto);
         if (guitext_cuenta) guitext_cuenta->text = std::to_string(static_cast<int>(std::ceil(duracion - t)));
         if (boton_saltar && t >= saltable_desde) boton_saltar->SetActive(true);
         co_await engine::WaitSeconds{0.25f};

@@ -1,5 +1,6 @@
 #include "scenes/VestidoEscenaCarrera.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,7 @@ void VestidoEscenaCarrera::Carretera(engine::Engine& engine, int escena) {
 void VestidoEscenaCarrera::ListasTexturas(GestionadorModificacionesEscena& m) {
     auto lista = [](const std::string& base, int numero) {
         std::vector<std::string> l;
+        l.reserve(static_cast<std::size_t>(std::max(numero, 0)));
         for (int i = 0; i < numero; ++i) l.push_back(kTexturas + base + std::to_string(i));
         return l;
     };

@@ -20,7 +20,7 @@ std::string Buscar() {
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (ec) return "content/circuits";
     fs::path prefix = exe.parent_path().parent_path();
-    for (fs::path c :
+    for (const fs::path& c :
          {prefix / "content" / "circuits", prefix / "share" / "paddock" / "content" / "circuits"})
         if (fs::is_directory(c, ec)) return c.string();
     return (prefix / "content" / "circuits").string();
