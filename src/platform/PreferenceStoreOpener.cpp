@@ -44,6 +44,16 @@ std::string QueryText(sqlite3* db, const char* sql, int& rc) {
     return text;
 }
 
+// Opening a file in WAL mode makes an empty log that closing without a checkpoint leaves behind.
+void RemoveEmptyLog(const std::filesystem::path& file) {
+    std::error_code ec;
+    std::filesystem::path log = file.string() + "-wal";
+    if (std::filesystem::exists(log, ec) && std::filesystem::file_size(log, ec) == 0 && !ec) {
+        std::filesystem::remove(log, ec);
+        std::filesystem::remove(file.string() + "-shm", ec);
+    }
+}
+
 bool HasExpectedColumns(sqlite3* db) {
     SqliteStatement info(db, "SELECT group_concat(name, ',') FROM pragma_table_info('preferences')");
     return info.valid() && info.Step() == SQLITE_ROW && info.ColumnText(0) == "key,kind,value";
@@ -53,9 +63,10 @@ bool HasExpectedColumns(sqlite3* db) {
 PreferenceStore::OpenResult PreferenceStoreOpener::Open(const std::filesystem::path& file,
                                                         bool sync_each_write) {
     PreferenceStore::OpenResult result;
-    Attempt attempt = TryOpen(file);
+    Attempt attempt = RetryWithoutForeignLog(file, TryOpen(file), result.notice);
     if (attempt.verdict == Verdict::Damaged) {
         sqlite3_close(attempt.db);
+        RemoveEmptyLog(file);
         std::filesystem::path moved = StoreBackup::MoveAside(file, "damaged", result.error);
         if (moved.empty()) return result;
         result.notice = "the career file " + file.string() + " was not a valid store (" + attempt.error +
@@ -78,6 +89,31 @@ PreferenceStore::OpenResult PreferenceStoreOpener::Open(const std::filesystem::p
     return finished;
 }
 
+PreferenceStoreOpener::Attempt PreferenceStoreOpener::RetryWithoutForeignLog(
+    const std::filesystem::path& file, Attempt attempt, std::string& notice) {
+    std::filesystem::path log = file.string() + "-wal";
+    std::error_code ec;
+    if (attempt.verdict != Verdict::Damaged || !std::filesystem::exists(log, ec)) return attempt;
+    sqlite3_close(attempt.db);  // without a checkpoint: the log's pages never reach the file
+    std::filesystem::path aside = StoreBackup::TimestampedName(file, "foreign-log");
+    std::filesystem::path aside_log = aside.string() + "-wal";
+    std::filesystem::rename(log, aside_log, ec);
+    if (ec) return TryOpen(file);
+    std::filesystem::path shm = file.string() + "-shm";
+    std::filesystem::remove(shm, ec);  // rebuilt from the log, and of no use without it
+    Attempt alone = TryOpen(file);
+    if (alone.verdict == Verdict::Valid) {
+        notice = "a write-ahead log beside " + file.string() +
+                 " did not belong to the career; it was moved to " + aside_log.string() +
+                 " and the career opens as it was";
+        return alone;
+    }
+    // The career itself is damaged: its log goes back with it, to be moved aside together.
+    sqlite3_close(alone.db);
+    std::filesystem::rename(aside_log, log, ec);
+    return TryOpen(file);
+}
+
 PreferenceStore::OpenResult PreferenceStoreOpener::OpenInMemory() {
     sqlite3* db = nullptr;
     sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
@@ -96,6 +132,9 @@ PreferenceStoreOpener::Attempt PreferenceStoreOpener::TryOpen(const std::filesys
         return a;
     }
     sqlite3_extended_result_codes(a.db, 1);
+    // Closing after a failed inspection must not fold a log into the file; a sound store turns the
+    // checkpoint on close back on in Finish.
+    sqlite3_db_config(a.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_busy_timeout(a.db, 2000);
     // One process owns the career while it has it open: the mirror could not see another writer's
     // changes, and without shared locking every commit is cheaper. A second program is told the
@@ -155,6 +194,7 @@ bool PreferenceStoreOpener::Configure(sqlite3* db, bool sync_each_write, bool fr
 
 PreferenceStore::OpenResult PreferenceStoreOpener::Finish(sqlite3* db, const std::filesystem::path& file) {
     PreferenceStore::OpenResult result;
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     std::unique_ptr<PreferenceStore> store(new PreferenceStore(db, file));
     if (!store->Prepare(result.error)) {
         result.error = "cannot open the career file " + file.string() + ": " + result.error;

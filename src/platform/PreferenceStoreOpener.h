@@ -24,6 +24,11 @@ private:
     };
 
     static Attempt TryOpen(const std::filesystem::path& file);
+    // A damaged verdict may come from a write-ahead log left by another database rather than from
+    // the career itself: tries the file without its log, which is kept aside when the file alone is
+    // sound (and put back otherwise). Sets `notice` when it moved the log.
+    static Attempt RetryWithoutForeignLog(const std::filesystem::path& file, Attempt attempt,
+                                          std::string& notice);
     static Verdict Inspect(sqlite3* db, std::string& error);
     static bool Configure(sqlite3* db, bool sync_each_write, bool fresh, std::string& error);
     static PreferenceStore::OpenResult Finish(sqlite3* db, const std::filesystem::path& file);

@@ -340,3 +340,36 @@ TEST(PreferenceStore, ASecondOpenerIsToldTheCareerIsInUse) {
     first.reset();
     EXPECT_EQ(OpenAt(file)->GetInt("Money"), 5);
 }
+
+// A write-ahead log left beside a sound career by another database is not the career's damage: the
+// career opens with its values, the stray log is kept aside, and nothing is lost.
+TEST(PreferenceStore, AStrayLogOfAnotherDatabaseIsMovedAsideNotTheCareer) {
+    TemporaryDirectory dir;
+    auto file = dir.path() / "career.db";
+    OpenAt(file)->SetInt("money", 4242);
+    auto other = dir.path() / "other.db";
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(other.c_str(), &db), SQLITE_OK);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; CREATE TABLE t(x);"
+                           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<100)"
+                           " INSERT INTO t SELECT i FROM n;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    std::filesystem::copy_file(other.string() + "-wal", file.string() + "-wal");
+    sqlite3_close(db);
+
+    auto opened = PreferenceStore::Open(file);
+    ASSERT_TRUE(opened.store) << opened.error;
+    EXPECT_EQ(opened.store->GetInt("money"), 4242);
+    EXPECT_NE(opened.notice.find("did not belong to the career"), std::string::npos) << opened.notice;
+    int logs_aside = 0, careers_aside = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path())) {
+        std::string name = e.path().filename().string();
+        logs_aside += name.find("foreign-log") != std::string::npos;
+        careers_aside += name.find("damaged") != std::string::npos;
+    }
+    EXPECT_EQ(logs_aside, 1);
+    EXPECT_EQ(careers_aside, 0);
+}
