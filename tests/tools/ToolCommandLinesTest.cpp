@@ -148,6 +148,11 @@ TEST_F(Tools, TheGameAcceptsTheEqualsFormAndOpensTheStoreOnlyThen) {
 
 // With no display and no driver named, a window would open nowhere: the game says so and stops.
 TEST_F(Tools, TheGameRefusesToRunInvisiblyWithoutADisplay) {
+#ifndef PADDOCK_HAS_WINDOW
+    // A build without the window has nothing to show: it runs the game headless, display or not.
+    EXPECT_EQ(Run("paddock", {"--frames=3", "--data-dir=" + data().string()}, "").status, 0);
+    return;
+#endif
     Result r = Run("paddock", {"--frames=3", "--data-dir=" + data().string()}, "");
     EXPECT_EQ(r.status, 2) << r.err;
     EXPECT_NE(r.err.find("paddock: no display"), std::string::npos) << r.err;
