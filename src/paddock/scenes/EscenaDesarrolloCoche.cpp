@@ -14,6 +14,7 @@
 #include "race_ui/BarrasEstadoCoche.h"
 #include "race_ui/ConstructorMenuAjustesCoche.h"
 #include "race_ui/MenuAjustesCoche.h"
+#include "scenes/Anclas.h"
 #include "scenes/CambioEscenaMenu.h"
 #include "scenes/ExposicionCochesMenu.h"
 #include "scenes/HUDDinero.h"
@@ -37,14 +38,7 @@ using engine::Vec2;
 using K = KitMenus;
 using L = LogicaEscenaDesarrolloCoche;
 
-constexpr Vec2 kCentro{0.5f, 0.5f};
-constexpr Vec2 kArriba{0.5f, 1.0f};
-constexpr Vec2 kAbajo{0.5f, 0.0f};
-constexpr Vec2 kIzquierda{0.0f, 0.5f};
-constexpr Vec2 kDerecha{1.0f, 0.5f};
-constexpr Vec2 kArribaIzquierda{0.0f, 1.0f};
-constexpr Vec2 kArribaDerecha{1.0f, 1.0f};
-constexpr Vec2 kAbajoDerecha{1.0f, 0.0f};
+using namespace anclas;
 const Color kElegido = Color::FromRgb(176, 116, 0);
 
 std::string Num(const std::string& base, int k) {

@@ -12,6 +12,7 @@
 #include "race/ClimaCarreraPrevia.h"
 #include "race_ui/MenuEstrategiaConduccion.h"
 #include "race_ui/MenuEstrategiaNeumaticos.h"
+#include "scenes/Anclas.h"
 #include "scenes/KitMenus.h"
 #include "scenes/LogicaEscenaPreviaPartida.h"
 #include "scenes/MarcoEscenaMenu.h"
@@ -31,11 +32,7 @@ using engine::Vec2;
 using K = KitMenus;
 using L = LogicaEscenaPreviaPartida;
 
-constexpr Vec2 kCentro{0.5f, 0.5f};
-constexpr Vec2 kArriba{0.5f, 1.0f};
-constexpr Vec2 kAbajo{0.5f, 0.0f};
-constexpr Vec2 kArribaIzquierda{0.0f, 1.0f};
-constexpr Vec2 kArribaDerecha{1.0f, 1.0f};
+using namespace anclas;
 constexpr int kLetra = K::kLetraMinima;
 // The chosen option: a deep amber, so the white labels on it still read.
 const Color kElegido = Color::FromRgb(176, 116, 0);

@@ -10,6 +10,7 @@
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
+#include "scenes/Anclas.h"
 #include "scenes/KitMenus.h"
 #include "scenes/LogicaEscenaResultadoEtapa.h"
 #include "scenes/MarcoEscenaMenu.h"
@@ -27,11 +28,7 @@ using engine::Vec2;
 using K = KitMenus;
 using R = LogicaEscenaResultadoEtapa;
 
-constexpr Vec2 kCentro{0.5f, 0.5f};
-constexpr Vec2 kArriba{0.5f, 1.0f};
-constexpr Vec2 kAbajo{0.5f, 0.0f};
-constexpr Vec2 kArribaIzquierda{0.0f, 1.0f};
-constexpr Vec2 kArribaDerecha{1.0f, 1.0f};
+using namespace anclas;
 const Color kGris = Color::FromRgb(120, 126, 138);
 
 // One line of a table: its label (set by the text binder) on the left, the value (set by the
