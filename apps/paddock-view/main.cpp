@@ -13,8 +13,8 @@
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    std::vector<std::string> extra = engine::sdl::WindowOptions::ExtraOptionNames();
-    for (const auto& n : EscenaVisor::NombresOpciones()) extra.push_back(n);
+    std::vector<engine::ExtraOption> extra = engine::sdl::WindowOptions::ExtraOptions();
+    for (const auto& n : EscenaVisor::OpcionesLinea()) extra.push_back(n);
     std::string error;
     auto launch = engine::LaunchOptions::Parse(args, extra, error);
     if (!launch) {

@@ -20,10 +20,10 @@
 #endif
 
 namespace {
-std::vector<std::string> GameOptions() {
-    std::vector<std::string> names = EscenaVisor::NombresOpciones();
+std::vector<engine::ExtraOption> GameOptions() {
+    std::vector<engine::ExtraOption> names = EscenaVisor::OpcionesLinea();
 #ifdef PADDOCK_HAS_WINDOW
-    for (const auto& n : engine::sdl::WindowOptions::ExtraOptionNames()) names.push_back(n);
+    for (const auto& n : engine::sdl::WindowOptions::ExtraOptions()) names.push_back(n);
 #endif
     return names;
 }
@@ -71,7 +71,7 @@ std::uint64_t RunSeed(const engine::LaunchOptions& o) {
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
-    const std::vector<std::string> kGameOptions = GameOptions();
+    const std::vector<engine::ExtraOption> kGameOptions = GameOptions();
     auto options = engine::LaunchOptions::Parse(args, kGameOptions, error);
     if (!options) {
         std::fprintf(stderr, "paddock: %s\nRun with --help for more information.\n", error.c_str());

@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 // Every option of the game, declared once for parsing and for --help.
-void Declare(CLI::App& app, LaunchOptions& o, const std::vector<std::string>& known_extra) {
+void Declare(CLI::App& app, LaunchOptions& o, const std::vector<ExtraOption>& known_extra) {
     app.set_help_flag();  // --help is an ordinary flag: the caller prints the usage
     app.add_flag("-h,--help", o.help, "print this help");
     app.add_flag("--headless", o.headless, "run the frame loop with no window or sound");
@@ -20,14 +20,15 @@ void Declare(CLI::App& app, LaunchOptions& o, const std::vector<std::string>& kn
     app.add_flag("--dump-ui", o.dumpUi, "print what is shown at the end");
     app.add_flag("--quiet", o.quiet, "no log messages");
     app.add_flag("--no-ads", o.noAds, "no interstitial panels between scenes");
-    for (const std::string& name : known_extra)
-        app.add_option_function<std::string>("--" + name,
-                                             [&o, name](const std::string& v) { o.extra[name] = v; });
+    for (const ExtraOption& option : known_extra)
+        app.add_option_function<std::string>(
+            "--" + option.name, [&o, name = option.name](const std::string& v) { o.extra[name] = v; },
+            option.help);
 }
 }  // namespace
 
 std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>& args,
-                                                  const std::vector<std::string>& known_extra,
+                                                  const std::vector<ExtraOption>& known_extra,
                                                   std::string& error) {
     LaunchOptions o;
     CLI::App app;
@@ -40,7 +41,7 @@ std::optional<LaunchOptions> LaunchOptions::Parse(const std::vector<std::string>
     return o;
 }
 
-std::string LaunchOptions::Usage(const std::string& program, const std::vector<std::string>& known_extra) {
+std::string LaunchOptions::Usage(const std::string& program, const std::vector<ExtraOption>& known_extra) {
     LaunchOptions o;
     CLI::App app("", program);
     Declare(app, o, known_extra);

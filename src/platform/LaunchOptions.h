@@ -3,9 +3,19 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
+
+// A game-specific "--name value" option with its line in --help.
+struct ExtraOption {
+    ExtraOption(const char* option_name) : name(option_name) {}  // NOLINT: lists read as plain names
+    ExtraOption(std::string option_name, std::string help_text)
+        : name(std::move(option_name)), help(std::move(help_text)) {}
+    std::string name;
+    std::string help;
+};
 
 // The command line of the game, shared by the headless and the window drivers.
 struct LaunchOptions {
@@ -27,9 +37,9 @@ struct LaunchOptions {
     // Parses argv; `known_extra` lists the game's own options that take a value. On bad input
     // returns nothing and sets `error`.
     static std::optional<LaunchOptions> Parse(const std::vector<std::string>& args,
-                                              const std::vector<std::string>& known_extra,
+                                              const std::vector<ExtraOption>& known_extra,
                                               std::string& error);
-    static std::string Usage(const std::string& program, const std::vector<std::string>& known_extra);
+    static std::string Usage(const std::string& program, const std::vector<ExtraOption>& known_extra);
 };
 
 }  // namespace engine

@@ -3,11 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/LaunchOptions.h"
+
 struct TrazadoCircuito;
 
 namespace engine {
 class Engine;
-struct LaunchOptions;
 }  // namespace engine
 
 // The viewer: a circuit with twenty cars running its lanes, the chase camera behind the player's
@@ -24,7 +25,11 @@ public:
     // The same with the options of the command line ("--circuit N", "--clima 0..2", "--coche 0..2",
     // each optional); on a bad value registers nothing and sets `error`.
     static bool Registrar(engine::Engine& e, const engine::LaunchOptions& lanzamiento, std::string& error);
-    static std::vector<std::string> NombresOpciones() { return {"circuit", "clima", "coche"}; }
+    static std::vector<engine::ExtraOption> OpcionesLinea() {
+        return {{"circuit", "the viewer's circuit, 0..47"},
+                {"clima", "the viewer's weather, 0..2"},
+                {"coche", "the viewer's car, 0..2"}};
+    }
     static void Construir(engine::Engine& e, const Opciones& opciones);
     // The road of circuit file n (0..47), or the oval when there is none or it cannot be read.
     static std::shared_ptr<const TrazadoCircuito> Trazado(int circuito);

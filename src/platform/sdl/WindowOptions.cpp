@@ -8,8 +8,10 @@
 
 namespace engine::sdl {
 
-std::vector<std::string> WindowOptions::ExtraOptionNames() {
-    return {"font", "window", "fullscreen"};
+std::vector<ExtraOption> WindowOptions::ExtraOptions() {
+    return {{"font", "a font file or family for the screen texts"},
+            {"window", "the window size, WIDTHxHEIGHT"},
+            {"fullscreen", "1 for a full-screen window, 0 for a framed one"}};
 }
 
 std::optional<WindowOptions> WindowOptions::FromLaunch(const LaunchOptions& launch, std::string& error) {

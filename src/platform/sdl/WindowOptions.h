@@ -3,9 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace engine {
-struct LaunchOptions;
-}
+#include "platform/LaunchOptions.h"
 
 namespace engine::sdl {
 
@@ -22,7 +20,7 @@ struct WindowOptions {
 
     // The window's own command-line options ("--font F", "--window WxH", "--fullscreen 1"), to add to
     // the game's known options.
-    static std::vector<std::string> ExtraOptionNames();
+    static std::vector<ExtraOption> ExtraOptions();
     // Reads them from parsed launch options; on a bad value returns nothing and sets `error`.
     static std::optional<WindowOptions> FromLaunch(const LaunchOptions& launch, std::string& error);
     // True when SDL would find neither X11 nor Wayland and was told no driver: it would then run on a
