@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "CarreraGUIPrueba.h"
 #include "effects/NivelDetalleCoche.h"
 #include "platform/AudioSystem.h"
@@ -13,6 +15,7 @@
 #include "race/Coche.h"
 #include "race_ui/ControlCamara.h"
 #include "race_ui/EstablecerLayerCircuitoMinimap.h"
+#include "race_ui/IndicadoresMinimapa.h"
 #include "race_ui/MiniMap.h"
 #include "race_ui/PosicionadorIndicadorMinimap.h"
 
@@ -186,6 +189,32 @@ TEST(MiniMapTest, TheSquareFollowsTheScreen) {
     EXPECT_NEAR(r.y, 720.0f - 1.3f * 256.0f, 0.01f);
     engine::Screen::Set(1920, 1080);
     (void)minimapa;
+}
+
+// A lap `largo` metres from north to south end, 200 m wide, on the minimap camera.
+engine::Camera* MinimapaDeVuelta(engine::Engine& motor, float largo) {
+    engine::GameObject* waypoints = motor.CreateObject("Waypoints");
+    for (auto [x, z] : {std::pair{0.0f, 0.0f}, {200.0f, 0.0f}, {200.0f, largo}, {0.0f, largo}})
+        motor.CreateObject("Waypoint", waypoints)->transform().SetPosition({x, 0.0f, z});
+    auto* camara = motor.CreateObject("CamaraMinimapa")->AddComponent<engine::Camera>();
+    camara->gameObject().AddComponent<MiniMap>();
+    camara->gameObject().AddComponent<IndicadoresMinimapa>();
+    motor.Step();
+    return camara;
+}
+
+TEST(MiniMapTest, ALongCircuitWidensTheViewSoTheWholeLapShows) {
+    const struct {
+        float largo, vista, ancho_tramo;
+    } casos[] = {{1200.0f, 900.0f, 14.0f}, {2400.0f, 1296.0f, 14.0f * 1.44f}};
+    for (const auto& caso : casos) {
+        engine::Engine motor(9);
+        engine::Camera* camara = MinimapaDeVuelta(motor, caso.largo);
+        EXPECT_NEAR(camara->orthographicSize, caso.vista, 0.01f) << caso.largo;
+        auto* indicadores = camara->gameObject().GetComponent<IndicadoresMinimapa>();
+        EXPECT_NEAR(indicadores->ancho_tramo, caso.ancho_tramo, 0.01f) << "the road reads as wide";
+        EXPECT_NEAR(camara->transform().position().z, caso.largo / 2, 0.01f) << "over the middle";
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/MeshLibrary.h"
@@ -19,6 +20,7 @@ namespace {
 
 constexpr const char* kMalla = "Minimapa/Caja";
 constexpr const char* kMallaCircuito = "Minimapa/Circuito";
+constexpr float kMargenMinimapa = 1.08f;
 
 void RegistrarMalla() {
     if (!engine::MeshLibrary::Has(kMalla))
@@ -73,11 +75,25 @@ void IndicadoresMinimapa::ConstruirCircuito() {
     float alto = std::max_element(nodos.begin(), nodos.end(), [](auto& a, auto& b) { return a.y < b.y; })->y;
     transform().SetPosition({(min_x->x + max_x->x) / 2, alto + altura_camara, (min_z->z + max_z->z) / 2});
     transform().SetEulerAngles({90.0f, 0.0f, 0.0f});
+    AbarcarCircuito(std::max(max_x->x - min_x->x, max_z->z - min_z->z) / 2);
 
     engine::MeshLibrary::Add(kMallaCircuito, Cinta(nodos, ancho_tramo));
     engine::GameObject* circuito = engine::Engine::Get().CreateObject("CircuitoMinimapa");
     circuito->AddComponent<engine::MeshRenderer>(kMallaCircuito, engine::Color::FromRgb(200, 205, 215));
     circuito->AddComponent<EstablecerLayerCircuitoMinimap>();
+}
+
+// A circuit wider than the camera's view widens it, with a margin, so the whole lap stays on the map;
+// the road and the markers grow with it and read the same as on a smaller circuit.
+void IndicadoresMinimapa::AbarcarCircuito(float media_extension) {
+    auto* vista = GetComponent<engine::Camera>();
+    if (!vista || vista->orthographicSize <= 0.0f) return;
+    float necesario = media_extension * kMargenMinimapa;
+    if (!(necesario > vista->orthographicSize)) return;
+    float escala = necesario / vista->orthographicSize;
+    vista->orthographicSize = necesario;
+    ancho_tramo *= escala;
+    tamano_indicador *= escala;
 }
 
 // Computer markers are lifted by their number (PosicionadorIndicadorMinimap) so they overlap in a

@@ -14,5 +14,6 @@ public:
 
 private:
     void ConstruirCircuito();
+    void AbarcarCircuito(float media_extension);
     void ConstruirIndicadores();
 };
