@@ -59,10 +59,10 @@ void EscenaSeleccionCircuitoEntrenamiento::Construir(engine::Engine& e) {
         KitMenus::Panel(marco.gui_escena, "Panel", {0.5f, 0}, {0, 8}, {460, 80}, "", engine::Color::Clear());
     KitMenus::Boton(pie, "BotonMenuPrincipal", TextoJuego::boton_menu_principal, {0.5f, 0.5f}, {0, 0},
                     {420, 72}, [logica] { logica->BotonMenuPrincipal(); });
-    // A hint over the footer that clears itself after a few seconds.
-    engine::Text* consejo = KitMenus::Texto(marco.gui_escena, "ConsejoEntrenamiento",
-                                            TextoJuego::info_boton_entrenamiento, 34, {0.5f, 0}, {0, 100},
-                                            {900, 56}, engine::Text::Align::MiddleCenter, KitMenus::kResalte);
+    // A hint beside the footer that clears itself after a few seconds.
+    engine::Text* consejo =
+        KitMenus::Texto(marco.gui_escena, "ConsejoEntrenamiento", TextoJuego::info_boton_entrenamiento, 34,
+                        {0, 0}, {40, 20}, {620, 56}, engine::Text::Align::MiddleLeft, KitMenus::kResalte);
     consejo->gameObject().AddComponent<DesactivarPorTiempo>()->tiempo = 6.0f;
     engine::GameObject* cargando = KitMenus::PanelSuperpuesto(marco.lienzo, "GUILoading", {600, 200}, "");
     DibujosCarga::Registrar();
