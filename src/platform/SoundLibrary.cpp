@@ -153,6 +153,16 @@ std::vector<float> MenuMusic(SoundSynth& s) {
     return b;
 }
 
+// A badge landing: a low thump under a short noise burst and a bright ring that dies away fast.
+std::vector<float> Impact(SoundSynth& s) {
+    auto b = s.Silence(0.45f);
+    s.AddTone(b, 0, 0.25f, 70, 0.9f, 14, 0.001f);
+    s.AddTone(b, 0, 0.18f, 140, 0.4f, 20, 0.001f);
+    s.AddNoise(b, 0, 0.06f, 0.5f, 60);
+    Bell(s, b, 0.005f, 1568, 0.2f, 9, 0.4f);
+    return b;
+}
+
 std::vector<float> Finish(std::vector<float> b, SoundSynth& s, float peak, bool loop) {
     SoundSynth::Normalize(b, peak);
     if (!loop) s.Declick(b);
@@ -198,6 +208,8 @@ const std::vector<Recipe>& Recipes() {
         {SoundLibrary::kWind,
          [](SoundSynth& s) { return Finish(Murmur(s, 4.0f, 350, 0.25f), s, 0.5f, true); }},
         {SoundLibrary::kMenuMusic, [](SoundSynth& s) { return Finish(MenuMusic(s), s, 0.6f, true); }},
+        // New sounds go last: each sound's seed is its place in this list.
+        {SoundLibrary::kImpact, [](SoundSynth& s) { return Finish(Impact(s), s, 0.85f, false); }},
     };
     return all;
 }

@@ -25,6 +25,7 @@ public:
     static constexpr const char* kAmbience1 = "Sonidos/Ambiente1";
     static constexpr const char* kWind = "Sonidos/Viento";
     static constexpr const char* kMenuMusic = "Sonidos/MusicaMenus";
+    static constexpr const char* kImpact = "Sonidos/Impacto";
 
     static constexpr int kSampleRate = 22050;
 

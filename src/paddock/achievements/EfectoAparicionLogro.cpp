@@ -7,8 +7,6 @@
 
 void EfectoAparicionLogro::Awake() {
     imagen_ = GetComponent<engine::Image>();
-    rect_ = GetComponent<engine::RectTransform>();
-    if (rect_) tamano_final_ = rect_->sizeDelta;
 }
 
 void EfectoAparicionLogro::OnEnable() {
@@ -23,11 +21,7 @@ void EfectoAparicionLogro::Update() {
 }
 
 void EfectoAparicionLogro::Aplicar(float progreso) {
-    // Eases out: quick at first, settling on the final size.
+    // Eases out: quick at first, settling on full opacity.
     float suave = 1.0f - (1.0f - progreso) * (1.0f - progreso);
     if (imagen_) imagen_->SetOpacity(suave);
-    if (rect_) {
-        float escala = escala_inicial + (1.0f - escala_inicial) * suave;
-        rect_->sizeDelta = {tamano_final_.x * escala, tamano_final_.y * escala};
-    }
 }

@@ -117,6 +117,7 @@ void ConstructorMenuPrincipal::PanelCampeonato(const Hub& h) {
                              ->gameObject();
     K::Texto(marca, "Signo", "!", 34, kCentro, {0, 0}, {44, 44}, engine::Text::Align::MiddleCenter)->bold =
         true;
+    K::Latido(marca);
     auto* indicador = marca->AddComponent<GestionadorIndicadorRutaCampeonato>();
     auto* brillo = marca->AddComponent<IluminacionPeriodicaGUITexture>();
     brillo->array_iconos = {marca->GetComponent<engine::Image>()};
@@ -214,6 +215,7 @@ void ConstructorMenuPrincipal::ColumnaEscenas(const Hub& h) {
                                        ->gameObject();
             K::Texto(ofertas, "Signo", "!", 34, kCentro, {0, 0}, {48, 48}, engine::Text::Align::MiddleCenter)
                 ->bold = true;
+            K::Latido(ofertas);
             l->hud_ofertas_disponibles = ofertas;
         }
         y -= 99;

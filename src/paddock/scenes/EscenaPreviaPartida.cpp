@@ -2,10 +2,12 @@
 
 #include <cmath>
 
+#include "art/DibujosCarga.h"
 #include "art/IconosCampeonato.h"
 #include "art/IconosCarrera.h"
 #include "career/DatosGenerales.h"
 #include "common/IluminacionPeriodicaGUITexture.h"
+#include "effects/GUILoading.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
@@ -164,9 +166,15 @@ void ConstruirBarraInferior(GameObject* gui, L& logica, TextoEscenaPreviaPartida
     textos.guitext_boton_iniciar_carrera = K::EtiquetaDe(iniciar);
     logica.boton_menu_dificultad->SetActive(false);
     logica.boton_iniciar_carrera->SetActive(false);
-    Text* cargando = K::Texto(gui, "MensajeLoading", TextoJuego::cargando, 56, kAbajo, {0, 30}, {900, 80},
+    Text* cargando = K::Texto(gui, "MensajeLoading", "", 56, kAbajo, {0, 30}, {900, 80},
                               Text::Align::MiddleCenter, K::kResalte);
     cargando->bold = true;
+    cargando->gameObject().AddComponent<GUILoading>();
+    DibujosCarga::Registrar();
+    engine::Image* rueda = K::Imagen(&cargando->gameObject(), "RuedaCarga", DibujosCarga::kRueda, kIzquierda,
+                                     {130, 0}, {76, 76});
+    rueda->raycastTarget = false;
+    K::Giro(&rueda->gameObject(), 300.0f);
     logica.mensaje_loading = &cargando->gameObject();
     logica.mensaje_loading->SetActive(false);
 }

@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "art/DibujosCarga.h"
 #include "career/DatosGenerales.h"
+#include "effects/DesactivarPorTiempo.h"
+#include "effects/GUILoading.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -56,9 +59,21 @@ void EscenaSeleccionCircuitoEntrenamiento::Construir(engine::Engine& e) {
         KitMenus::Panel(marco.gui_escena, "Panel", {0.5f, 0}, {0, 8}, {460, 80}, "", engine::Color::Clear());
     KitMenus::Boton(pie, "BotonMenuPrincipal", TextoJuego::boton_menu_principal, {0.5f, 0.5f}, {0, 0},
                     {420, 72}, [logica] { logica->BotonMenuPrincipal(); });
+    // A hint beside the footer that clears itself after a few seconds.
+    engine::Text* consejo =
+        KitMenus::Texto(marco.gui_escena, "ConsejoEntrenamiento", TextoJuego::info_boton_entrenamiento, 34,
+                        {0, 0}, {40, 20}, {620, 56}, engine::Text::Align::MiddleLeft, KitMenus::kResalte);
+    consejo->gameObject().AddComponent<DesactivarPorTiempo>()->tiempo = 6.0f;
     engine::GameObject* cargando = KitMenus::PanelSuperpuesto(marco.lienzo, "GUILoading", {600, 200}, "");
-    KitMenus::Texto(cargando->Find("Panel"), "Texto", TextoJuego::cargando, 44, {0.5f, 0.5f}, {0, 0},
-                    {560, 120}, engine::Text::Align::MiddleCenter, KitMenus::kResalte);
+    DibujosCarga::Registrar();
+    engine::Image* rueda = KitMenus::Imagen(cargando->Find("Panel"), "RuedaCarga", DibujosCarga::kRueda,
+                                            {0.5f, 0.5f}, {-200, 0}, {110, 110});
+    rueda->raycastTarget = false;
+    KitMenus::Giro(&rueda->gameObject(), 300.0f);
+    KitMenus::Texto(cargando->Find("Panel"), "Texto", "", 44, {0.5f, 0.5f}, {60, 0}, {400, 120},
+                    engine::Text::Align::MiddleCenter, KitMenus::kResalte)
+        ->gameObject()
+        .AddComponent<GUILoading>();
     logica->gui_loading = cargando;
     MarcoEscenaMenu::AsignarTeclas({}, {});
 }

@@ -10,6 +10,7 @@
 #include "art/TexturasJuego.h"
 #include "career/DatosCoches.h"
 #include "career/DatosEstadisticos.h"
+#include "effects/AspectRatioCamara.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -46,6 +47,7 @@ void Camara(engine::Engine& e) {
     camara->clearFlags = engine::Camera::Clear::SolidColor;
     camara->backgroundColor = Color::FromRgb(14, 20, 32);
     camara->fieldOfView = 50;
+    o->AddComponent<AspectRatioCamara>();
 }
 
 // A floor and a wall behind the cabinet, so no horizon shows.

@@ -5,6 +5,7 @@
 #include "art/ModelosCoches.h"
 #include "art/TexturasJuego.h"
 #include "career/DatosCoches.h"
+#include "effects/MantenerRotacionPosicionEntreEscenas.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/Light.h"
@@ -45,7 +46,12 @@ GestionadorCocheMenu* ExposicionCochesMenu::Construir(engine::Engine& e) {
     engine::RenderSettings::Reset();
     engine::RenderSettings::ambientLight = Color::FromRgb(120, 128, 142);
 
-    GameObject* camara = e.CreateObject("CamaraMenu");
+    // The camera circles the cars on a turning rig; the rig's turn carries over to the next menu
+    // scene, so going from the main menu to the garage and back never jumps the view.
+    GameObject* giro = e.CreateObject("GiroCamaraMenu");
+    giro->AddComponent<GiroExposicion>()->grados_por_segundo = -10.0f;
+    giro->AddComponent<MantenerRotacionPosicionEntreEscenas>();
+    GameObject* camara = e.CreateObject("CamaraMenu", giro);
     camara->tag = "MainCamera";
     auto* cam = camara->AddComponent<engine::Camera>();
     cam->clearFlags = engine::Camera::Clear::SolidColor;
@@ -59,7 +65,6 @@ GestionadorCocheMenu* ExposicionCochesMenu::Construir(engine::Engine& e) {
     luz->transform().SetEulerAngles({50, -30, 0});
 
     GameObject* plataforma = e.CreateObject("Exposicion");
-    plataforma->AddComponent<GiroExposicion>();
     GameObject* suelo = e.CreateObject("Suelo", plataforma);
     suelo->transform().localPosition = {0, -0.05f, 0};
     suelo->transform().localScale = {9.0f, 0.1f, 9.0f};

@@ -1,7 +1,8 @@
 #pragma once
 #include "platform/Component.h"
 
-// Turns the showroom slowly about the vertical; only for the eye, so headless runs leave it out.
+// Turns its object (the showroom camera's rig) slowly about the vertical; only for the eye, so headless runs
+// leave it out.
 class GiroExposicion : public engine::Component {
 public:
     float grados_por_segundo = 10.0f;

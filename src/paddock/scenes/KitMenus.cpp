@@ -4,6 +4,7 @@
 
 #include "art/ElementosGUI.h"
 #include "art/KitInterfaz.h"
+#include "effects/EfectosImagenUI.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -110,4 +111,32 @@ GameObject* KitMenus::Borde(GameObject* padre, const std::string& nombre, Vec2 a
     E::Caja(marco, "Izquierda", E::kIzquierda, {g / 2, 0}, {g, h}, color);
     E::Caja(marco, "Derecha", E::kDerecha, {-g / 2, 0}, {g, h}, color);
     return marco;
+}
+
+namespace {
+// Moves the pivot to the middle of the box without moving the box, so it beats and turns in place.
+void PivoteCentral(GameObject* o) {
+    auto* rt = o->GetComponent<engine::RectTransform>();
+    if (!rt) return;
+    rt->anchoredPosition.x += (0.5f - rt->pivot.x) * rt->sizeDelta.x;
+    rt->anchoredPosition.y += (0.5f - rt->pivot.y) * rt->sizeDelta.y;
+    rt->pivot = {0.5f, 0.5f};
+}
+}  // namespace
+
+EfectosImagenUI* KitMenus::Latido(GameObject* insignia) {
+    PivoteCentral(insignia);
+    auto* efecto = insignia->AddComponent<EfectosImagenUI>();
+    efecto->escalar_activado = true;
+    efecto->velocidad_escala = 5.0f;
+    efecto->rango_escala = 0.08f;
+    return efecto;
+}
+
+EfectosImagenUI* KitMenus::Giro(GameObject* rueda, float grados_por_segundo) {
+    PivoteCentral(rueda);
+    auto* efecto = rueda->AddComponent<EfectosImagenUI>();
+    efecto->giro_derecha = true;
+    efecto->velocidad_giro = grados_por_segundo;
+    return efecto;
 }

@@ -7,6 +7,8 @@
 #include "platform/RectTransform.h"
 #include "platform/Text.h"
 
+class EfectosImagenUI;
+
 namespace engine {
 class Button;
 class GameObject;
@@ -55,6 +57,11 @@ public:
     static std::vector<engine::GameObject*> Lista(engine::GameObject* padre, const std::string& nombre,
                                                   Vec2 ancla, Vec2 posicion, float ancho, float alto_fila,
                                                   int filas);
+    // Makes a badge beat gently (its size pulses a few per cent), so a waiting offer or warning
+    // catches the eye.
+    static EfectosImagenUI* Latido(engine::GameObject* insignia);
+    // Turns a picture clockwise for ever (loading wheels).
+    static EfectosImagenUI* Giro(engine::GameObject* rueda, float grados_por_segundo);
     // A thin frame of four lines round a box, hidden or shown as one (selection borders).
     static engine::GameObject* Borde(engine::GameObject* padre, const std::string& nombre, Vec2 ancla,
                                      Vec2 posicion, Vec2 tamano, engine::Color color = kResalte,

@@ -1,9 +1,13 @@
 #include "scenes/LogicaEscenaPresentacion.h"
 
+#include "art/DibujosCarga.h"
 #include "art/KitInterfaz.h"
 #include "career/DatosGenerales.h"
+#include "effects/EfectoAnimacionSprite.h"
+#include "effects/GUILoading.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Image.h"
 #include "scenes/ExposicionCochesMenu.h"
 #include "scenes/KitMenus.h"
 #include "scenes/Utilidades.h"
@@ -40,6 +44,18 @@ void LogicaEscenaPresentacion::Construir(engine::Engine& e) {
                         engine::Text::Align::MiddleCenter, KitMenus::kResalte);
     titulo->bold = true;
     KitMenus::Imagen(lienzo, "Linea", "", {0.5f, 1.0f}, {0, -272}, {700, 6}, KitMenus::kResalte);
-    KitMenus::Texto(lienzo, "Cargando", TextoJuego::cargando, 34, {0.5f, 0.0f}, {0, 90}, {800, 60},
-                    engine::Text::Align::MiddleCenter, KitMenus::kApagado);
+    // The start lights come on one by one while the career loads.
+    DibujosCarga::Registrar();
+    engine::Image* luces =
+        KitMenus::Imagen(lienzo, "AnimacionCarga", DibujosCarga::RutaLuces(0), {0.5f, 0.0f}, {0, 170},
+                         {DibujosCarga::kAnchoLuces, DibujosCarga::kAltoLuces});
+    luces->raycastTarget = false;
+    auto* animacion = luces->gameObject().AddComponent<EfectoAnimacionSprite>();
+    for (int k = 0; k <= DibujosCarga::kLuces; ++k)
+        animacion->array_texturas.push_back(DibujosCarga::RutaLuces(k));
+    animacion->retardo_animacion = 0.3f;
+    KitMenus::Texto(lienzo, "Cargando", "", 34, {0.5f, 0.0f}, {0, 90}, {800, 60},
+                    engine::Text::Align::MiddleCenter, KitMenus::kApagado)
+        ->gameObject()
+        .AddComponent<GUILoading>();
 }

@@ -33,6 +33,7 @@ LogicaIconoAlertaExperienciaPiloto* LogicaIconoAlertaExperienciaPiloto::Colocar(
     KitMenus::Texto(icono, "Signo", "+", 34, {0.5f, 0.5f}, {0, 0}, {48, 48},
                     engine::Text::Align::MiddleCenter)
         ->bold = true;
+    KitMenus::Latido(icono);
     auto* logica = boton->AddComponent<LogicaIconoAlertaExperienciaPiloto>();
     logica->icono_experiencia_disponible_piloto = icono;
     return logica;

@@ -35,6 +35,7 @@ LogicaIconoAlertaMantenimiento* LogicaIconoAlertaMantenimiento::Colocar(engine::
     KitMenus::Texto(&icono->gameObject(), "Signo", "!", 34, {0.5f, 0.5f}, {0, 0}, {46, 46},
                     engine::Text::Align::MiddleCenter)
         ->bold = true;
+    KitMenus::Latido(&icono->gameObject());
     // Hidden until its logic has looked at the car.
     icono->gameObject().SetActive(false);
     logica->icono_atencion_mantenimiento = &icono->gameObject();

@@ -3,6 +3,7 @@
 #include "achievements/GestionadorTrofeosCampeonatoGanado.h"
 #include "achievements/ModelosTrofeos.h"
 #include "achievements/PosicionadorPuntoTrofeo.h"
+#include "effects/GiroPeriodico.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -27,7 +28,12 @@ GestionadorTrofeosCampeonatoGanado* TrofeoCampeonatoGanado::Construir(engine::Ga
     engine::GameObject* trofeo = e.CreateObject("TrofeoCampeonatoGanado", panel);
     trofeo->AddComponent<PosicionadorPuntoTrofeo>()->distancia = 3.0f;
     // Centred on the point, turned so its plate and a little of its side face the camera.
-    engine::GameObject* copa = e.CreateObject("Copa", trofeo);
+    // The cup swings gently to and fro, catching the light.
+    engine::GameObject* vaiven = e.CreateObject("Vaiven", trofeo);
+    auto* giro = vaiven->AddComponent<GiroPeriodico>();
+    giro->velocidad_rotacion = 1.2f;
+    giro->angulo_maximo = 25.0f;
+    engine::GameObject* copa = e.CreateObject("Copa", vaiven);
     copa->transform().localPosition = {0, -0.5f, 0};
     copa->transform().SetLocalEulerAngles({0, 160, 0});
     copa->AddComponent<engine::MeshRenderer>(ModelosTrofeos::kCopa);

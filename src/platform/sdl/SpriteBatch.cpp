@@ -52,6 +52,18 @@ void SpriteBatch::Quad(float x0, float y0, float x1, float y1, float u0, float v
     Push(x0, y1, u0, v1, c);
 }
 
+void SpriteBatch::Quad(const float (&xy)[8], float u0, float v0, float u1, float v1, const Color& c,
+                       GLuint texture) {
+    if (c.a <= 0) return;
+    Use(texture);
+    Push(xy[0], xy[1], u0, v0, c);
+    Push(xy[2], xy[3], u1, v0, c);
+    Push(xy[4], xy[5], u1, v1, c);
+    Push(xy[0], xy[1], u0, v0, c);
+    Push(xy[4], xy[5], u1, v1, c);
+    Push(xy[6], xy[7], u0, v1, c);
+}
+
 void SpriteBatch::Fan(float cx, float cy, float cu, float cv, const std::vector<float>& p, const Color& c,
                       GLuint texture) {
     if (c.a <= 0 || p.size() < 8) return;

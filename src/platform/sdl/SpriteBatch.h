@@ -21,6 +21,8 @@ public:
     void Begin(int width, int height);
     void Quad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1, const Color& c,
               GLuint texture);
+    // A quad with free corners (bottom left, bottom right, top right, top left): turned pictures.
+    void Quad(const float (&xy)[8], float u0, float v0, float u1, float v1, const Color& c, GLuint texture);
     // A triangle fan around (cx, cy) for radial fills; `points` are (x, y, u, v) quadruples.
     void Fan(float cx, float cy, float cu, float cv, const std::vector<float>& points, const Color& c,
              GLuint texture);

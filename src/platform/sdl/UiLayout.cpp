@@ -1,6 +1,7 @@
 #include "platform/sdl/UiLayout.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/Button.h"
 #include "platform/Canvas.h"
@@ -30,16 +31,49 @@ void UiLayout::Build(Engine& engine, int width, int height) {
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const auto& a, const auto& b) { return a.first->sortOrder < b.first->sortOrder; });
     float cw = static_cast<float>(width) / scale_, ch = static_cast<float>(height) / scale_;
-    for (auto& [canvas, object] : canvases) Visit(object, cw, ch, false);
+    for (auto& [canvas, object] : canvases) Visit(object, cw, ch, false, Affine{});
 }
 
-void UiLayout::Visit(GameObject* o, float cw, float ch, bool dimmed) {
+UiLayout::Affine UiLayout::OwnAffine(const GameObject& o, const RectTransform::Rect& r,
+                                     const RectTransform& rt) {
+    const Transform& t = o.transform();
+    Vec3 eje = t.localRotation * Vec3{1, 0, 0};
+    float angulo = std::atan2(eje.y, eje.x);
+    float sx = t.localScale.x, sy = t.localScale.y;
+    if (angulo == 0 && sx == 1 && sy == 1) return {};
+    float px = r.x + r.width * rt.pivot.x, py = r.y + r.height * rt.pivot.y;
+    float co = std::cos(angulo), si = std::sin(angulo);
+    Affine m{co * sx, -si * sy, si * sx, co * sy, 0, 0};
+    Vec2 p = m.Apply({px, py});
+    m.tx = px - p.x;
+    m.ty = py - p.y;
+    return m;
+}
+
+void UiLayout::Visit(GameObject* o, float cw, float ch, bool dimmed, const Affine& above) {
     if (!o->activeInHierarchy() || o->destroyed()) return;
     Element e;
     e.object = o;
+    Affine here = above;
     if (auto* rt = o->GetComponent<RectTransform>()) {
         auto r = rt->WorldRect(cw, ch);
-        e.rect = {r.x * scale_, r.y * scale_, r.width * scale_, r.height * scale_};
+        here = above * OwnAffine(*o, r, *rt);
+        if (here.identity()) {
+            e.rect = {r.x * scale_, r.y * scale_, r.width * scale_, r.height * scale_};
+        } else {
+            const Vec2 esquinas[4] = {
+                {r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}};
+            float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+            for (int k = 0; k < 4; ++k) {
+                Vec2 q = here.Apply(esquinas[k]);
+                e.corners[k] = {q.x * scale_, q.y * scale_};
+                x0 = std::min(x0, q.x), y0 = std::min(y0, q.y), x1 = std::max(x1, q.x),
+                y1 = std::max(y1, q.y);
+            }
+            e.rect = {x0 * scale_, y0 * scale_, (x1 - x0) * scale_, (y1 - y0) * scale_};
+            e.turned = here.b != 0 || here.c != 0;
+            e.textScale = std::sqrt(std::fabs(here.a * here.d - here.b * here.c));
+        }
     } else {
         e.rect = {0, 0, cw * scale_, ch * scale_};
     }
@@ -53,7 +87,7 @@ void UiLayout::Visit(GameObject* o, float cw, float ch, bool dimmed) {
     bool has_rect = o->GetComponent<RectTransform>() != nullptr;
     if (has_rect && (e.image || e.text || e.button || e.field)) elements_.push_back(e);
     bool dim_children = dimmed || (e.button && !e.button->interactable);
-    for (GameObject* child : o->children()) Visit(child, cw, ch, dim_children);
+    for (GameObject* child : o->children()) Visit(child, cw, ch, dim_children, here);
 }
 
 const UiLayout::Element* UiLayout::HitTest(float x, float y) const {

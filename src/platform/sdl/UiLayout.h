@@ -20,9 +20,24 @@ namespace engine::sdl {
 // panels at the edges of wide and tall windows.
 class UiLayout {
 public:
+    // A 2D map p' = (a x + b y + tx, c x + d y + ty): the scale and turn of the elements above.
+    struct Affine {
+        float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+        bool identity() const { return a == 1 && b == 0 && c == 0 && d == 1 && tx == 0 && ty == 0; }
+        Vec2 Apply(Vec2 p) const { return {a * p.x + b * p.y + tx, c * p.x + d * p.y + ty}; }
+        Affine operator*(const Affine& o) const {
+            return {a * o.a + b * o.c, a * o.b + b * o.d,        c * o.a + d * o.c,
+                    c * o.b + d * o.d, a * o.tx + b * o.ty + tx, c * o.tx + d * o.ty + ty};
+        }
+    };
     struct Element {
         GameObject* object = nullptr;
-        RectTransform::Rect rect;  // screen pixels, origin bottom left
+        RectTransform::Rect rect;  // screen pixels, origin bottom left; the bounds when turned
+        // Corners in screen pixels (bottom left, bottom right, top right, top left) when the element
+        // or one above it is turned; a scaled element only changes `rect`.
+        bool turned = false;
+        Vec2 corners[4];
+        float textScale = 1;  // how much scaling above has grown the element's labels
         Image* image = nullptr;
         Text* text = nullptr;
         Button* button = nullptr;
@@ -46,7 +61,9 @@ public:
     }
 
 private:
-    void Visit(GameObject* o, float canvas_width, float canvas_height, bool dimmed);
+    void Visit(GameObject* o, float canvas_width, float canvas_height, bool dimmed, const Affine& above);
+    // The object's own scale and turn about its pivot, in reference units.
+    static Affine OwnAffine(const GameObject& o, const RectTransform::Rect& r, const RectTransform& rt);
     std::vector<Element> elements_;
     float scale_ = 1;
 };

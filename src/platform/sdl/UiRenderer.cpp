@@ -48,7 +48,7 @@ void UiRenderer::Draw(const UiLayout& layout, const UiInput& input, double secon
         if (e.field)
             DrawField(e, input, scale, seconds);
         else if (e.text)
-            DrawText(e, scale, alpha);
+            DrawText(e, scale * e.textScale, alpha);
         if (e.button && input.focusedButton() == e.object->instanceId()) DrawFocusRing(e.rect, scale);
     }
 }
@@ -65,7 +65,11 @@ void UiRenderer::DrawImage(const UiLayout::Element& e, Color tint, float scale) 
         return static_cast<GpuCache*>(cache)->TextureByPath(path);
     };
     if (img.sprite.empty() || !page_.Sprite(img.sprite, pic, own_texture, &cache_)) pic = page_.White();
-    if (img.fillAmount < 0.999f) {
+    if (e.turned) {
+        const auto& k = e.corners;
+        const float xy[8] = {k[0].x, k[0].y, k[1].x, k[1].y, k[2].x, k[2].y, k[3].x, k[3].y};
+        batch_.Quad(xy, pic.u0, pic.v1, pic.u1, pic.v0, tint, TextureOf(pic));
+    } else if (img.fillAmount < 0.999f) {
         DrawRadial(e.rect, std::clamp(img.fillAmount, 0.0f, 1.0f), pic, tint);
     } else if (pic.source && pic.source->sliceBorder > 0) {
         DrawSliced(e.rect, pic, scale, tint);
