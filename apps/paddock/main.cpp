@@ -50,14 +50,17 @@ bool CheckWindow(const engine::LaunchOptions& options, WindowChoice& window, std
 #endif
 }
 
-// Runs the loaded game in a window when one is built and wanted, else headless.
-int RunGame(engine::Engine& game, const engine::LaunchOptions& options, const WindowChoice& window) {
+// Runs the game from its first scene in a window when one is built and wanted, else headless. The
+// window opens before the scene is built, so the scene lays itself out for the window's size.
+int RunGame(engine::Engine& game, const engine::LaunchOptions& options, const WindowChoice& window,
+            const std::string& first) {
 #ifdef PADDOCK_HAS_WINDOW
-    if (!options.headless) return engine::sdl::WindowDriver::Run(game, options, *window);
+    if (!options.headless) return engine::sdl::WindowDriver::Run(game, options, *window, first);
 #else
     (void)window;
     if (!options.headless) engine::Log::Info("this build has no window; running headless");
 #endif
+    game.LoadScene(first);
     return engine::HeadlessDriver::Run(game, options);
 }
 
@@ -106,6 +109,5 @@ int main(int argc, char** argv) {
     }
     ServiciosPublicidad::Instalar(game, ServiciosPublicidad::IntersticialesActivados(options->noAds));
     if (!options->scene.empty()) CatalogoEscenas::PrepararEscenaDirecta();
-    game.LoadScene(first);
-    return RunGame(game, *options, window);
+    return RunGame(game, *options, window, first);
 }

@@ -284,13 +284,15 @@ bool WindowDriver::LimitReached(const LaunchOptions& launch) const {
     return false;
 }
 
-int WindowDriver::Run(Engine& engine, const LaunchOptions& launch, const WindowOptions& window) {
+int WindowDriver::Run(Engine& engine, const LaunchOptions& launch, const WindowOptions& window,
+                      const std::string& first_scene) {
     WindowDriver driver(engine, window);
     std::string error;
     if (!driver.Open(error)) {
         Log::Error(error);
         return 1;
     }
+    if (!first_scene.empty()) engine.LoadScene(first_scene);
     return driver.Loop(launch);
 }
 

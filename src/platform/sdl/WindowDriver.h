@@ -29,8 +29,10 @@ namespace engine::sdl {
 class WindowDriver {
 public:
     // Runs until the game quits, the window closes or the --frames/--seconds limit; returns the exit
-    // status (2 for bad input such as an unreadable script, 1 when no window can open).
-    static int Run(Engine& engine, const LaunchOptions& launch, const WindowOptions& window = {});
+    // status (2 for bad input such as an unreadable script, 1 when no window can open). A
+    // `first_scene` is loaded once the window is open, so that it is built at the window's size.
+    static int Run(Engine& engine, const LaunchOptions& launch, const WindowOptions& window = {},
+                   const std::string& first_scene = {});
 
     // --- step by step, for tests and benchmarks
     WindowDriver(Engine& engine, WindowOptions options);
