@@ -3,17 +3,27 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "track/GeometriaPista.h"
+#include "track/ReglasCircuito.h"
 
 namespace {
 const char* Lado(float lateral) {
     return lateral > 0 ? "right" : "left";
 }
+
+// Far-off nodes are the geometry check's to report; the side measured against them means nothing.
+bool EnLimites(const std::vector<NodoCircuito>& nodos) {
+    for (const NodoCircuito& n : nodos)
+        for (float v : {n.posicion.x, n.posicion.y, n.posicion.z})
+            if (!std::isfinite(v) || std::abs(v) > ReglasCircuito::kCoordenadaMaxima) return false;
+    return true;
+}
 }  // namespace
 
 void ValidadorLadoPitlane::Comprobar() {
-    if (c_.vuelta.size() < 3) return;
+    if (c_.vuelta.size() < 3 || !EnLimites(c_.vuelta) || !EnLimites(c_.pitlane)) return;
     float signo = SignoLadoPitlane(c_.lado_pitlane);
     int paradas = 0, mal = 0;
     const NodoCircuito* primero = nullptr;
@@ -35,10 +45,11 @@ void ValidadorLadoPitlane::Comprobar() {
     char metros[32];
     std::snprintf(metros, sizeof metros, "%.2f", static_cast<double>(std::fabs(lateral_primero)));
     p_.Anadir(primero->nombre, "pit-side",
-              std::to_string(mal) + " of " + std::to_string(paradas) + " stop nodes do not lie on the " +
-                  (signo > 0 ? "right" : "left") + " of the lap, as lado_pitlane " +
-                  NombreLadoPitlane(c_.lado_pitlane) + " says; this one is " + metros + " units to the " +
-                  Lado(lateral_primero) + " of " + c_.vuelta[static_cast<std::size_t>(nodo_primero)].nombre);
+              std::to_string(mal) + " of " + std::to_string(paradas) +
+                  " stop nodes do not stand off the lap on its " + (signo > 0 ? "right" : "left") +
+                  ", where lado_pitlane " + NombreLadoPitlane(c_.lado_pitlane) +
+                  " puts the pit lane; this one is " + metros + " units to the " + Lado(lateral_primero) +
+                  " of " + c_.vuelta[static_cast<std::size_t>(nodo_primero)].nombre);
 }
 
 void ValidadorLadoPitlane::Tramo(int& desde, int& cuantos) const {
