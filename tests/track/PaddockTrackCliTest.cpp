@@ -127,6 +127,8 @@ TEST_F(PaddockTrack, LayThenReverseWithCloseGivesAClosedChain) {
     ASSERT_TRUE(vuelta) << error;
     ASSERT_EQ(vuelta->vuelta.size(), 11u);
     EXPECT_NEAR(vuelta->vuelta[0].posicion.z, 100, 0.01);
+    EXPECT_EQ(vuelta->lado_pitlane, LadoPitlane::izquierda)
+        << "the pits on the right are on the left going back";
     bool cerrada = true;
     for (const auto& p : ValidadorCircuito::Validar(*vuelta))
         cerrada &= p.regla != "closed-lap" && p.regla != "successor";
