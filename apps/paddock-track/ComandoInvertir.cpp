@@ -22,6 +22,9 @@ int ComandoInvertir::Ejecutar(const ArgumentosTrack& a) {
     invertido.cruces_permitidos = original->cruces_permitidos;
     invertido.superficie = original->superficie;
     invertido.superficie.pianos.clear();
+    // The pits stay where they stand: against the new direction of travel they are on the other side.
+    invertido.lado_pitlane =
+        original->lado_pitlane == LadoPitlane::derecha ? LadoPitlane::izquierda : LadoPitlane::derecha;
     std::vector<NodoCircuito> cadena;
     for (const NodoCircuito& n : original->vuelta) cadena.push_back({n.nombre, n.posicion, n.siguiente});
     invertido.vuelta = TendidoCadena::Invertir(cadena, a.Tiene("--close"));

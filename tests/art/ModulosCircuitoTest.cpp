@@ -40,8 +40,26 @@ std::string SobreLaPista(const TrazadoCircuito& t, const Mesh& m) {
     return "";
 }
 
+// The first vertex of the mesh that does not stand beyond the pit lane on the garage side (across
+// the lane from the road), as a message; "" if none.
+std::string FueraDelLadoDeBoxes(const TrazadoCircuito& t, const Mesh& m) {
+    const float signo = SignoLadoPitlane(t.lado_pitlane);
+    for (const auto& v : m.vertices) {
+        const Vec3& q = v.position;
+        std::size_t k = 1;  // the nearest pit-lane point with a step either side
+        for (std::size_t i = 1; i + 1 < t.pitlane.size(); ++i)
+            if (Vec3::Distance(t.pitlane[i], q) < Vec3::Distance(t.pitlane[k], q)) k = i;
+        Vec3 delante = t.pitlane[k + 1] - t.pitlane[k - 1];
+        delante.y = 0;
+        float lateral = Vec3::Dot(q - t.pitlane[k], Vec3::Cross(Vec3::Up(), delante).Normalized()) * signo;
+        if (lateral < t.ancho_pitlane / 2)
+            return "on the road side of the pit lane at " + std::to_string(q.x) + "," + std::to_string(q.z);
+    }
+    return "";
+}
+
 TEST(ModulosCircuito, EveryVariantHasSomethingAndStandsOffTheRoad) {
-    for (int escena : {0, 7, 24}) {
+    for (int escena : {0, 7, 9, 24}) {
         TrazadoCircuito t = Circuito(escena);
         for (int z = 0; z < ModulosCircuito::kZonas; ++z)
             for (int v = 0; v < ModulosCircuito::kExteriores; ++v) {
@@ -62,6 +80,26 @@ TEST(ModulosCircuito, EveryVariantHasSomethingAndStandsOffTheRoad) {
             Mesh m = ModulosCircuito::EstructuraPitlane(t, v);
             EXPECT_GT(m.triangleCount(), 0u) << escena << " pit building " << v;
             EXPECT_EQ(SobreLaPista(t, m), "") << escena << " pit building " << v;
+        }
+    }
+}
+
+// The garages and the pit decorations stand across the pit lane from the road, on whichever side of
+// the lap the pits are: Australia's on the right, Brazil's and Singapore's on the left.
+TEST(ModulosCircuito, PitBuildingsStandOnThePitSide) {
+    for (auto [escena, lado] : {std::pair{0, LadoPitlane::derecha}, std::pair{2, LadoPitlane::izquierda},
+                                std::pair{7, LadoPitlane::izquierda}}) {
+        TrazadoCircuito t = Circuito(escena);
+        ASSERT_EQ(t.lado_pitlane, lado) << escena;
+        for (int v = 0; v < ModulosCircuito::kEstructuras; ++v) {
+            Mesh m = ModulosCircuito::EstructuraPitlane(t, v);
+            EXPECT_GT(m.triangleCount(), 200u) << escena << " pit building " << v << " stands along the lane";
+            EXPECT_EQ(FueraDelLadoDeBoxes(t, m), "") << escena << " pit building " << v;
+        }
+        for (int v = 0; v < ModulosCircuito::kDecoraciones; ++v) {
+            Mesh m = ModulosCircuito::DecoracionPitlane(t, v);
+            EXPECT_GT(m.triangleCount(), 0u) << escena << " pit decoration " << v;
+            EXPECT_EQ(FueraDelLadoDeBoxes(t, m), "") << escena << " pit decoration " << v;
         }
     }
 }

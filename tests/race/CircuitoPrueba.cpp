@@ -48,14 +48,17 @@ std::string NombreCoche(int i) {
 }
 }  // namespace
 
-CircuitoArchivo CircuitoPrueba::Crear() {
+CircuitoArchivo CircuitoPrueba::Crear(LadoPitlane lado) {
     CircuitoArchivo c;
     c.nombre = "Prueba";
     c.escena = 0;
+    c.lado_pitlane = lado;
+    const float espejo = SignoLadoPitlane(lado);
     for (int i = 0; i < kNodosVuelta; ++i) {
         NodoCircuito n;
         n.nombre = Nodo(i);
         n.posicion = PosicionVuelta(i);
+        n.posicion.x *= espejo;
         n.siguiente = Nodo(i + 1);
         n.waypoint_punto_frenada = (i >= 28 && i <= 31) || (i >= 74 && i <= 77);
         n.waypoint_zona_DRS = i >= 50 && i <= 70;
@@ -66,6 +69,7 @@ CircuitoArchivo CircuitoPrueba::Crear() {
         NodoCircuito n;
         n.nombre = NodoPit(k);
         n.posicion = PosicionPitlane(k);
+        n.posicion.x *= espejo;
         bool salida = k == kNodosPitlane - 1;
         n.siguiente = salida ? "Waypoint_31" : NodoPit(k + 1);
         n.es_punto_salida_pitlane = salida;

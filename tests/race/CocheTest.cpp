@@ -198,20 +198,33 @@ TEST_F(CochePrueba, FrenadaEnPuntoDeFrenadaSoloPorEncimaDe40) {
 }
 
 TEST_F(CochePrueba, PuntosDeCarrilJuntoAlNodo) {
-    // The node faces its successor along +z, so its right is +x.
-    const std::pair<int, engine::Vec3> casos[] = {
-        {0, {4, 0, 0}}, {1, {0, 0, 0}}, {2, {-4, 0, 0}}, {3, {8, 0, 0}}};
-    for (auto [carril, punto] : casos) {
-        player_->carril_actual = carril;
-        engine::Vec3 p = player_->GetPosicionObjetivo();
-        EXPECT_NEAR(engine::Vec3::Distance(p, punto), 0.0f, 1e-4f) << "lane " << carril;
+    // The node faces its successor along +z, so its right is +x. The racing lanes stay where they are
+    // whichever side the pits are on; the recovery lane lies on the pit side, and a computer car in an
+    // incident veers to the other.
+    struct Caso {
+        LadoPitlane lado;
+        float recuperacion;
+        int carril_salida_ia;
+    };
+    for (const Caso& caso : {Caso{LadoPitlane::derecha, 8, 0}, Caso{LadoPitlane::izquierda, -8, 2}}) {
+        SCOPED_TRACE(NombreLadoPitlane(caso.lado));
+        player_->lado_pitlane = ia_->lado_pitlane = caso.lado;
+        const std::pair<int, engine::Vec3> casos[] = {
+            {0, {4, 0, 0}}, {1, {0, 0, 0}}, {2, {-4, 0, 0}}, {3, {caso.recuperacion, 0, 0}}};
+        for (auto [carril, punto] : casos) {
+            player_->carril_actual = carril;
+            engine::Vec3 p = player_->GetPosicionObjetivo();
+            EXPECT_NEAR(engine::Vec3::Distance(p, punto), 0.0f, 1e-4f) << "lane " << carril;
+        }
+        ia_->carril_actual = 0;
+        ia_->colisionando = true;
+        EXPECT_NEAR(engine::Vec3::Distance(ia_->GetPosicionObjetivo(), {-caso.recuperacion, 0, 0}), 0.0f,
+                    1e-4f)
+            << "a computer car in an incident veers away from the pit side";
+        ia_->colisionando = false;
+        EXPECT_NEAR(engine::Vec3::Distance(ia_->GetPosicionObjetivo(), {4, 0, 0}), 0.0f, 1e-4f);
+        EXPECT_EQ(ia_->CarrilLadoPitlane(), caso.carril_salida_ia);
     }
-    ia_->carril_actual = 0;
-    ia_->colisionando = true;
-    EXPECT_NEAR(engine::Vec3::Distance(ia_->GetPosicionObjetivo(), {-8, 0, 0}), 0.0f, 1e-4f)
-        << "a computer car in an incident veers 8 to the left";
-    ia_->colisionando = false;
-    EXPECT_NEAR(engine::Vec3::Distance(ia_->GetPosicionObjetivo(), {4, 0, 0}), 0.0f, 1e-4f);
 }
 
 TEST_F(CochePrueba, VelocidadBaseDelCampoDesdeElPlayer) {

@@ -39,8 +39,8 @@ EscenaCarreraPrueba::~EscenaCarreraPrueba() {
 void EscenaCarreraPrueba::Cargar(bool entrenamiento, int vueltas, int idioma) {
     TextoJuego::EstablecerIdioma(idioma);
     DatosGenerales::modo = entrenamiento ? TipoModo::entrenamiento : TipoModo::carrera;
-    motor_.RegisterScene("EscenaPrueba", [](engine::Engine& e) {
-        CargadorCircuito::Construir(e, CircuitoPrueba::Crear());
+    motor_.RegisterScene("EscenaPrueba", [lado = lado_pitlane_](engine::Engine& e) {
+        CargadorCircuito::Construir(e, CircuitoPrueba::Crear(lado));
         EscenaJuego::ConstruirDisposicionCarrera(e);
     });
     motor_.LoadScene("EscenaPrueba");

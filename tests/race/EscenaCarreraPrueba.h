@@ -6,6 +6,7 @@
 #include "platform/Engine.h"
 #include "platform/PreferenceStore.h"
 #include "sim/PoliticaPiloto.h"
+#include "track/LadoPitlane.h"
 
 class Coche;
 class GameLogic;
@@ -40,6 +41,8 @@ public:
     void Segundos(float segundos);
     // Runs frames until the race has ended or `segundos` of game time have passed.
     void CorrerHastaFinal(float segundos = 900.0f);
+    // The test circuit's mirror image, with the pit lane on the left; before Cargar.
+    void PitlaneIzquierda() { lado_pitlane_ = LadoPitlane::izquierda; }
     // Runs until the start lights have released the cars.
     void HastaSalida();
     // The start reminder will not open (tests that race on after the start).
@@ -65,5 +68,6 @@ private:
     engine::Engine motor_;
     engine::Automation automatizacion_{motor_};
     Paneles paneles_;
+    LadoPitlane lado_pitlane_ = LadoPitlane::derecha;
     PoliticaPiloto politica_{false};
 };

@@ -70,6 +70,11 @@ TEST_F(PaddockTrack, ValidateAcceptsSoundFilesAndNamesWhatIsBroken) {
     EXPECT_EQ(r.estado, 2);
     EXPECT_NE(r.salida.find("basura.txt:3: bad coordinates for node Waypoint_0"), std::string::npos)
         << r.salida;
+    std::ofstream(dir_ / "lado.txt") << "circuito X\nlado_pitlane centro\nvuelta 0\n";
+    r = Ejecutar("validate " + (dir_ / "lado.txt").string());
+    EXPECT_EQ(r.estado, 2);
+    EXPECT_NE(r.salida.find("lado.txt:2: 'lado_pitlane' is izquierda or derecha"), std::string::npos)
+        << r.salida;
 }
 
 TEST_F(PaddockTrack, BadCommandLinesExitWith2) {
@@ -85,7 +90,7 @@ TEST_F(PaddockTrack, InfoPrintsTheFigures) {
     Resultado r = Ejecutar("info " + Guardar(CircuitoOvalo(), "circuit_03.txt"));
     EXPECT_EQ(r.estado, 0) << r.salida;
     for (const char* linea : {"220 nodes", "DRS zones    2", "pit lane     39 nodes (20 stop nodes)",
-                              "bypasses 39 lap nodes", "valid        yes"})
+                              "bypasses 39 lap nodes, on the right", "valid        yes"})
         EXPECT_NE(r.salida.find(linea), std::string::npos) << linea << "\n" << r.salida;
 }
 
@@ -122,6 +127,8 @@ TEST_F(PaddockTrack, LayThenReverseWithCloseGivesAClosedChain) {
     ASSERT_TRUE(vuelta) << error;
     ASSERT_EQ(vuelta->vuelta.size(), 11u);
     EXPECT_NEAR(vuelta->vuelta[0].posicion.z, 100, 0.01);
+    EXPECT_EQ(vuelta->lado_pitlane, LadoPitlane::izquierda)
+        << "the pits on the right are on the left going back";
     bool cerrada = true;
     for (const auto& p : ValidadorCircuito::Validar(*vuelta))
         cerrada &= p.regla != "closed-lap" && p.regla != "successor";
@@ -142,6 +149,10 @@ TEST_F(PaddockTrack, GenerateRebuildsTheCommittedCircuits) {
         // Same chains and flags; positions may differ in the last printed digit between builds.
         ASSERT_EQ(nuevo->vuelta.size(), guardado->vuelta.size()) << nombre;
         ASSERT_EQ(nuevo->pitlane.size(), guardado->pitlane.size()) << nombre;
+        EXPECT_EQ(nuevo->lado_pitlane, guardado->lado_pitlane) << nombre;
+        for (std::size_t i = 0; i < nuevo->pitlane.size(); ++i)
+            EXPECT_LT((nuevo->pitlane[i].posicion - guardado->pitlane[i].posicion).Length(), 0.05f)
+                << nombre << " " << nuevo->pitlane[i].nombre;
         for (std::size_t i = 0; i < nuevo->vuelta.size(); ++i) {
             const NodoCircuito &a = nuevo->vuelta[i], &b = guardado->vuelta[i];
             EXPECT_EQ(EscritorCircuito::LineaNodo({a.nombre, {}, a.siguiente}) +

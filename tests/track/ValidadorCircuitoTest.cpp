@@ -112,6 +112,10 @@ INSTANTIATE_TEST_SUITE_P(
                        c.pitlane[i].siguiente = c.pitlane[i + 1].nombre;
                },
                "pit-length", "Waypoint_211"},
+        Rotura{"PitLaneOnTheOtherSide", [](auto& c) { c.lado_pitlane = LadoPitlane::izquierda; }, "pit-side",
+               "Waypoint_Pitlane_9"},
+        Rotura{"StopNodeOnTheLapLine", [](auto& c) { Parada(c, "PlayerIA_4").posicion.x = 0.5f; }, "pit-side",
+               "Waypoint_Pitlane_14"},
         Rotura{"NoPitEntry", [](auto& c) { Nodo(c, "Waypoint_211").es_punto_entrada_pitlane = false; },
                "pit-entry", ""},
         Rotura{"NoFirstPitNode", [](auto& c) { c.pitlane.front().nombre = "Boxes"; }, "pit-chain", ""},

@@ -173,17 +173,24 @@ Mesh CintaCarretera::Pitlane(const TrazadoCircuito& t) {
     Mesh m;
     const auto& p = t.pitlane;
     if (p.size() < 2) return m;
-    float a = t.ancho_pitlane / 2;
-    FranjaCamino(m, p, -a, a, 0.01f, Color::FromRgb(92, 94, 100));
-    FranjaCamino(m, p, -a, -a + 0.25f, 0.04f, kBlanco);
-    FranjaCamino(m, p, a + 0.5f, a + 0.7f, 0.04f, Color::FromRgb(250, 210, 40));
+    float a = t.ancho_pitlane / 2, s = SignoLadoPitlane(t.lado_pitlane);
+    // From the road side (-) to the garage side (+), whichever side of the lap the pits are on.
+    auto franja = [&](float desde, float hasta, float altura, Color color) {
+        if (s > 0)
+            FranjaCamino(m, p, desde, hasta, altura, color);
+        else
+            FranjaCamino(m, p, -hasta, -desde, altura, color);
+    };
+    franja(-a, a, 0.01f, Color::FromRgb(92, 94, 100));
+    franja(-a, -a + 0.25f, 0.04f, kBlanco);
+    franja(a + 0.5f, a + 0.7f, 0.04f, Color::FromRgb(250, 210, 40));
     // The pit wall on the road side; the garages are the pit building modules.
     for (std::size_t k = 2; k + 2 < p.size(); k += 2) {
         Vec3 ahead = p[k + 1] - p[k - 1];
         ahead.y = 0;
         float largo = ahead.Length();
         if (largo < 1e-3f) continue;
-        Vec3 r = Vec3::Cross(Vec3::Up(), ahead).Normalized();
+        Vec3 r = Vec3::Cross(Vec3::Up(), ahead).Normalized() * s;
         m.Append(MeshPrimitives::Box({0.6f, 1.0f, largo}, Color::FromRgb(226, 226, 222)),
                  Mat4::TRS(p[k] - r * (a + 1.2f) + Vec3{0, 0.5f, 0}, Quaternion::LookRotation(ahead),
                            Vec3::One()));

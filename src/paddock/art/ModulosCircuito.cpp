@@ -140,27 +140,28 @@ Mesh Colinas(const TrazadoCircuito& t, int zona, engine::Random& r) {
     return m;
 }
 
-// Points of the pit lane (not its ramps) with the garage side: `distancia` beyond the lane's edge
-// on the right of its direction, facing the lane. A piece `ancho` across (more towards the lane than
-// and as long as the step between pit nodes goes there only when its
-// corners (it spans the two steps round its node), and a circle of `radio` round its middle, keep
-// off the road and the lane.
+// Points of the pit lane (not its ramps) on the garage side: `distancia` beyond the lane's edge on
+// the pit side, away from the road. A piece `ancho` across (towards the lane) and as long as the step
+// between pit nodes goes there only when its corners (it spans the two steps round its node), and a
+// circle of `radio` round its middle, keep off the road and the lane. Its turn points its -x axis at
+// the lane, whichever side the pits are on.
 void PorPitlane(const TrazadoCircuito& t, float distancia, float ancho, float radio, int paso,
                 const std::function<void(const Vec3&, const Quaternion&, float)>& poner) {
     const auto& c = t.pitlane;
+    float signo = SignoLadoPitlane(t.lado_pitlane);
     for (std::size_t k = 2; k + 2 < c.size(); k += static_cast<std::size_t>(paso)) {
         Vec3 delante = c[k + 1] - c[k - 1];
         delante.y = 0;
         float largo = delante.Length();
         if (largo < 1e-3f) continue;
-        Vec3 lado = Vec3::Cross(Vec3::Up(), delante).Normalized();
+        Vec3 lado = Vec3::Cross(Vec3::Up(), delante).Normalized() * signo;
         Vec3 q = c[k] + lado * (t.ancho_pitlane / 2 + distancia);
         Vec3 medio_largo = delante * 0.5f, medio_ancho = lado * (ancho / 2);
         bool libre = ModulosCircuito::Despejado(t, q, radio);
         for (float a : {-1.0f, 1.0f})
             for (float l : {-1.0f, 1.0f})
                 libre = libre && ModulosCircuito::Despejado(t, q + medio_ancho * a + medio_largo * l, 0.3f);
-        if (libre) poner(q, Quaternion::LookRotation(delante), largo);
+        if (libre) poner(q, Quaternion::LookRotation(delante * signo), largo);
     }
 }
 

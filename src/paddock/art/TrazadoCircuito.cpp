@@ -69,6 +69,7 @@ std::optional<TrazadoCircuito> TrazadoCircuito::DesdeArchivo(const CircuitoArchi
     t.indice_salida = salida >= 0 ? salida : 0;
     t.pitlane = ConstructorCarretera::RecorridoPitlane(archivo);
     t.ancho_pitlane = archivo.superficie.ancho_pitlane;
+    t.lado_pitlane = archivo.lado_pitlane;
     return t;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Vec3.h"
+#include "track/LadoPitlane.h"
 
 struct CircuitoArchivo;
 
@@ -23,14 +24,16 @@ struct TrazadoCircuito {
     int indice_salida = 0;
     std::vector<engine::Vec3> pitlane;  // from the pit entry on the road to where it rejoins
     float ancho_pitlane = 7.0f;
+    // The garages stand on this side of the pit lane, the pit wall on the other, by the road.
+    LadoPitlane lado_pitlane = LadoPitlane::derecha;
 
     // An oval: two straights joined by half circles, points about `paso` apart, driven anticlockwise
     // seen from above, kerbs on the inside of the bends.
     static TrazadoCircuito Ovalo(float recta = 420.0f, float radio = 130.0f, float paso = 8.0f);
 
     // The road of a circuit file: the lap nodes with the file's road width and kerbs, the start
-    // line at "Waypoint_19" (or the first node), the pit lane through its nodes. Nothing for a file
-    // with fewer than three lap nodes.
+    // line at "Waypoint_19" (or the first node), the pit lane through its nodes on its side. Nothing for a
+    // file with fewer than three lap nodes.
     static std::optional<TrazadoCircuito> DesdeArchivo(const CircuitoArchivo& archivo, std::string& error);
 
     float Longitud() const;

@@ -23,6 +23,8 @@
 #include "race/SondasTrafico.h"
 #include "race/VecindadCoches.h"
 #include "texts/TextoJuego.h"
+#include "track/CargadorCircuito.h"
+#include "track/Circuito.h"
 #include "track/Waypoint.h"
 
 namespace {
@@ -71,6 +73,8 @@ void Coche::Start() {
     smooth_cambio_velocidad = smooth_velocidad_salida;
     if (engine::GameObject* inicio = engine.Find("Waypoint_19"))
         waypoint_activo = inicio->GetComponent<Waypoint>();
+    if (engine::GameObject* raiz = engine.Find(CargadorCircuito::kNombreRaiz))
+        if (auto* circuito = raiz->GetComponent<Circuito>()) lado_pitlane = circuito->archivo.lado_pitlane;
     waypoint_anterior = waypoint_activo;
 
     if (engine::GameObject* logica = engine.Find("GameLogic")) {
@@ -280,7 +284,7 @@ void Coche::ActualizarVelocidad() {
             velocidad = Suavizar(velocidad, kVelocidadLimitePitlane, smooth_cambio_velocidad);
             if (script_control_coche_usuario) script_control_coche_usuario->ActivarBotonesCarriles();
         } else {
-            carril_actual = 0;
+            carril_actual = CarrilLadoPitlane();
         }
     } else if (coche_delante && velocidad >= velocidad_coche_delante) {
         smooth_cambio_velocidad = smooth_velocidad_desaceleracion;
@@ -340,8 +344,14 @@ engine::Routine Coche::EstablecerSmoothVelocidadInicioCarrera(float t) {
 
 engine::Vec3 Coche::GetPosicionObjetivo() const {
     if (!waypoint_activo) return transform().position();
-    static constexpr float kDesplazamientoCarril[4] = {4.0f, 0.0f, -4.0f, 8.0f};
-    float x = (soy_ia && colisionando) ? -8.0f : kDesplazamientoCarril[std::clamp(carril_actual, 0, 3)];
+    static constexpr float kDesplazamientoCarril[3] = {4.0f, 0.0f, -4.0f};
+    // The recovery lane runs beyond the outer lane on the pit side; a computer car in a collision
+    // gets out of the way on the other side.
+    float recuperacion = 8.0f * SignoLadoPitlane(lado_pitlane);
+    int carril = std::clamp(carril_actual, 0, 3);
+    float x = (soy_ia && colisionando) ? -recuperacion
+              : carril == 3            ? recuperacion
+                                       : kDesplazamientoCarril[carril];
     // Track nodes never move once aligned, so a lane point is worked out once per node and lane.
     if (waypoint_activo != nodo_punto_objetivo_ || x != desplazamiento_punto_objetivo_) {
         nodo_punto_objetivo_ = waypoint_activo;

@@ -11,6 +11,7 @@
 #include "platform/Routine.h"
 #include "platform/Vec3.h"
 #include "race/ParadaBoxes.h"
+#include "track/LadoPitlane.h"
 
 class AjustesCoche;
 class ControlCocheUsuario;
@@ -80,6 +81,8 @@ public:
 
     // --- lanes and nodes
     int carril_actual = 2;
+    // The side of the circuit's pit lane: the recovery lane, where a car out of the pits rejoins, lies there.
+    LadoPitlane lado_pitlane = LadoPitlane::derecha;
     engine::Vec3 posicion_objetivo{};
     float distancia_a_waypoint = 0.0f;
     float distancia_minima_punto = 15.0f;
@@ -200,6 +203,8 @@ public:
     int GetPosicion() const { return posicion; }
     int GetDistanciaRecorrida() const { return distancia_recorrida; }
     int GetCarrilActual() const { return carril_actual; }
+    // The racing lane beside the pit lane, where a computer car rejoins: 0 on the right, 2 on the left.
+    int CarrilLadoPitlane() const { return lado_pitlane == LadoPitlane::izquierda ? 2 : 0; }
     float GetEstadoMotor() const { return estado_motor; }
     bool GetFalloMotor() const { return fallo_motor; }
     bool GetIrABoxes() const { return ir_a_boxes; }

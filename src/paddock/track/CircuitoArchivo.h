@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "track/LadoPitlane.h"
 #include "track/NodoCircuito.h"
 #include "track/PuntoParrilla.h"
 #include "track/SuperficieCarretera.h"
@@ -15,6 +16,7 @@ struct CircuitoArchivo {
     int cruces_permitidos = 0;  // intended crossings of the lap with itself (a figure of eight has one)
     std::vector<NodoCircuito> vuelta;
     std::vector<NodoCircuito> pitlane;
+    LadoPitlane lado_pitlane = LadoPitlane::derecha;  // where the pit lane lies beside the lap
     std::vector<PuntoParrilla> parrilla;
     SuperficieCarretera superficie;
     std::string archivo;  // where it was read from, for messages

@@ -47,6 +47,7 @@ std::string EscritorCircuito::Escribir(const CircuitoArchivo& c) {
     o << "ancho_carretera " << Numero(c.superficie.ancho_carretera) << "\n";
     o << "ancho_piano " << Numero(c.superficie.ancho_piano) << "\n";
     o << "ancho_pitlane " << Numero(c.superficie.ancho_pitlane) << "\n";
+    o << "lado_pitlane " << NombreLadoPitlane(c.lado_pitlane) << "\n";
     o << "\n# lap nodes in lap order: name x y z -> successor flags\n";
     o << "vuelta " << c.vuelta.size() << "\n";
     for (const NodoCircuito& n : c.vuelta) o << LineaNodo(n) << "\n";

@@ -66,8 +66,10 @@ std::string EstadisticasCircuito::Texto(const CircuitoArchivo& c) const {
     s += "\n";
     std::snprintf(
         buf, sizeof buf,
-        "pit lane     %d nodes (%d stop nodes), %.1f units, entry at Waypoint_%d, bypasses %d lap nodes\n",
-        nodos_pitlane, paradas, static_cast<double>(longitud_pitlane), entrada_pitlane, nodos_salteados);
+        "pit lane     %d nodes (%d stop nodes), %.1f units, entry at Waypoint_%d, bypasses %d lap nodes, "
+        "on the %s\n",
+        nodos_pitlane, paradas, static_cast<double>(longitud_pitlane), entrada_pitlane, nodos_salteados,
+        c.lado_pitlane == LadoPitlane::izquierda ? "left" : "right");
     s += buf;
     std::snprintf(buf, sizeof buf, "grid         %zu slots, crossings allowed %d\n", c.parrilla.size(),
                   c.cruces_permitidos);

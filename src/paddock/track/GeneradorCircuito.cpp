@@ -20,6 +20,7 @@ std::optional<CircuitoArchivo> GeneradorCircuito::Generar(const ContornoCircuito
     c.escena = escena;
     c.contorno = contorno.id;
     c.cruces_permitidos = contorno.cruces;
+    c.lado_pitlane = contorno.lado_pitlane;
     int nodos = contorno.nodos > 0 ? contorno.nodos : NodosParaKm(contorno.km);
     if (nodos <= ReglasCircuito::kIndiceNodoReincorporacion + 8) {
         error = contorno.id + ": a lap of " + std::to_string(nodos) + " nodes is too short";
@@ -63,11 +64,13 @@ std::vector<engine::Vec3> GeneradorCircuito::RecorridoDesplazado(const ContornoC
     std::vector<engine::Vec3> lap;
     for (const NodoCircuito& nodo : c.vuelta) lap.push_back(nodo.posicion);
     std::vector<float> giros = GeometriaPista::GirosCerrados(lap);
-    // On the inside of a right-hand bend the lane may not stray further than the bend allows.
+    // Turns towards the pits are positive: a right-hand bend for pits on the right.
+    float signo = SignoLadoPitlane(contorno.lado_pitlane);
+    // On the inside of a bend towards the pits the lane may not stray further than the bend allows.
     auto tope = [&](int i) {
         float limite = std::numeric_limits<float>::max();
         for (int k = -3; k <= 3; ++k) {
-            float g = giros[static_cast<std::size_t>((((i + k) % n) + n) % n)];
+            float g = signo * giros[static_cast<std::size_t>((((i + k) % n) + n) % n)];
             if (g > 1.0f) limite = std::min(limite, 0.6f * kEspaciado / (g / 57.2958f));
         }
         return limite;
@@ -79,8 +82,8 @@ std::vector<engine::Vec3> GeneradorCircuito::RecorridoDesplazado(const ContornoC
         float f = std::min({1.0f, static_cast<float>(m + 1) / static_cast<float>(rampa + 1),
                             static_cast<float>(nodos_pit - m) / static_cast<float>(rampa + 1)});
         float d = std::min(contorno.separacion_pitlane * f, tope(j));
-        engine::Vec3 derecha = GeometriaPista::Derecha(pos(j + 1) - pos(j - 1));
-        recorrido.push_back(pos(j) + derecha * d);
+        engine::Vec3 hacia_boxes = GeometriaPista::Derecha(pos(j + 1) - pos(j - 1)) * signo;
+        recorrido.push_back(pos(j) + hacia_boxes * d);
     }
     recorrido.push_back(pos(ReglasCircuito::kIndiceNodoReincorporacion));
     return recorrido;

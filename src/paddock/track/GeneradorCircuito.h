@@ -8,8 +8,9 @@
 #include "track/TrazadoContorno.h"
 
 // Turns an outline into a circuit: lap nodes evenly spaced along the line with "Waypoint_19" on the
-// start line, braking points and DRS zones from the curvature, the pit lane to the right of the main
-// straight with one node per bypassed lap node and a stop node per car, the grid and the kerbs.
+// start line, braking points and DRS zones from the curvature, the pit lane beside the main straight
+// on the outline's side with one node per bypassed lap node and a stop node per car, the grid and the
+// kerbs.
 class GeneradorCircuito {
 public:
     static constexpr float kEspaciado = 17.5f;

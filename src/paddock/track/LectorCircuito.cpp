@@ -109,6 +109,15 @@ bool LeerPianos(Lectura& l, int cuantos, std::vector<TramoPiano>& pianos) {
     return true;
 }
 
+bool LeerLado(Lectura& l, const std::string& valor, CircuitoArchivo& c) {
+    std::optional<LadoPitlane> lado = LeerLadoPitlane(valor);
+    if (!lado)
+        return l.Fallo("'lado_pitlane' is izquierda or derecha (the side of the direction of travel), not '" +
+                       valor + "'");
+    c.lado_pitlane = *lado;
+    return true;
+}
+
 bool LeerCabecera(Lectura& l, const std::string& clave, const std::vector<std::string>& w,
                   CircuitoArchivo& c) {
     if (clave == "circuito") {
@@ -123,6 +132,7 @@ bool LeerCabecera(Lectura& l, const std::string& clave, const std::vector<std::s
     if (clave == "escena") return Entero(w[1], c.escena) || l.Fallo("bad scene number '" + w[1] + "'");
     if (clave == "cruces")
         return Entero(w[1], c.cruces_permitidos) || l.Fallo("bad crossing count '" + w[1] + "'");
+    if (clave == "lado_pitlane") return LeerLado(l, w[1], c);
     float* campo = clave == "ancho_carretera" ? &c.superficie.ancho_carretera
                    : clave == "ancho_piano"   ? &c.superficie.ancho_piano
                    : clave == "ancho_pitlane" ? &c.superficie.ancho_pitlane

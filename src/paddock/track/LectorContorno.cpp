@@ -30,6 +30,13 @@ bool Clave(const std::vector<std::string>& w, ContornoCircuito& c) {
     return false;
 }
 
+// "lado_pitlane izquierda|derecha"; false for any other value.
+bool Lado(const std::vector<std::string>& w, ContornoCircuito& c) {
+    std::optional<LadoPitlane> lado = w.size() == 2 ? LeerLadoPitlane(w[1]) : std::nullopt;
+    if (lado) c.lado_pitlane = *lado;
+    return lado.has_value();
+}
+
 }  // namespace
 
 std::optional<ContornoCircuito> LectorContorno::LeerTexto(const std::string& texto,
@@ -50,7 +57,11 @@ std::optional<ContornoCircuito> LectorContorno::LeerTexto(const std::string& tex
                 puntos = true;
                 continue;
             }
-            if (!Clave(w, c)) return fallo("bad line '" + lineas.linea() + "'");
+            bool lado = w[0] == "lado_pitlane";
+            if (lado && !Lado(w, c))
+                return fallo("lado_pitlane is izquierda or derecha (the side of the direction of travel): '" +
+                             lineas.linea() + "'");
+            if (!lado && !Clave(w, c)) return fallo("bad line '" + lineas.linea() + "'");
             continue;
         }
         VerticeContorno v;
