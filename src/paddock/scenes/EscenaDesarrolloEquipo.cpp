@@ -68,7 +68,8 @@ void Resumen(GameObject* panel, TextoEscenaDesarrolloEquipo* textos) {
 
 void EscenaDesarrolloEquipo::Construir(engine::Engine& e) {
     MarcoEscenaMenu::Piezas marco = MarcoEscenaMenu::Construir(e, {TextoJuego::boton_desarrollo_sede});
-    GameObject* panel = K::Panel(marco.gui_escena, "Panel", {0.5f, 0.5f}, {0, 0}, {1900, 950});
+    GameObject* panel =
+        K::Panel(marco.gui_escena, "Panel", {0.5f, 0.5f}, {0, 0}, {1900, 950}, "", K::kFondoPagina);
     auto* logica = panel->AddComponent<LogicaEscenaDesarrolloEquipo>();
     auto* textos = panel->AddComponent<TextoEscenaDesarrolloEquipo>();
     logica->script_texto_escena_desarrollo_equipo = textos;

@@ -146,7 +146,8 @@ GestionadorOfertasDisponiblesPatrocinadores* PanelOfertas(GameObject* lienzo, Ga
 void EscenaPatrocinadores::Construir(engine::Engine& e) {
     LogosPatrocinadores::Registrar();
     MarcoEscenaMenu::Piezas marco = MarcoEscenaMenu::Construir(e, {TextoJuego::boton_patrocinadores});
-    GameObject* panel = K::Panel(marco.gui_escena, "Panel", kCentro, {0, 0}, {1900, 950});
+    GameObject* panel =
+        K::Panel(marco.gui_escena, "Panel", kCentro, {0, 0}, {1900, 950}, "", K::kFondoPagina);
     auto* textos = panel->AddComponent<TextoEscenaPatrocinadores>();
     textos->guitext_patrocinadores_por_carrera =
         K::Texto(panel, "TituloPorCarrera", "", 34, kArribaIzquierda, {40, -16}, {1200, 60},

@@ -81,7 +81,7 @@ void PantallaPrincipal(GameObject* gui_escena, L* l, TextoEscenaPilotos* t,
                        const MarcoEscenaMenu::Piezas& marco) {
     GameObject* barra = marco.barra;
     LogicaBarraSuperiorMenus* logica_barra = marco.logica_barra;
-    GameObject* panel = K::Panel(gui_escena, "Panel", kCentro, {0, 0}, {1900, 950});
+    GameObject* panel = K::Panel(gui_escena, "Panel", kCentro, {0, 0}, {1900, 950}, "", K::kFondoPagina);
     l->gui_principal = panel;
     l->barra_superior = barra;
     GameObject* columna = K::Panel(panel, "PilotoActual", kArribaIzquierda, {20, -20}, {1180, 910});

@@ -28,6 +28,7 @@ GameObject* Anclar(GameObject* pieza, engine::Vec2 ancla) {
 }  // namespace
 
 const Color KitMenus::kFondoPanel = KitInterfaz::kPanel;
+const Color KitMenus::kFondoPagina = Color::FromRgb(14, 20, 30);
 const Color KitMenus::kBoton = KitInterfaz::kBoton;
 const Color KitMenus::kBotonOscuro = Color::FromRgb(52, 62, 80, 240);
 const Color KitMenus::kEtiquetaBoton = Color::FromRgb(20, 26, 36);

@@ -25,6 +25,10 @@ public:
     using Vec2 = engine::Vec2;
 
     static const engine::Color kFondoPanel;
+
+    // A panel that fills the page: opaque, so the backdrop band does not show through it.
+
+    static const engine::Color kFondoPagina;
     static const engine::Color kBoton;
     static const engine::Color kBotonOscuro;
     static const engine::Color kEtiquetaBoton;
