@@ -45,6 +45,10 @@ int GestionadorModificacionesEscena::NumeroEscena(const std::string& nombre) {
     return ec == std::errc() && resto == fin ? n : -1;
 }
 
+int GestionadorModificacionesEscena::ExteriorEscena(int n) {
+    return FilaDeEscena(n).exterior;
+}
+
 void GestionadorModificacionesEscena::Awake() {
     engine::Engine& motor = engine::Engine::Get();
     escena = motor.activeSceneName();

@@ -41,6 +41,8 @@ public:
     void EstablecerElementosPitlane();
     // The number of "EscenaJuego_" + n; -1 for any other name.
     static int NumeroEscena(const std::string& nombre);
+    // The kind of surroundings (exterior module variant) race scene n shows.
+    static int ExteriorEscena(int n);
 
 private:
     void AplicarFila(int n);

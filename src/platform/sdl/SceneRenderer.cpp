@@ -221,7 +221,9 @@ GlShader& SceneRenderer::Program(int i) {
 }
 
 void SceneRenderer::SetFrameUniforms(const Camera& camera, const Mat4& vp) {
-    fog_program_ = RenderSettings::fog ? 1 + static_cast<int>(RenderSettings::fogMode) : 0;
+    // A view straight from above (a map) has no distance haze.
+    bool hazy = RenderSettings::fog && !camera.orthographic;
+    fog_program_ = hazy ? 1 + static_cast<int>(RenderSettings::fogMode) : 0;
     Light* light = Light::Main();
     Vec3 dir = light ? light->direction() : Vec3{0.3f, -1, 0.4f}.Normalized();
     Color lc = light ? light->color : Color::White();

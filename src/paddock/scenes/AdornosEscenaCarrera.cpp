@@ -1,0 +1,160 @@
+#include "scenes/AdornosEscenaCarrera.h"
+
+#include <algorithm>
+#include <string>
+
+#include "art/ModulosCircuito.h"
+#include "art/TrazadoCircuito.h"
+#include "effects/ConfiguracionRenderSetting.h"
+#include "effects/DesactivarPorTiempo.h"
+#include "effects/GestionadorBase.h"
+#include "effects/GiroPeriodico.h"
+#include "effects/MantenerRotacion.h"
+#include "effects/Rotor.h"
+#include "effects/SiguePlayer.h"
+#include "platform/Engine.h"
+#include "platform/Mat4.h"
+#include "platform/MeshLibrary.h"
+#include "platform/MeshPrimitives.h"
+#include "platform/MeshRenderer.h"
+#include "race/ClimaCarrera.h"
+#include "track/GestionadorModificacionesEscena.h"
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec3;
+
+namespace {
+// The haze of each kind of surroundings (the exterior modules' order): where it begins and ends and
+// its colour on a clear day.
+struct Niebla {
+    float inicio, fin;
+    Color color;
+};
+const Niebla kNieblas[] = {
+    {300, 1700, {0.75f, 0.82f, 0.9f, 1}},   // open fields
+    {250, 1400, {0.72f, 0.8f, 0.84f, 1}},   // forest
+    {300, 1600, {0.75f, 0.82f, 0.9f, 1}},   // grandstands
+    {180, 1200, {0.74f, 0.76f, 0.8f, 1}},   // city blocks
+    {150, 1100, {0.86f, 0.8f, 0.68f, 1}},   // desert
+    {300, 1800, {0.75f, 0.82f, 0.9f, 1}},   // hills
+};
+
+// How long the marker over the player's car stays, in seconds of race time.
+constexpr float kTiempoMarcador = 10.0f;
+constexpr float kLadoBase = 8000.0f;
+
+GameObject* Pieza(engine::Engine& e, const std::string& nombre, GameObject* padre, const std::string& malla) {
+    GameObject* o = e.CreateObject(nombre, padre);
+    o->AddComponent<engine::MeshRenderer>(malla);
+    return o;
+}
+
+void RegistrarMallas() {
+    using engine::MeshLibrary;
+    using engine::MeshPrimitives;
+    if (MeshLibrary::Has("Adornos/Flecha")) return;
+    MeshLibrary::Register("Adornos/Flecha", [] {
+        // A yellow arrow pointing down at the car.
+        engine::Mesh m;
+        Color amarillo = Color::FromRgb(255, 214, 0);
+        m.Append(MeshPrimitives::Box({0.3f, 0.7f, 0.3f}, amarillo), engine::Mat4::Translation({0, 0.75f, 0}));
+        m.Append(MeshPrimitives::TaperedBox({1.0f, 0.7f, 1.0f}, 0.05f, 0.05f, amarillo),
+                 engine::Mat4::TRS({0, 0.35f, 0}, engine::Quaternion::Euler(180, 0, 0), Vec3::One()));
+        return m;
+    });
+    MeshLibrary::Register("Adornos/Base", [] {
+        return MeshPrimitives::Plane(kLadoBase, kLadoBase, Color::FromRgb(84, 132, 60));
+    });
+}
+}  // namespace
+
+void AdornosEscenaCarrera::ConstruirRenderSetting(GameObject& luz) {
+    luz.AddComponent<ConfiguracionRenderSetting>();
+}
+
+void AdornosEscenaCarrera::Adornar(engine::Engine& engine, int escena, const TrazadoCircuito* trazado,
+                                   GameObject* decorado) {
+    RegistrarMallas();
+    AjustarRenderSetting(engine, escena);
+    MarcadorPlayer(engine);
+    if (!trazado || !decorado || trazado->puntos.empty()) return;
+    Base(engine, *trazado, decorado);
+    Noria(engine, *trazado, decorado);
+    RotuloTorre(engine, *trazado, decorado);
+}
+
+// The render setting and the weather's clear day take their haze from the same row, so that the
+// weather laid over the setting at scene start shows the same day.
+void AdornosEscenaCarrera::AjustarRenderSetting(engine::Engine& engine, int escena) {
+    GameObject* objeto = engine.FindAny("Luz");
+    auto* ajuste = objeto ? objeto->GetComponent<ConfiguracionRenderSetting>() : nullptr;
+    if (!ajuste) return;
+    int exterior = std::clamp(GestionadorModificacionesEscena::ExteriorEscena(escena), 0,
+                              static_cast<int>(std::size(kNieblas)) - 1);
+    const Niebla& niebla = kNieblas[exterior];
+    ajuste->inicio_distancia_niebla = niebla.inicio;
+    ajuste->fin_distancia_niebla = niebla.fin;
+    ajuste->color_niebla_despejado = niebla.color;
+    GameObject* logica = engine.FindAny("GameLogic");
+    if (auto* clima = logica ? logica->GetComponent<ClimaCarrera>() : nullptr) {
+        clima->color_niebla_despejado = niebla.color;
+        ajuste->iluminacion_color_despejado = clima->iluminacion_color_despejado;
+        ajuste->intensidad_luz_despejado = clima->intensidad_luz_despejado;
+    }
+}
+
+// A wide field under the grass, so that the ground reaches the haze on the horizon.
+void AdornosEscenaCarrera::Base(engine::Engine& engine, const TrazadoCircuito& trazado, GameObject* decorado) {
+    Vec3 centro{};
+    for (const auto& p : trazado.puntos) centro = centro + p.centro;
+    centro = centro * (1.0f / static_cast<float>(trazado.puntos.size()));
+    GameObject* base = Pieza(engine, "Base", decorado, "Adornos/Base");
+    base->transform().localPosition = {centro.x, 0.0f, centro.z};
+    base->GetComponent<engine::MeshRenderer>()->material->renderQueue = 2600;  // after the grass
+    base->AddComponent<GestionadorBase>();
+}
+
+// The big wheel of the hospitality village turns slowly; its cabins hang upright as it goes.
+void AdornosEscenaCarrera::Noria(engine::Engine& engine, const TrazadoCircuito& trazado, GameObject* decorado) {
+    GameObject* modulo = decorado->Find("ModuloCircuito/ModuloCircuito_1");
+    Vec3 eje;
+    if (!modulo || !ModulosCircuito::SitioNoria(trazado, eje)) return;
+    GameObject* rueda = Pieza(engine, "Noria", modulo, "Circuito/RuedaNoria");
+    rueda->transform().localPosition = eje;
+    rueda->transform().localRotation = engine::Quaternion::Euler(0, 0, 90);  // the axle across
+    rueda->AddComponent<Rotor>()->velocidad_rotacion = 6.0f;
+    for (int k = 0; k < ModulosCircuito::kCabinasNoria; ++k) {
+        float a = static_cast<float>(k) * 360.0f / ModulosCircuito::kCabinasNoria * 0.0174533f;
+        GameObject* cabina =
+            Pieza(engine, "Cabina_" + std::to_string(k), rueda, "Circuito/CabinaNoria_" + std::to_string(k));
+        cabina->transform().localPosition = {ModulosCircuito::kRadioNoria * std::cos(a), 0,
+                                             ModulosCircuito::kRadioNoria * std::sin(a)};
+        cabina->AddComponent<MantenerRotacion>();
+    }
+}
+
+// The sign on top of the tower by the start line swings to and fro for the grandstand.
+void AdornosEscenaCarrera::RotuloTorre(engine::Engine& engine, const TrazadoCircuito& trazado,
+                                       GameObject* decorado) {
+    GameObject* modulo = decorado->Find("ModuloCircuito/ModuloCircuito_0");
+    Vec3 sitio;
+    if (!modulo || !ModulosCircuito::SitioRotuloTorre(trazado, sitio)) return;
+    GameObject* rotulo = Pieza(engine, "RotuloTorre", modulo, "Circuito/RotuloTorre");
+    rotulo->transform().localPosition = sitio;
+    auto* giro = rotulo->AddComponent<GiroPeriodico>();
+    giro->velocidad_rotacion = 0.6f;
+    giro->angulo_maximo = 50.0f;
+}
+
+// An arrow over the player's car shows which one is theirs while the grid gets away.
+void AdornosEscenaCarrera::MarcadorPlayer(engine::Engine& engine) {
+    GameObject* marcador = engine.CreateObject("MarcadorPlayer");
+    marcador->AddComponent<SiguePlayer>();
+    marcador->AddComponent<DesactivarPorTiempo>()->tiempo = kTiempoMarcador;
+    GameObject* flecha = Pieza(engine, "Flecha", marcador, "Adornos/Flecha");
+    // Its tip just over the front wheel the followed point sits above.
+    flecha->transform().localScale = {0.7f, 0.7f, 0.7f};
+    flecha->GetComponent<engine::MeshRenderer>()->material->unlit = true;
+    flecha->AddComponent<Rotor>()->velocidad_rotacion = 120.0f;
+}
