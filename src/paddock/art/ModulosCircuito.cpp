@@ -210,10 +210,10 @@ bool ModulosCircuito::JuntoASalida(const TrazadoCircuito& t, float distancia, fl
     return false;
 }
 
-bool ModulosCircuito::SitioNoria(const TrazadoCircuito& t, Vec3& eje) {
+bool ModulosCircuito::SitioNoria(const TrazadoCircuito& t, Vec3& sitio, float& giro) {
     int i = 0;
-    if (!JuntoASalida(t, 70, 34, eje, i)) return false;
-    eje.y += kAlturaEjeNoria;
+    if (!JuntoASalida(t, 70, 34, sitio, i)) return false;
+    giro = Giro(t, i);
     return true;
 }
 
@@ -243,17 +243,25 @@ Mesh ModulosCircuito::ModuloCircuito(const TrazadoCircuito& t, int variante) {
         }
         return m;
     }
-    // The wheel itself turns: it is a mesh of its own (RuedaNoria); here its two legs.
-    if (JuntoASalida(t, 70, 34, sitio, i))
-        for (float x : {-3.0f, 3.0f})
-            Poner(m, MeshPrimitives::Box({1.5f, kAlturaEjeNoria, 3}, Color::FromRgb(180, 180, 190)),
-                  sitio + Vec3{x, kAlturaEjeNoria / 2, 0}, 0);
+    // The big wheel is a moving piece of its own (SoporteNoria, RuedaNoria, CabinaNoria).
     for (int k = 0; k < 6; ++k)
         if (JuntoASalida(t, 25 + 9.0f * static_cast<float>(k), 6, sitio, i))
             Poner(m,
                   MeshPrimitives::TaperedBox({8, 5, 8}, 0.1f, 0.1f,
                                              k % 2 ? Color::White() : Color::FromRgb(200, 40, 60)),
                   sitio + Vec3{0, 2.5f, 0}, Giro(t, i));
+    return m;
+}
+
+Mesh ModulosCircuito::SoporteNoria() {
+    Mesh m;
+    for (float z : {-3.0f, 3.0f})
+        for (float x : {-1.0f, 1.0f})  // two A-frames either side of the wheel, leaning in to the axle
+            m.Append(
+                MeshPrimitives::Box({1.2f, kAlturaEjeNoria + 1, 1.2f}, Color::FromRgb(180, 180, 190)),
+                Mat4::TRS({x * 6, kAlturaEjeNoria / 2, z}, Quaternion::Euler(0, 0, -x * 11), Vec3::One()));
+    m.Append(MeshPrimitives::Box({16, 1.5f, 10}, Color::FromRgb(120, 120, 128)),
+             Mat4::Translation({0, 0.75f, 0}));
     return m;
 }
 
@@ -384,6 +392,7 @@ void ModulosCircuito::Registrar(const std::string& nombre, const TrazadoCircuito
         MeshLibrary::Register(base + "EstructuraPitlane_" + std::to_string(v),
                               [copia, v] { return EstructuraPitlane(*copia, v); });
     if (MeshLibrary::Has("Circuito/RuedaNoria")) return;
+    MeshLibrary::Register("Circuito/SoporteNoria", [] { return SoporteNoria(); });
     MeshLibrary::Register("Circuito/RuedaNoria", [] { return RuedaNoria(); });
     for (int k = 0; k < kCabinasNoria; ++k)
         MeshLibrary::Register("Circuito/CabinaNoria_" + std::to_string(k), [k] { return CabinaNoria(k); });

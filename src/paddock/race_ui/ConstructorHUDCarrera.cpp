@@ -5,7 +5,6 @@
 #include "art/ElementosGUI.h"
 #include "common/IluminacionPeriodicaGUITexture.h"
 #include "effects/AjustePanelesLaterales.h"
-#include "effects/DesactivarPorTiempo.h"
 #include "effects/EfectoAnimacionSprite.h"
 #include "effects/MostrarFPS.h"
 #include "platform/GameObject.h"
@@ -31,8 +30,6 @@ using engine::Vec2;
 const Color kFondoPanel = Color::FromRgb(16, 20, 28, 200);
 const Color kFondoBarra = Color::FromRgb(50, 54, 64, 230);
 const Color kAmarillo = Color::FromRgb(255, 214, 0);
-// Seconds of race time the lane hint stays up once shown.
-constexpr float kTiempoAvisoCarriles = 8.0f;
 
 std::string Ruta(const std::string& base, int i) {
     return base + std::to_string(i);
@@ -256,8 +253,6 @@ void ConstruirControles(GameObject* raiz, GUICarrera& gui, ControlCocheUsuario* 
              ->gameObject();
     Pulsacion(*mano_boxes);
     Pulsacion(*mano_carriles);
-    // The lane hint goes by itself a while after it first shows, pressed or not.
-    mano_carriles->AddComponent<DesactivarPorTiempo>()->tiempo = kTiempoAvisoCarriles;
     mano_boxes->SetActive(false);
     mano_carriles->SetActive(false);
     avisos.icono_mano_boxes = mano_boxes;

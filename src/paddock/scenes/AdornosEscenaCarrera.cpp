@@ -1,6 +1,7 @@
 #include "scenes/AdornosEscenaCarrera.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "art/ModulosCircuito.h"
@@ -32,12 +33,12 @@ struct Niebla {
     Color color;
 };
 const Niebla kNieblas[] = {
-    {300, 1700, {0.75f, 0.82f, 0.9f, 1}},   // open fields
-    {250, 1400, {0.72f, 0.8f, 0.84f, 1}},   // forest
-    {300, 1600, {0.75f, 0.82f, 0.9f, 1}},   // grandstands
-    {180, 1200, {0.74f, 0.76f, 0.8f, 1}},   // city blocks
-    {150, 1100, {0.86f, 0.8f, 0.68f, 1}},   // desert
-    {300, 1800, {0.75f, 0.82f, 0.9f, 1}},   // hills
+    {300, 1700, {0.75f, 0.82f, 0.9f, 1}},  // open fields
+    {250, 1400, {0.72f, 0.8f, 0.84f, 1}},  // forest
+    {300, 1600, {0.75f, 0.82f, 0.9f, 1}},  // grandstands
+    {180, 1200, {0.74f, 0.76f, 0.8f, 1}},  // city blocks
+    {150, 1100, {0.86f, 0.8f, 0.68f, 1}},  // desert
+    {300, 1800, {0.75f, 0.82f, 0.9f, 1}},  // hills
 };
 
 // How long the marker over the player's car stays, in seconds of race time.
@@ -80,7 +81,7 @@ void AdornosEscenaCarrera::Adornar(engine::Engine& engine, int escena, const Tra
     MarcadorPlayer(engine);
     if (!trazado || !decorado || trazado->puntos.empty()) return;
     Base(engine, *trazado, decorado);
-    Noria(engine, *trazado, decorado);
+    Noria(engine, escena, *trazado, decorado);
     RotuloTorre(engine, *trazado, decorado);
 }
 
@@ -105,7 +106,8 @@ void AdornosEscenaCarrera::AjustarRenderSetting(engine::Engine& engine, int esce
 }
 
 // A wide field under the grass, so that the ground reaches the haze on the horizon.
-void AdornosEscenaCarrera::Base(engine::Engine& engine, const TrazadoCircuito& trazado, GameObject* decorado) {
+void AdornosEscenaCarrera::Base(engine::Engine& engine, const TrazadoCircuito& trazado,
+                                GameObject* decorado) {
     Vec3 centro{};
     for (const auto& p : trazado.puntos) centro = centro + p.centro;
     centro = centro * (1.0f / static_cast<float>(trazado.puntos.size()));
@@ -115,14 +117,21 @@ void AdornosEscenaCarrera::Base(engine::Engine& engine, const TrazadoCircuito& t
     base->AddComponent<GestionadorBase>();
 }
 
-// The big wheel of the hospitality village turns slowly; its cabins hang upright as it goes.
-void AdornosEscenaCarrera::Noria(engine::Engine& engine, const TrazadoCircuito& trazado, GameObject* decorado) {
-    GameObject* modulo = decorado->Find("ModuloCircuito/ModuloCircuito_1");
-    Vec3 eje;
-    if (!modulo || !ModulosCircuito::SitioNoria(trazado, eje)) return;
-    GameObject* rueda = Pieza(engine, "Noria", modulo, "Circuito/RuedaNoria");
-    rueda->transform().localPosition = eje;
-    rueda->transform().localRotation = engine::Quaternion::Euler(0, 0, 90);  // the axle across
+// Where no grandstand stands by the start line, a big wheel does: it turns slowly and its cabins
+// hang upright as it goes.
+void AdornosEscenaCarrera::Noria(engine::Engine& engine, int escena, const TrazadoCircuito& trazado,
+                                 GameObject* decorado) {
+    Vec3 sitio;
+    float giro = 0;
+    if (GestionadorModificacionesEscena::ModuloCircuitoEscena(escena) != 0 ||
+        !ModulosCircuito::SitioNoria(trazado, sitio, giro))
+        return;
+    GameObject* noria = Pieza(engine, "Noria", decorado, "Circuito/SoporteNoria");
+    noria->transform().localPosition = sitio;
+    noria->transform().localRotation = engine::Quaternion::Euler(0, giro, 0);
+    GameObject* rueda = Pieza(engine, "Rueda", noria, "Circuito/RuedaNoria");
+    rueda->transform().localPosition = {0, ModulosCircuito::kAlturaEjeNoria, 0};
+    rueda->transform().localRotation = engine::Quaternion::Euler(90, 0, 0);  // its axle along the stand's z
     rueda->AddComponent<Rotor>()->velocidad_rotacion = 6.0f;
     for (int k = 0; k < ModulosCircuito::kCabinasNoria; ++k) {
         float a = static_cast<float>(k) * 360.0f / ModulosCircuito::kCabinasNoria * 0.0174533f;

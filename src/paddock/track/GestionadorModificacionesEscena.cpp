@@ -49,6 +49,10 @@ int GestionadorModificacionesEscena::ExteriorEscena(int n) {
     return FilaDeEscena(n).exterior;
 }
 
+int GestionadorModificacionesEscena::ModuloCircuitoEscena(int n) {
+    return FilaDeEscena(n).circuito;
+}
+
 void GestionadorModificacionesEscena::Awake() {
     engine::Engine& motor = engine::Engine::Get();
     escena = motor.activeSceneName();
