@@ -12,6 +12,7 @@
 #include "platform/LaunchOptions.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
+#include "platform/Screen.h"
 #include "platform/SoundLibrary.h"
 #include "platform/null/HeadlessDriver.h"
 #include "race_ui/ConstructorHUDCarrera.h"
@@ -62,6 +63,17 @@ int RunGame(engine::Engine& game, const engine::LaunchOptions& options, const Wi
     return engine::HeadlessDriver::Run(game, options);
 }
 
+// The first scene is built before the window opens: its creation steps (wide-screen layouts, for
+// one) see the size the window will have.
+void AnnounceWindowSize(const engine::LaunchOptions& options, const WindowChoice& window) {
+#ifdef PADDOCK_HAS_WINDOW
+    if (!options.headless && window && !window->fullscreen)
+        engine::Screen::Set(window->width, window->height);
+#else
+    (void)options, (void)window;
+#endif
+}
+
 std::uint64_t RunSeed(const engine::LaunchOptions& o) {
     if (o.seed) return *o.seed;
     std::random_device device;
@@ -108,6 +120,7 @@ int main(int argc, char** argv) {
     ConstructorHUDCarrera::mostrar_fps = options->showFps;
     ServiciosPublicidad::Instalar(game, ServiciosPublicidad::IntersticialesActivados(options->noAds));
     if (!options->scene.empty()) CatalogoEscenas::PrepararEscenaDirecta();
+    AnnounceWindowSize(*options, window);
     game.LoadScene(first);
     return RunGame(game, *options, window);
 }
