@@ -43,7 +43,11 @@ const Niebla kNieblas[] = {
 
 // How long the marker over the player's car stays, in seconds of race time.
 constexpr float kTiempoMarcador = 10.0f;
-constexpr float kLadoBase = 8000.0f;
+// The base reaches this far round the circuit's middle and tucks this far under the grass.
+constexpr float kAlcanceBase = 4000.0f;
+constexpr float kSolapeBase = 20.0f;
+// The grass reaches this far past the circuit (as the road ribbon lays it).
+constexpr float kMargenHierba = 600.0f;
 
 GameObject* Pieza(engine::Engine& e, const std::string& nombre, GameObject* padre, const std::string& malla) {
     GameObject* o = e.CreateObject(nombre, padre);
@@ -64,9 +68,6 @@ void RegistrarMallas() {
                  engine::Mat4::TRS({0, 0.35f, 0}, engine::Quaternion::Euler(180, 0, 0), Vec3::One()));
         return m;
     });
-    MeshLibrary::Register("Adornos/Base", [] {
-        return MeshPrimitives::Plane(kLadoBase, kLadoBase, Color::FromRgb(84, 132, 60));
-    });
 }
 }  // namespace
 
@@ -80,7 +81,7 @@ void AdornosEscenaCarrera::Adornar(engine::Engine& engine, int escena, const Tra
     AjustarRenderSetting(engine, escena);
     MarcadorPlayer(engine);
     if (!trazado || !decorado || trazado->puntos.empty()) return;
-    Base(engine, *trazado, decorado);
+    Base(engine, escena, *trazado, decorado);
     Noria(engine, escena, *trazado, decorado);
     RotuloTorre(engine, *trazado, decorado);
 }
@@ -105,14 +106,42 @@ void AdornosEscenaCarrera::AjustarRenderSetting(engine::Engine& engine, int esce
     }
 }
 
-// A wide field under the grass, so that the ground reaches the haze on the horizon.
-void AdornosEscenaCarrera::Base(engine::Engine& engine, const TrazadoCircuito& trazado,
+namespace {
+// A frame of four strips from under the grass's edge out to the horizon, so that the ground
+// reaches the haze and nothing is drawn twice under the grass.
+engine::Mesh MarcoBase(float lo_x, float hi_x, float lo_z, float hi_z) {
+    engine::Mesh m;
+    const Color campo = Color::FromRgb(84, 132, 60);
+    float cx = (lo_x + hi_x) / 2, cz = (lo_z + hi_z) / 2;
+    float ox0 = cx - kAlcanceBase, ox1 = cx + kAlcanceBase, oz0 = cz - kAlcanceBase, oz1 = cz + kAlcanceBase;
+    auto tira = [&](float x0, float z0, float x1, float z1) {
+        auto a = m.AddVertex({x0, 0, z0}, Vec3::Up(), 0, 0, campo),
+             b = m.AddVertex({x1, 0, z0}, Vec3::Up(), 1, 0, campo),
+             c = m.AddVertex({x1, 0, z1}, Vec3::Up(), 1, 1, campo),
+             d = m.AddVertex({x0, 0, z1}, Vec3::Up(), 0, 1, campo);
+        m.AddIndices(a, b, c, Vec3::Up());
+        m.AddIndices(a, c, d, Vec3::Up());
+    };
+    tira(ox0, oz0, ox1, lo_z);  // the near and far strips run the full width
+    tira(ox0, hi_z, ox1, oz1);
+    tira(ox0, lo_z, lo_x, hi_z);
+    tira(hi_x, lo_z, ox1, hi_z);
+    return m;
+}
+}  // namespace
+
+void AdornosEscenaCarrera::Base(engine::Engine& engine, int escena, const TrazadoCircuito& trazado,
                                 GameObject* decorado) {
-    Vec3 centro{};
-    for (const auto& p : trazado.puntos) centro = centro + p.centro;
-    centro = centro * (1.0f / static_cast<float>(trazado.puntos.size()));
-    GameObject* base = Pieza(engine, "Base", decorado, "Adornos/Base");
-    base->transform().localPosition = {centro.x, 0.0f, centro.z};
+    float lo_x = trazado.puntos[0].centro.x, hi_x = lo_x, lo_z = trazado.puntos[0].centro.z, hi_z = lo_z;
+    for (const auto& p : trazado.puntos) {
+        lo_x = std::min(lo_x, p.centro.x), hi_x = std::max(hi_x, p.centro.x);
+        lo_z = std::min(lo_z, p.centro.z), hi_z = std::max(hi_z, p.centro.z);
+    }
+    float borde = kMargenHierba - kSolapeBase;
+    std::string malla = "Circuito/EscenaJuego_" + std::to_string(escena) + "/Base";
+    engine::MeshLibrary::Register(
+        malla, [=] { return MarcoBase(lo_x - borde, hi_x + borde, lo_z - borde, hi_z + borde); });
+    GameObject* base = Pieza(engine, "Base", decorado, malla);
     base->GetComponent<engine::MeshRenderer>()->material->renderQueue = 2600;  // after the grass
     base->AddComponent<GestionadorBase>();
 }

@@ -21,7 +21,8 @@ public:
 
 private:
     static void AjustarRenderSetting(engine::Engine& engine, int escena);
-    static void Base(engine::Engine& engine, const TrazadoCircuito& trazado, engine::GameObject* decorado);
+    static void Base(engine::Engine& engine, int escena, const TrazadoCircuito& trazado,
+                     engine::GameObject* decorado);
     static void Noria(engine::Engine& engine, int escena, const TrazadoCircuito& trazado,
                       engine::GameObject* decorado);
     static void RotuloTorre(engine::Engine& engine, const TrazadoCircuito& trazado,
