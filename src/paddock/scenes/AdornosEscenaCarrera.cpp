@@ -26,19 +26,21 @@ using engine::GameObject;
 using engine::Vec3;
 
 namespace {
-// The haze of each kind of surroundings (the exterior modules' order): where it begins and ends and
-// its colour on a clear day.
+// The haze of each kind of surroundings (the exterior modules' order): whether there is any, where
+// it begins and ends and its colour on a clear day. Country air is clear (and a fog costs every
+// pixel its share); the city and the desert have their haze.
 struct Niebla {
+    bool activa;
     float inicio, fin;
     Color color;
 };
 const Niebla kNieblas[] = {
-    {300, 1700, {0.75f, 0.82f, 0.9f, 1}},  // open fields
-    {250, 1400, {0.72f, 0.8f, 0.84f, 1}},  // forest
-    {300, 1600, {0.75f, 0.82f, 0.9f, 1}},  // grandstands
-    {180, 1200, {0.74f, 0.76f, 0.8f, 1}},  // city blocks
-    {150, 1100, {0.86f, 0.8f, 0.68f, 1}},  // desert
-    {300, 1800, {0.75f, 0.82f, 0.9f, 1}},  // hills
+    {false, 300, 1700, {0.75f, 0.82f, 0.9f, 1}},  // open fields
+    {false, 250, 1400, {0.72f, 0.8f, 0.84f, 1}},  // forest
+    {false, 300, 1600, {0.75f, 0.82f, 0.9f, 1}},  // grandstands
+    {true, 180, 1200, {0.74f, 0.76f, 0.8f, 1}},   // city blocks
+    {true, 150, 1100, {0.86f, 0.8f, 0.68f, 1}},   // desert
+    {false, 300, 1800, {0.75f, 0.82f, 0.9f, 1}},  // hills
 };
 
 // How long the marker over the player's car stays, in seconds of race time.
@@ -97,6 +99,7 @@ void AdornosEscenaCarrera::AjustarRenderSetting(engine::Engine& engine, int esce
     const Niebla& niebla = kNieblas[exterior];
     ajuste->inicio_distancia_niebla = niebla.inicio;
     ajuste->fin_distancia_niebla = niebla.fin;
+    ajuste->desactivar_niebla = !niebla.activa;
     ajuste->color_niebla_despejado = niebla.color;
     GameObject* logica = engine.FindAny("GameLogic");
     if (auto* clima = logica ? logica->GetComponent<ClimaCarrera>() : nullptr) {
