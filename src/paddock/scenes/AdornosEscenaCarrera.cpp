@@ -43,6 +43,12 @@ const Niebla kNieblas[] = {
     {false, 300, 1800, {0.75f, 0.82f, 0.9f, 1}},  // hills
 };
 
+const Niebla& NieblaDeEscena(int escena) {
+    int exterior = std::clamp(GestionadorModificacionesEscena::ExteriorEscena(escena), 0,
+                              static_cast<int>(std::size(kNieblas)) - 1);
+    return kNieblas[exterior];
+}
+
 // How long the marker over the player's car stays, in seconds of race time.
 constexpr float kTiempoMarcador = 10.0f;
 // The base reaches this far round the circuit's middle and tucks this far under the grass.
@@ -94,9 +100,7 @@ void AdornosEscenaCarrera::AjustarRenderSetting(engine::Engine& engine, int esce
     GameObject* objeto = engine.FindAny("Luz");
     auto* ajuste = objeto ? objeto->GetComponent<ConfiguracionRenderSetting>() : nullptr;
     if (!ajuste) return;
-    int exterior = std::clamp(GestionadorModificacionesEscena::ExteriorEscena(escena), 0,
-                              static_cast<int>(std::size(kNieblas)) - 1);
-    const Niebla& niebla = kNieblas[exterior];
+    const Niebla& niebla = NieblaDeEscena(escena);
     ajuste->inicio_distancia_niebla = niebla.inicio;
     ajuste->fin_distancia_niebla = niebla.fin;
     ajuste->desactivar_niebla = !niebla.activa;
@@ -145,7 +149,14 @@ void AdornosEscenaCarrera::Base(engine::Engine& engine, int escena, const Trazad
     engine::MeshLibrary::Register(
         malla, [=] { return MarcoBase(lo_x - borde, hi_x + borde, lo_z - borde, hi_z + borde); });
     GameObject* base = Pieza(engine, "Base", decorado, malla);
-    base->GetComponent<engine::MeshRenderer>()->material->renderQueue = 2600;  // after the grass
+    engine::Material& material = *base->GetComponent<engine::MeshRenderer>()->material;
+    material.renderQueue = 2600;  // after the grass
+    // Without a haze to fade into, the far field needs no lighting of its own: it is given the
+    // brightness a clear day's sun gives it.
+    if (!NieblaDeEscena(escena).activa) {
+        material.unlit = true;
+        material.color = {1.4f, 1.4f, 1.35f, 1.0f};
+    }
     base->AddComponent<GestionadorBase>();
 }
 
