@@ -14,6 +14,7 @@
 #include "platform/PreferenceStore.h"
 #include "platform/SoundLibrary.h"
 #include "platform/null/HeadlessDriver.h"
+#include "race_ui/ConstructorHUDCarrera.h"
 #include "scenes/CatalogoEscenas.h"
 #ifdef PADDOCK_HAS_WINDOW
 #include "platform/sdl/WindowDriver.h"
@@ -107,6 +108,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "paddock: %s\n", error.c_str());
         return 2;
     }
+    ConstructorHUDCarrera::mostrar_fps = options->showFps;
     ServiciosPublicidad::Instalar(game, ServiciosPublicidad::IntersticialesActivados(options->noAds));
     if (!options->scene.empty()) CatalogoEscenas::PrepararEscenaDirecta();
     return RunGame(game, *options, window, first);

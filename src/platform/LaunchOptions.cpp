@@ -20,6 +20,7 @@ void Declare(CLI::App& app, LaunchOptions& o, const std::vector<ExtraOption>& kn
     app.add_flag("--dump-ui", o.dumpUi, "print what is shown at the end");
     app.add_flag("--quiet", o.quiet, "no log messages");
     app.add_flag("--no-ads", o.noAds, "no interstitial panels between scenes");
+    app.add_flag("--show-fps", o.showFps, "count the frames per second in a corner of the race screen");
     for (const ExtraOption& option : known_extra)
         app.add_option_function<std::string>(
             "--" + option.name, [&o, name = option.name](const std::string& v) { o.extra[name] = v; },

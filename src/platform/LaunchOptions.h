@@ -30,6 +30,7 @@ struct LaunchOptions {
     bool dumpUi = false;
     bool quiet = false;
     bool noAds = false;
+    bool showFps = false;
     bool help = false;
     // Game-specific "--name value" options (for example --circuit 3).
     std::map<std::string, std::string> extra;

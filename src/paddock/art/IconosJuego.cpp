@@ -153,19 +153,35 @@ Texture Aviso(int tipo) {
     return t;
 }
 
-Texture Mano() {
+// A hand pointing up: index finger, folded fingers, thumb, cuff; outlined. Pressing, it is lower
+// and a ring spreads from the fingertip.
+Texture Mano(bool pulsando) {
     Texture t = Lienzo();
     TexturePainter p(t);
     Color piel = Color::FromRgb(255, 214, 170);
-    // A hand pointing up: index finger, folded fingers, thumb, cuff; outlined.
+    float d = pulsando ? 8.0f : 0.0f;
+    if (pulsando) p.Ring(62, 12, 10, 15, Color::FromRgb(250, 250, 250, 200));
     for (int pass = 0; pass < 2; ++pass) {
         float g = pass == 0 ? 5.0f : 0.0f;
         Color c = pass == 0 ? kOscuro : piel;
-        p.RoundedRect(52 - g, 8 - g, 20 + 2 * g, 70 + 2 * g, 10 + g, c);
+        p.RoundedRect(52 - g, 8 + d - g, 20 + 2 * g, 70 - d + 2 * g, 10 + g, c);
         p.RoundedRect(40 - g, 52 - g, 56 + 2 * g, 48 + 2 * g, 16 + g, c);
         p.RoundedRect(26 - g, 60 - g, 24 + 2 * g, 18 + 2 * g, 9 + g, c);
     }
     p.RoundedRect(42, 100, 52, 20, 4, Color::FromRgb(60, 120, 220));
+    return t;
+}
+
+// Eight dots round a circle, dot `paso` lit and the two before it fading: one frame of a wait.
+Texture Cargando(int paso) {
+    Texture t = Lienzo();
+    TexturePainter p(t);
+    for (int k = 0; k < 8; ++k) {
+        float a = static_cast<float>(k) * 0.785398f;
+        int atras = (paso - k + 8) % 8;  // how many frames ago this dot was lit
+        int alfa = atras == 0 ? 255 : atras == 1 ? 170 : atras == 2 ? 110 : 60;
+        p.Circle(64 + 44 * std::sin(a), 64 - 44 * std::cos(a), 11, Color::FromRgb(250, 250, 250, alfa));
+    }
     return t;
 }
 
@@ -191,6 +207,11 @@ Texture IconosJuego::AnilloParada(int paso) {
     return Anillo(paso);
 }
 
+void IconosJuego::RegistrarCargando() {
+    for (int k = 0; k < kFotogramasCargando; ++k)
+        TextureLibrary::Register("Iconos/Cargando_" + std::to_string(k), [k] { return Cargando(k); });
+}
+
 void IconosJuego::Registrar() {
     for (int i = 0; i < 6; ++i)
         TextureLibrary::Register("Iconos/Neumatico_" + std::to_string(i), [i] { return Neumatico(i); });
@@ -204,7 +225,9 @@ void IconosJuego::Registrar() {
     TextureLibrary::Register("Iconos/Aviso", [] { return Aviso(0); });
     TextureLibrary::Register("Iconos/AvisoNeumaticos", [] { return Aviso(1); });
     TextureLibrary::Register("Iconos/AvisoCombustible", [] { return Aviso(2); });
-    TextureLibrary::Register("Iconos/Mano", Mano);
+    TextureLibrary::Register("Iconos/Mano", [] { return Mano(false); });
+    TextureLibrary::Register("Iconos/ManoPulsando", [] { return Mano(true); });
+    RegistrarCargando();
     TextureLibrary::Register("Iconos/AnilloParada", [] { return Anillo(100); });
     for (int i = 0; i <= 101; ++i)
         TextureLibrary::Register("Iconos/AnilloParada_" + std::to_string(i), [i] { return Anillo(i); });

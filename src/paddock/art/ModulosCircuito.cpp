@@ -200,46 +200,108 @@ Mesh ModulosCircuito::Exterior(const TrazadoCircuito& t, int zona, int variante)
     }
 }
 
+bool ModulosCircuito::JuntoASalida(const TrazadoCircuito& t, float distancia, float radio, Vec3& sitio,
+                                   int& punto) {
+    int s = t.indice_salida, n = static_cast<int>(t.puntos.size());
+    for (int k = 0; k < n; ++k)
+        for (float lado : {-1.0f, 1.0f}) {
+            punto = (s + k) % n;
+            if (Sitio(t, punto, lado, distancia, radio, sitio)) return true;
+        }
+    return false;
+}
+
+bool ModulosCircuito::SitioNoria(const TrazadoCircuito& t, Vec3& sitio, float& giro) {
+    int i = 0;
+    if (!JuntoASalida(t, 70, 34, sitio, i)) return false;
+    giro = Giro(t, i);
+    return true;
+}
+
+bool ModulosCircuito::SitioRotuloTorre(const TrazadoCircuito& t, Vec3& sitio) {
+    int i = 0;
+    if (!JuntoASalida(t, 60, 9, sitio, i)) return false;
+    sitio.y += 48.5f;
+    return true;
+}
+
 Mesh ModulosCircuito::ModuloCircuito(const TrazadoCircuito& t, int variante) {
     Mesh m;
     if (t.puntos.empty()) return m;
-    int s = t.indice_salida, n = static_cast<int>(t.puntos.size());
-    auto junto_a_salida = [&](float distancia, float radio, Vec3& sitio, int& i) {
-        for (int k = 0; k < n; ++k)
-            for (float lado : {-1.0f, 1.0f}) {
-                i = (s + k) % n;
-                if (Sitio(t, i, lado, distancia, radio, sitio)) return true;
-            }
-        return false;
-    };
     Vec3 sitio;
-    int i = s;
+    int i = 0;
     if (variante == 0) {
-        if (junto_a_salida(50, 45, sitio, i))
+        if (JuntoASalida(t, 50, 45, sitio, i))
             Poner(m, Grada(Color::FromRgb(20, 20, 24), Color::FromRgb(250, 200, 30)), sitio, Giro(t, i),
                   {2.5f, 1.6f, 1.2f});
-        if (junto_a_salida(60, 9, sitio, i)) {
+        if (JuntoASalida(t, 60, 9, sitio, i)) {
             Poner(m, MeshPrimitives::Cylinder(2.5f, 40, 12, Color::FromRgb(230, 230, 230)),
                   sitio + Vec3{0, 20, 0}, 0);
             Poner(m, MeshPrimitives::Box({12, 6, 12}, Color::FromRgb(40, 60, 90)), sitio + Vec3{0, 42, 0},
                   45);
+            Poner(m, MeshPrimitives::Cylinder(0.6f, 3, 8, Color::FromRgb(150, 150, 160)),
+                  sitio + Vec3{0, 46.5f, 0}, 0);
         }
         return m;
     }
-    if (junto_a_salida(70, 34, sitio, i)) {
-        for (int k = 0; k < 16; ++k) {  // the rim of the wheel, upright
-            float a = static_cast<float>(k) * 22.5f * 0.0174533f;
-            Poner(m, MeshPrimitives::Box({2, 2, 9}, Color::FromRgb(240, 240, 240)),
-                  sitio + Vec3{0, 30 + 24 * std::sin(a), 24 * std::cos(a)}, 0);
-        }
-        Poner(m, MeshPrimitives::Box({3, 30, 3}, Color::FromRgb(180, 180, 190)), sitio + Vec3{0, 15, 0}, 0);
-    }
+    // The big wheel is a moving piece of its own (SoporteNoria, RuedaNoria, CabinaNoria).
     for (int k = 0; k < 6; ++k)
-        if (junto_a_salida(25 + 9.0f * static_cast<float>(k), 6, sitio, i))
+        if (JuntoASalida(t, 25 + 9.0f * static_cast<float>(k), 6, sitio, i))
             Poner(m,
                   MeshPrimitives::TaperedBox({8, 5, 8}, 0.1f, 0.1f,
                                              k % 2 ? Color::White() : Color::FromRgb(200, 40, 60)),
                   sitio + Vec3{0, 2.5f, 0}, Giro(t, i));
+    return m;
+}
+
+Mesh ModulosCircuito::SoporteNoria() {
+    Mesh m;
+    for (float z : {-3.0f, 3.0f})
+        for (float x : {-1.0f, 1.0f})  // two A-frames either side of the wheel, leaning in to the axle
+            m.Append(
+                MeshPrimitives::Box({1.2f, kAlturaEjeNoria + 1, 1.2f}, Color::FromRgb(180, 180, 190)),
+                Mat4::TRS({x * 6, kAlturaEjeNoria / 2, z}, Quaternion::Euler(0, 0, -x * 11), Vec3::One()));
+    m.Append(MeshPrimitives::Box({16, 1.5f, 10}, Color::FromRgb(120, 120, 128)),
+             Mat4::Translation({0, 0.75f, 0}));
+    return m;
+}
+
+Mesh ModulosCircuito::RuedaNoria() {
+    Mesh m;
+    const Color blanco = Color::FromRgb(240, 240, 240);
+    for (int k = 0; k < 16; ++k) {  // the rim in the wheel's own x-z plane, its axle along y
+        float a = static_cast<float>(k) * 22.5f;
+        float r = a * 0.0174533f;
+        Poner(m, MeshPrimitives::Box({2, 2, 9.6f}, blanco),
+              {kRadioNoria * std::cos(r), 0, kRadioNoria * std::sin(r)}, -a);
+        if (k % 2 == 0)
+            Poner(m, MeshPrimitives::Box({0.5f, 0.5f, kRadioNoria}, Color::FromRgb(190, 190, 200)),
+                  {kRadioNoria / 2 * std::cos(r), 0, kRadioNoria / 2 * std::sin(r)}, 90 - a);
+    }
+    Poner(m, MeshPrimitives::Cylinder(1.6f, 8, 12, Color::FromRgb(90, 90, 100)), {0, 0, 0}, 0);
+    return m;
+}
+
+Mesh ModulosCircuito::CabinaNoria(int k) {
+    static const Color kColores[] = {Color::FromRgb(220, 40, 40), Color::FromRgb(40, 110, 220),
+                                     Color::FromRgb(250, 200, 30), Color::FromRgb(40, 170, 80)};
+    Mesh m;
+    // Hanging from its pivot: a rod, then the cabin under it.
+    m.Append(MeshPrimitives::Box({0.3f, 1.5f, 0.3f}, Color::FromRgb(120, 120, 130)),
+             Mat4::Translation({0, -0.75f, 0}));
+    m.Append(MeshPrimitives::TaperedBox({3, 3, 3}, 0.8f, 0.8f, kColores[k % 4]),
+             Mat4::Translation({0, -3.0f, 0}));
+    return m;
+}
+
+Mesh ModulosCircuito::RotuloTorre() {
+    Mesh m;
+    m.Append(MeshPrimitives::Box({16, 5, 0.8f}, Color::FromRgb(250, 200, 30)), Mat4::Identity());
+    m.Append(MeshPrimitives::Box({14.5f, 3.6f, 1.0f}, Color::FromRgb(20, 20, 24)), Mat4::Identity());
+    m.Append(MeshPrimitives::Box({12, 0.8f, 1.1f}, Color::FromRgb(250, 250, 250)),
+             Mat4::Translation({0, 0.6f, 0}));
+    m.Append(MeshPrimitives::Box({8, 0.8f, 1.1f}, Color::FromRgb(200, 40, 40)),
+             Mat4::Translation({-2, -0.7f, 0}));
     return m;
 }
 
@@ -330,4 +392,10 @@ void ModulosCircuito::Registrar(const std::string& nombre, const TrazadoCircuito
     for (int v = 0; v < kEstructuras; ++v)
         MeshLibrary::Register(base + "EstructuraPitlane_" + std::to_string(v),
                               [copia, v] { return EstructuraPitlane(*copia, v); });
+    if (MeshLibrary::Has("Circuito/RuedaNoria")) return;
+    MeshLibrary::Register("Circuito/SoporteNoria", [] { return SoporteNoria(); });
+    MeshLibrary::Register("Circuito/RuedaNoria", [] { return RuedaNoria(); });
+    for (int k = 0; k < kCabinasNoria; ++k)
+        MeshLibrary::Register("Circuito/CabinaNoria_" + std::to_string(k), [k] { return CabinaNoria(k); });
+    MeshLibrary::Register("Circuito/RotuloTorre", [] { return RotuloTorre(); });
 }

@@ -42,22 +42,25 @@ void ClimaCarrera::Awake() {
 
 void ClimaCarrera::ConfigurarIluminacion() {
     using engine::RenderSettings;
-    // Fog is set up for the weather but stays off.
+    // Fog is set up for the weather but stays off; a scene's own render setting may switch on a
+    // distance fog at scene start, and the weather then only gives it the day's colour.
     RenderSettings::fogMode = RenderSettings::FogMode::ExponentialSquared;
     RenderSettings::fogDensity = kDensidadNiebla;
     RenderSettings::fog = false;
+    AplicarAspecto();
+    if (PlanLluvia() && lloviendo) {
+        pista_mojandose = true;
+        PistaSeca(false);
+    }
+}
+
+void ClimaCarrera::AplicarAspecto() {
+    using engine::RenderSettings;
     if (PlanLluvia()) {
         RenderSettings::fogColor = color_niebla_lluvia;
         RenderSettings::skybox = skybox_lluvia;
-        if (lloviendo) {
-            RenderSettings::ambientLight = iluminacion_color_lluvia;
-            EstablecerIntensidadLuz(intensidad_luz_lluvia);
-            pista_mojandose = true;
-            PistaSeca(false);
-        } else {
-            RenderSettings::ambientLight = iluminacion_color_despejado;
-            EstablecerIntensidadLuz(intensidad_luz_nublado);
-        }
+        RenderSettings::ambientLight = lloviendo ? iluminacion_color_lluvia : iluminacion_color_despejado;
+        EstablecerIntensidadLuz(lloviendo ? intensidad_luz_lluvia : intensidad_luz_nublado);
     } else {
         RenderSettings::fogColor = color_niebla_despejado;
         RenderSettings::ambientLight = iluminacion_color_despejado;
@@ -72,6 +75,8 @@ void ClimaCarrera::EstablecerIntensidadLuz(float intensidad) {
 
 void ClimaCarrera::Start() {
     engine::Engine& motor = engine::Engine::Get();
+    // The day's look goes over the scene's render setting, which has started before.
+    AplicarAspecto();
     if (!particulas_lluvia) particulas_lluvia = motor.FindAny("ParticulasLluvia");
     MostrarParticulasLluvia(false);
     if (lloviendo) MostrarParticulasLluvia(true);

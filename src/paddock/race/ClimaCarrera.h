@@ -81,6 +81,8 @@ public:
 private:
     bool PlanLluvia() const { return clima == Clima::lluvioso; }
     void ConfigurarIluminacion();
+    // The day's fog colour, sky, ambient light and light intensity (no draw from the generator).
+    void AplicarAspecto();
     void EstablecerIntensidadLuz(float intensidad);
     void AvanzarLluvia(float dt);
     void AvanzarPeriodoSinLluvia(float dt);

@@ -4,6 +4,9 @@
 
 #include "art/ElementosGUI.h"
 #include "common/IluminacionPeriodicaGUITexture.h"
+#include "effects/AjustePanelesLaterales.h"
+#include "effects/EfectoAnimacionSprite.h"
+#include "effects/MostrarFPS.h"
 #include "platform/GameObject.h"
 #include "race/ControlCocheUsuario.h"
 #include "race/GestionadorSalida.h"
@@ -149,6 +152,11 @@ void ConstruirAvisos(GameObject* hud, GestionadorHUDPlayer& avisos) {
     avisos.script_parpadeo_icono_neumatico_gastado = icono("AvisoNeumatico", -520, "Iconos/AvisoNeumatico");
     avisos.script_parpadeo_icono_falta_gasolina = icono("AvisoGasolina", -430, "Iconos/AvisoGasolina");
     avisos.script_parpadeo_icono_fallo_motor = icono("AvisoMotor", -340, "Iconos/AvisoMotor");
+    // On a screen twice as wide as tall the warnings step out to the left of the car panel.
+    auto* ajuste = hud->AddComponent<AjustePanelesLaterales>();
+    ajuste->panel_referencia = E::Rect(hud->Find("AvisoGasolina"));
+    for (const char* nombre : {"AvisoNeumatico", "AvisoGasolina", "AvisoMotor"})
+        ajuste->array_paneles_ajuste.push_back(E::Rect(hud->Find(nombre)));
 }
 
 // Menu, pause and camera buttons down the right edge.
@@ -182,6 +190,13 @@ void ConstruirBotonesMenus(GameObject* hud, GUICarrera& gui, MenuAbandonarEtapa&
         E::Imagen(&boton->gameObject(), "Icono", E::kCentro, {0, 0}, {64, 64}, b.sprite);
         y -= 92;
     }
+}
+
+// A pointing hand taps: up, pressed, up.
+void Pulsacion(GameObject& mano) {
+    auto* animacion = mano.AddComponent<EfectoAnimacionSprite>();
+    animacion->array_texturas = {"Iconos/Mano", "Iconos/ManoPulsando"};
+    animacion->retardo_animacion = 0.4f;
 }
 
 // Lane buttons (inner, centre, outer from left to right, as the lanes lie) and the pit button.
@@ -236,6 +251,8 @@ void ConstruirControles(GameObject* raiz, GUICarrera& gui, ControlCocheUsuario* 
     GameObject* mano_carriles =
         &E::Imagen(controles, "ManoBotonesCarriles", E::kAbajoDerecha, {-390, 230}, {90, 90}, "Iconos/Mano")
              ->gameObject();
+    Pulsacion(*mano_boxes);
+    Pulsacion(*mano_carriles);
     mano_boxes->SetActive(false);
     mano_carriles->SetActive(false);
     avisos.icono_mano_boxes = mano_boxes;
@@ -323,6 +340,15 @@ void ConstruirProgreso(GameObject* raiz, GUICarrera& gui) {
         gui.array_texturas_desgaste_neumaticos.push_back(Ruta("Iconos/Progreso_", i));
 }
 
+// Bottom left corner: the frame rate, for players who ask for it.
+void ConstruirFPS(GameObject* raiz) {
+    GameObject* fps = E::Objeto(raiz, "FPS", E::kAbajoIzquierda, {80, 28}, {140, 40});
+    E::Caja(fps, "Fondo", E::kCentro, {0, 0}, {140, 40}, kFondoPanel);
+    E::Texto(fps, "Titulo", E::kIzquierda, {34, 0}, {60, 34}, "FPS", 20);
+    fps->AddComponent<MostrarFPS>()->texto_fps =
+        E::Texto(fps, "Valor", E::kDerecha, {-40, 0}, {70, 34}, "", 24, Text::Align::MiddleRight);
+}
+
 }  // namespace
 
 void ConstructorHUDCarrera::Construir(GameObject& raiz, GameObject& game_logic) {
@@ -341,4 +367,5 @@ void ConstructorHUDCarrera::Construir(GameObject& raiz, GameObject& game_logic) 
     ConstruirListado(&raiz, *gui);
     ConstruirMensajes(&raiz, *mensajes);
     ConstruirProgreso(&raiz, *gui);
+    if (mostrar_fps) ConstruirFPS(&raiz);
 }

@@ -1,7 +1,11 @@
 #include "scenes/EscenaIntermediaIntersticial.h"
 
+#include <string>
+
+#include "art/IconosJuego.h"
 #include "art/KitInterfaz.h"
 #include "career/DatosGenerales.h"
+#include "effects/EfectoAnimacionSprite.h"
 #include "platform/AudioSystem.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
@@ -28,4 +32,12 @@ void EscenaIntermediaIntersticial::Construir(engine::Engine& e) {
     fondo->color = engine::Color::FromRgb(12, 18, 30);
     KitMenus::Texto(lienzo, "Cargando", TextoJuego::cargando, 44, {0.5f, 0.5f}, {0, 0}, {800, 80},
                     engine::Text::Align::MiddleCenter, KitMenus::kApagado);
+    // A ring of dots under the text goes round while the next scene is on its way.
+    IconosJuego::RegistrarCargando();
+    engine::Image* espera_icono = KitMenus::Imagen(lienzo, "IconoEspera", "Iconos/Cargando_0", {0.5f, 0.5f},
+                                                   {0, -110}, {96, 96}, KitMenus::kApagado);
+    auto* giro = espera_icono->gameObject().AddComponent<EfectoAnimacionSprite>();
+    for (int k = 0; k < IconosJuego::kFotogramasCargando; ++k)
+        giro->array_texturas.push_back("Iconos/Cargando_" + std::to_string(k));
+    giro->retardo_animacion = 0.1f;
 }

@@ -16,6 +16,7 @@
 #include "race/ModificadorVelocidadVehiculos.h"
 #include "race/VecindadCoches.h"
 #include "race_ui/ConstructorGUICarrera.h"
+#include "scenes/AdornosEscenaCarrera.h"
 #include "scenes/PlantillasCoches.h"
 #include "scenes/Utilidades.h"
 #include "scenes/VestidoEscenaCarrera.h"
@@ -68,6 +69,7 @@ void ConstruirSonidoFrenada(engine::Engine& engine) {
 void ConstruirAmbiente(engine::Engine& engine) {
     engine::GameObject* luz = engine.CreateObject("Luz");
     luz->AddComponent<engine::Light>();
+    AdornosEscenaCarrera::ConstruirRenderSetting(*luz);
     engine::GameObject* lluvia = engine.CreateObject("ParticulasLluvia");
     lluvia->transform().localPosition = {0.0f, 25.0f, 0.0f};
     auto* gotas = lluvia->AddComponent<engine::ParticleEmitter>();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "effects/ColoresCarroceriaCoches.h"
+#include "effects/EfectoEstelaTierra.h"
 #include "effects/EfectoFrenada.h"
 #include "effects/EfectosCoche.h"
 #include "effects/NivelDetalleCoche.h"
@@ -120,6 +121,31 @@ GameObject* Humo(GameObject& raiz, const std::string& nombre, const Vec3& posici
     return o;
 }
 
+// Dust behind the car and spray off its side when it runs wide; they start hidden.
+void EstelaTierra(GameObject& raiz, Coche& coche) {
+    auto* estela = raiz.AddComponent<EfectoEstelaTierra>();
+    estela->script_coche = &coche;
+    const Color polvo = Color::FromRgb(176, 150, 112, 150);
+    GameObject* tierra = Hijo(raiz, "ParticulasEstelaTierra", {0, 0.2f, -2.4f});
+    auto* p = tierra->AddComponent<engine::ParticleEmitter>();
+    p->startColor = polvo;
+    p->endColor = {polvo.r, polvo.g, polvo.b, 0.0f};
+    p->rate = 30.0f;
+    p->velocity = {0, 0.8f, -3.0f};
+    p->emitBox = {0.8f, 0.1f, 0.2f};
+    GameObject* laterales = Hijo(raiz, "ParticulasLaterales", {1.2f, 0.2f, -1.0f});
+    auto* q = laterales->AddComponent<engine::ParticleEmitter>();
+    q->startColor = polvo;
+    q->endColor = {polvo.r, polvo.g, polvo.b, 0.0f};
+    q->rate = 20.0f;
+    q->startSize = 0.2f;
+    q->endSize = 0.9f;
+    q->lifetime = 0.8f;
+    q->velocity = {2.5f, 1.0f, -1.0f};
+    estela->particulas_estela_tierra = tierra;
+    estela->particulas_laterales = laterales;
+}
+
 void PuntosSonda(GameObject& raiz, Coche& coche) {
     float x = kTamanoVolumen.x / 2 + 0.1f, z = kTamanoVolumen.z / 2 + 0.2f;
     coche.array_puntos_raycast_frontales = {
@@ -196,6 +222,7 @@ void ConstruirCoche(GameObject& raiz, int coche, bool ia) {
     detalle->ruedas_alta_calidad = alta;
     detalle->ruedas_baja_calidad = baja;
     detalle->piloto = piloto;
+    EstelaTierra(raiz, *c);
 }
 
 int Indice(int coche) {

@@ -22,6 +22,7 @@
 #include "race/ClimaCarrera.h"
 #include "race/InstanciadorPlayers.h"
 #include "race_ui/IndicadoresMinimapa.h"
+#include "scenes/AdornosEscenaCarrera.h"
 #include "scenes/EscenaJuego.h"
 #include "track/CargadorCircuito.h"
 #include "track/Circuito.h"
@@ -79,6 +80,7 @@ void VestidoEscenaCarrera::Carretera(engine::Engine& engine, int escena) {
     auto trazado = TrazadoCircuito::DesdeArchivo(circuito->archivo, error);
     if (!trazado) {
         engine::Log::Warning(error + "; the race runs on a bare road");
+        AdornosEscenaCarrera::Adornar(engine, escena, nullptr, nullptr);
         return;
     }
     std::string nombre = EscenaJuego::NombreEscena(escena);
@@ -105,6 +107,7 @@ void VestidoEscenaCarrera::Carretera(engine::Engine& engine, int escena) {
     ListasTexturas(*modificaciones);
     Cielo(engine, *modificaciones);
     Modulos(engine, raiz, malla);
+    AdornosEscenaCarrera::Adornar(engine, escena, &*trazado, raiz);
 }
 
 void VestidoEscenaCarrera::ListasTexturas(GestionadorModificacionesEscena& m) {

@@ -45,6 +45,14 @@ int GestionadorModificacionesEscena::NumeroEscena(const std::string& nombre) {
     return ec == std::errc() && resto == fin ? n : -1;
 }
 
+int GestionadorModificacionesEscena::ExteriorEscena(int n) {
+    return FilaDeEscena(n).exterior;
+}
+
+int GestionadorModificacionesEscena::ModuloCircuitoEscena(int n) {
+    return FilaDeEscena(n).circuito;
+}
+
 void GestionadorModificacionesEscena::Awake() {
     engine::Engine& motor = engine::Engine::Get();
     escena = motor.activeSceneName();

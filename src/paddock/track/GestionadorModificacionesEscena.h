@@ -41,6 +41,10 @@ public:
     void EstablecerElementosPitlane();
     // The number of "EscenaJuego_" + n; -1 for any other name.
     static int NumeroEscena(const std::string& nombre);
+    // The kind of surroundings (exterior module variant) race scene n shows.
+    static int ExteriorEscena(int n);
+    // The extra circuit module race scene n shows: 0 none, k variant k - 1.
+    static int ModuloCircuitoEscena(int n);
 
 private:
     void AplicarFila(int n);

@@ -220,8 +220,19 @@ GlShader& SceneRenderer::Program(int i) {
     return mesh_shaders_[i];
 }
 
+// Start, end and density; a linear fog gets the inverse of its span in place of the density, so
+// that no pixel divides.
+Vec3 SceneRenderer::FogParams() {
+    float start = RenderSettings::fogStartDistance, end = RenderSettings::fogEndDistance;
+    if (RenderSettings::fogMode != RenderSettings::FogMode::Linear)
+        return {start, end, RenderSettings::fogDensity};
+    return {start, end, 1.0f / std::max(end - start, 0.0001f)};
+}
+
 void SceneRenderer::SetFrameUniforms(const Camera& camera, const Mat4& vp) {
-    fog_program_ = RenderSettings::fog ? 1 + static_cast<int>(RenderSettings::fogMode) : 0;
+    // A view straight from above (a map) has no distance haze.
+    bool hazy = RenderSettings::fog && !camera.orthographic;
+    fog_program_ = hazy ? 1 + static_cast<int>(RenderSettings::fogMode) : 0;
     Light* light = Light::Main();
     Vec3 dir = light ? light->direction() : Vec3{0.3f, -1, 0.4f}.Normalized();
     Color lc = light ? light->color : Color::White();
@@ -235,8 +246,7 @@ void SceneRenderer::SetFrameUniforms(const Camera& camera, const Mat4& vp) {
         p.Set("uLightColor", lc);
         p.Set("uAmbient", RenderSettings::ambientLight);
         p.Set("uFogColor", RenderSettings::fogColor);
-        p.Set("uFogParams", Vec3{RenderSettings::fogStartDistance, RenderSettings::fogEndDistance,
-                                 RenderSettings::fogDensity});
+        p.Set("uFogParams", FogParams());
         p.Set("uTexture", 0);
     }
     gl.ActiveTexture(GL_TEXTURE0);

@@ -36,6 +36,7 @@ private:
     void CollectItems(const Camera& camera, const Mat4& view_projection, std::vector<Item>& opaque,
                       std::vector<Item>& transparent);
     void SetFrameUniforms(const Camera& camera, const Mat4& view_projection);
+    static Vec3 FogParams();
     void DrawItem(const Item& item);
 
     GpuCache* cache_ = nullptr;

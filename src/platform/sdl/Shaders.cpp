@@ -37,7 +37,7 @@ uniform vec3 uLightDirection;
 uniform vec4 uLightColor;
 uniform vec4 uAmbient;
 uniform vec4 uFogColor;
-uniform vec3 uFogParams; // start, end, density
+uniform vec3 uFogParams; // start, end, density (linear fog: 1 / (end - start) instead)
 out vec4 fragColor;
 void main() {
     vec4 base = uColor * vColor * texture(uTexture, vUv);
@@ -53,7 +53,7 @@ void main() {
     float visible = 1.0;
     // FOG_MODE: 0 off, 1 linear, 2 exponential, 3 exponential squared (one program each, no branches).
 #if FOG_MODE == 1
-    visible = clamp((uFogParams.y - vDistance) / max(uFogParams.y - uFogParams.x, 0.0001), 0.0, 1.0);
+    visible = clamp((uFogParams.y - vDistance) * uFogParams.z, 0.0, 1.0);
 #elif FOG_MODE == 2
     visible = exp(-uFogParams.z * vDistance);
 #elif FOG_MODE == 3
