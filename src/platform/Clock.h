@@ -17,6 +17,10 @@ public:
     void SetTimeScale(float s) { time_scale_ = s < 0 ? 0 : s; }
     std::uint64_t frameCount() const { return frame_; }
     float fixedStep() const { return kFixedStep; }
+    // Real seconds between the last two drawn pictures, told by a window driver; 0 when nothing is
+    // drawn (headless), where a step is the only frame there is.
+    float drawnFrameSeconds() const { return drawn_frame_seconds_; }
+    void SetDrawnFrameSeconds(float s) { drawn_frame_seconds_ = s > 0 ? s : 0; }
 
     // Requests the platform accepts and the window driver honours.
     int targetFrameRate = -1;
@@ -38,6 +42,7 @@ private:
     float delta_ = 0;
     float unscaled_delta_ = 0;
     float time_scale_ = 1;
+    float drawn_frame_seconds_ = 0;
     std::uint64_t frame_ = 0;
 };
 

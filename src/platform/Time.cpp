@@ -25,5 +25,8 @@ void Time::SetTimeScale(float s) {
 std::uint64_t Time::frameCount() {
     return Engine::Get().clock().frameCount();
 }
+float Time::drawnFrameSeconds() {
+    return Engine::Get().clock().drawnFrameSeconds();
+}
 
 }  // namespace engine

@@ -13,6 +13,7 @@ public:
     static float timeScale();
     static void SetTimeScale(float s);
     static std::uint64_t frameCount();
+    static float drawnFrameSeconds();
 };
 
 }  // namespace engine

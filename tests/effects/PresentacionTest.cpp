@@ -110,6 +110,10 @@ TEST_F(Presentacion, TheFrameRateCounterShowsTheAverageOfEachHalfSecond) {
         o->AddComponent<MostrarFPS>()->texto_fps = texto;
     });
     for (int f = 0; f < 40; ++f) motor_.Step();
-    EXPECT_EQ(texto->text, "60");
+    EXPECT_EQ(texto->text, "60") << "headless, every step is a frame";
+    // In a window it counts the pictures drawn: two steps a picture at 30 pictures a second.
+    motor_.clock().SetDrawnFrameSeconds(1.0f / 30.0f);
+    for (int f = 0; f < 60; ++f) motor_.Step();
+    EXPECT_EQ(texto->text, "30");
 }
 }  // namespace

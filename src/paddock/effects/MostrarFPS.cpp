@@ -8,7 +8,11 @@
 void MostrarFPS::Update() {
     float dt = engine::Time::deltaTime();
     timeleft -= dt;
-    if (dt > 0.0f) accum += engine::Time::timeScale() / dt;
+    // In a window a frame is a drawn picture, timed in real seconds (scaled like game time, so a
+    // paused race holds the count); headless, every step is a frame.
+    float dibujado = engine::Time::drawnFrameSeconds();
+    float duracion = dibujado > 0.0f ? dibujado * engine::Time::timeScale() : dt;
+    if (duracion > 0.0f) accum += engine::Time::timeScale() / duracion;
     ++frames;
     if (timeleft > 0.0f) return;
     Frames = accum / static_cast<float>(frames);

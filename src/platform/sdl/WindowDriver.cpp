@@ -321,6 +321,7 @@ int WindowDriver::Loop(const LaunchOptions& launch) {
         }
         double now = Now(), frame = now - last;
         last = now;
+        engine_.clock().SetDrawnFrameSeconds(static_cast<float>(frame));
         accumulator = std::min(accumulator + frame, step * kMaxStepsPerFrame);
         int steps = lockstep ? 1 : static_cast<int>(accumulator / step);
         if (!lockstep) accumulator -= steps * step;
