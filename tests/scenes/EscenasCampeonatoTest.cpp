@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "MenuPrueba.h"
+#include "CatalogoLimpioPrueba.h"
 #include "achievements/GestionLogrosDesbloqueados.h"
 #include "art/IconosCampeonato.h"
 #include "career/DatosCoches.h"
@@ -14,21 +14,8 @@ namespace {
 const std::string kGui = "CanvasMenu/GUIEscena/";
 const std::string kMapa = kGui + "MenuPrincipal/Calendario/PanelCampeonato_0/IconoMapa_";
 
-class EscenasCampeonato : public ::testing::Test {
+class EscenasCampeonato : public CatalogoLimpioPrueba {
 protected:
-    void SetUp() override {
-        LiquidacionCarrera::carrera_en_juego.reset();
-        LiquidacionCarrera::ultima_liquidacion.reset();
-        DatosGenerales::modo = TipoModo::carrera;
-        DatosGenerales::abandonar_carrera = false;
-        DatosGenerales::posicion_player_ultima_carrera = 0;
-        prueba_.Catalogo();
-    }
-    void TearDown() override {
-        LiquidacionCarrera::carrera_en_juego.reset();
-        LiquidacionCarrera::ultima_liquidacion.reset();
-    }
-
     engine::Image* Icono(int k) {
         engine::GameObject* o = prueba_.motor().FindAny(kMapa + std::to_string(k));
         return o ? o->GetComponent<engine::Image>() : nullptr;
@@ -37,8 +24,6 @@ protected:
         return Icono(k)->gameObject().GetComponent<IluminacionPeriodicaGUITexture>()->enabled();
     }
     bool Visible(const std::string& ruta) { return prueba_.motor().Find(kGui + ruta) != nullptr; }
-
-    MenuPrueba prueba_;
 };
 }  // namespace
 

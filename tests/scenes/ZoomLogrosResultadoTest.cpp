@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "MenuPrueba.h"
+#include "CatalogoLimpioPrueba.h"
 #include "career/DatosGenerales.h"
 #include "platform/AudioSystem.h"
 #include "platform/RectTransform.h"
@@ -15,20 +15,8 @@
 namespace {
 const std::string kPanel = "CanvasMenu/GUIEscena/PanelLogroConseguido/Panel/";
 
-class ZoomLogrosResultado : public ::testing::Test {
+class ZoomLogrosResultado : public CatalogoLimpioPrueba {
 protected:
-    void SetUp() override {
-        LiquidacionCarrera::carrera_en_juego.reset();
-        LiquidacionCarrera::ultima_liquidacion.reset();
-        DatosGenerales::modo = TipoModo::carrera;
-        DatosGenerales::abandonar_carrera = false;
-        DatosGenerales::posicion_player_ultima_carrera = 0;
-        prueba_.Catalogo();
-    }
-    void TearDown() override {
-        LiquidacionCarrera::carrera_en_juego.reset();
-        LiquidacionCarrera::ultima_liquidacion.reset();
-    }
     float LadoIcono() {
         engine::GameObject* o = prueba_.motor().Find(kPanel + "ImagenLogro");
         return o ? o->GetComponent<engine::RectTransform>()->sizeDelta.x : 0.0f;
@@ -39,7 +27,6 @@ protected:
             if (disparo.clip == engine::SoundLibrary::kImpact) ++n;
         return n;
     }
-    MenuPrueba prueba_;
 };
 
 TEST_F(ZoomLogrosResultado, EveryBadgeDropsInOntoItsSizeWithOneImpact) {

@@ -1,0 +1,26 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include "MenuPrueba.h"
+#include "career/DatosGenerales.h"
+#include "scenes/LiquidacionCarrera.h"
+
+// The game's scene catalogue on a fresh career, with no race in hand and none settled: the start of
+// a test that plays through the menus and a result.
+class CatalogoLimpioPrueba : public ::testing::Test {
+protected:
+    void SetUp() override {
+        LiquidacionCarrera::carrera_en_juego.reset();
+        LiquidacionCarrera::ultima_liquidacion.reset();
+        DatosGenerales::modo = TipoModo::carrera;
+        DatosGenerales::abandonar_carrera = false;
+        DatosGenerales::posicion_player_ultima_carrera = 0;
+        prueba_.Catalogo();
+    }
+    void TearDown() override {
+        LiquidacionCarrera::carrera_en_juego.reset();
+        LiquidacionCarrera::ultima_liquidacion.reset();
+    }
+
+    MenuPrueba prueba_;
+};
