@@ -91,7 +91,7 @@ Texture Publicidad(int i) {
 Texture Fondo(int i) {
     static const Color cenit[TexturasCircuito::kFondos] = {
         Color::FromRgb(50, 110, 196), Color::FromRgb(96, 140, 196), Color::FromRgb(110, 118, 130),
-        Color::FromRgb(60, 60, 120)};
+        Color::FromRgb(78, 104, 160)};
     static const Color horizonte[TexturasCircuito::kFondos] = {
         Color::FromRgb(196, 222, 240), Color::FromRgb(214, 224, 232), Color::FromRgb(176, 180, 186),
         Color::FromRgb(250, 170, 110)};
