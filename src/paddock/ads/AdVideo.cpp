@@ -8,6 +8,7 @@
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
+#include "scenes/Anclas.h"
 #include "scenes/KitMenus.h"
 
 using K = KitMenus;
@@ -51,7 +52,7 @@ AdVideo* AdVideo::Construir(engine::Engine& e) {
     auto* video = lienzo->AddComponent<AdVideo>();
     video->carrete = e.CreateObject("Carrete", lienzo);
     video->carrete->AddComponent<engine::RectTransform>()->Stretch();
-    constexpr engine::Vec2 kCentro{0.5f, 0.5f};
+    using anclas::kCentro;
     K::Imagen(video->carrete, "Fondo", "", kCentro, {0, 0}, {1920, 1080}, engine::Color::FromRgb(10, 14, 24));
     engine::GameObject* panel = K::Panel(video->carrete, "PanelPatrocinador", kCentro, {0, 40}, {1200, 560},
                                          T::Texto("Patrocinador del equipo", "Team sponsor"));

@@ -10,6 +10,7 @@
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/PreferenceStore.h"
+#include "scenes/Anclas.h"
 #include "scenes/DibujosContornosCircuitos.h"
 #include "scenes/FormatoDinero.h"
 #include "scenes/KitMenus.h"
@@ -20,10 +21,7 @@ using K = KitMenus;
 using T = TextosPublicidad;
 
 namespace {
-constexpr engine::Vec2 kCentro{0.5f, 0.5f};
-constexpr engine::Vec2 kArriba{0.5f, 1.0f};
-constexpr engine::Vec2 kAbajo{0.5f, 0.0f};
-constexpr engine::Vec2 kIzquierda{0.0f, 0.5f};
+using namespace anclas;
 
 // The whole screen in the game's dark blue, with a framed panel in the middle.
 GameObject* Fondo(GameObject& lienzo, const std::string& titulo) {

@@ -11,4 +11,5 @@ inline constexpr engine::Vec2 kDerecha{1.0f, 0.5f};
 inline constexpr engine::Vec2 kArribaIzquierda{0.0f, 1.0f};
 inline constexpr engine::Vec2 kArribaDerecha{1.0f, 1.0f};
 inline constexpr engine::Vec2 kAbajoDerecha{1.0f, 0.0f};
+inline constexpr engine::Vec2 kAbajoIzquierda{0.0f, 0.0f};
 }  // namespace anclas

@@ -10,6 +10,7 @@
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/RectTransform.h"
+#include "scenes/Anclas.h"
 #include "scenes/BarrasProgresionMenuPrincipal.h"
 #include "scenes/ConstructorPanelesMenuPrincipal.h"
 #include "scenes/EtiquetasTextoJuego.h"
@@ -39,15 +40,7 @@ using engine::Text;
 using K = KitMenus;
 
 namespace {
-constexpr engine::Vec2 kCentro{0.5f, 0.5f};
-constexpr engine::Vec2 kArriba{0.5f, 1.0f};
-constexpr engine::Vec2 kArribaIzquierda{0.0f, 1.0f};
-constexpr engine::Vec2 kArribaDerecha{1.0f, 1.0f};
-constexpr engine::Vec2 kAbajo{0.5f, 0.0f};
-constexpr engine::Vec2 kAbajoIzquierda{0.0f, 0.0f};
-constexpr engine::Vec2 kAbajoDerecha{1.0f, 0.0f};
-constexpr engine::Vec2 kIzquierda{0.0f, 0.5f};
-constexpr engine::Vec2 kDerecha{1.0f, 0.5f};
+using namespace anclas;
 
 void Iconos(LogicaEscenaMenuInicio& l) {
     l.textura_icono_coche_f1 = "Iconos/Coche_0";

@@ -12,6 +12,7 @@
 #include "platform/Image.h"
 #include "platform/InputField.h"
 #include "race_ui/LogicaPanelInformacion.h"
+#include "scenes/Anclas.h"
 #include "scenes/EtiquetasTextoJuego.h"
 #include "scenes/GestionadorConsejosMenuPrincipal.h"
 #include "scenes/KitMenus.h"
@@ -31,11 +32,7 @@ using engine::Text;
 using K = KitMenus;
 
 namespace {
-constexpr engine::Vec2 kCentro{0.5f, 0.5f};
-constexpr engine::Vec2 kArriba{0.5f, 1.0f};
-constexpr engine::Vec2 kAbajo{0.5f, 0.0f};
-constexpr engine::Vec2 kIzquierda{0.0f, 0.5f};
-constexpr engine::Vec2 kDerecha{1.0f, 0.5f};
+using namespace anclas;
 
 std::string Nombre(const char* base, int k) {
     return base + std::to_string(k);

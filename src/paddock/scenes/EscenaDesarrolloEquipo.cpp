@@ -7,6 +7,7 @@
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "scenes/Anclas.h"
 #include "scenes/FormatoDinero.h"
 #include "scenes/KitMenus.h"
 #include "scenes/LogicaEscenaDesarrolloEquipo.h"
@@ -19,9 +20,7 @@ using engine::Text;
 using K = KitMenus;
 
 namespace {
-constexpr engine::Vec2 kArribaIzquierda{0.0f, 1.0f};
-constexpr engine::Vec2 kAbajoDerecha{1.0f, 0.0f};
-constexpr engine::Vec2 kAbajoIzquierda{0.0f, 0.0f};
+using namespace anclas;
 
 struct Area {
     const char* boton;

@@ -7,6 +7,7 @@
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "scenes/Anclas.h"
 #include "scenes/GestionadorOfertasDisponiblesPatrocinadores.h"
 #include "scenes/GestionadorSlotPatrocinadores.h"
 #include "scenes/KitMenus.h"
@@ -23,11 +24,7 @@ using K = KitMenus;
 using G = GestionadorSlotPatrocinadores;
 
 namespace {
-constexpr engine::Vec2 kArribaIzquierda{0.0f, 1.0f};
-constexpr engine::Vec2 kArriba{0.5f, 1.0f};
-constexpr engine::Vec2 kAbajo{0.5f, 0.0f};
-constexpr engine::Vec2 kAbajoIzquierda{0.0f, 0.0f};
-constexpr engine::Vec2 kCentro{0.5f, 0.5f};
+using namespace anclas;
 
 GameObject* Contenedor(GameObject* padre, const std::string& nombre) {
     GameObject* o = padre->engine().CreateObject(nombre, padre);

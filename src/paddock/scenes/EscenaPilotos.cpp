@@ -7,6 +7,7 @@
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "scenes/Anclas.h"
 #include "scenes/KitMenus.h"
 #include "scenes/LogicaBarraSuperiorMenus.h"
 #include "scenes/LogicaEscenaMenuContratacion.h"
@@ -22,10 +23,7 @@ using K = KitMenus;
 using L = LogicaEscenaMenuContratacion;
 
 namespace {
-constexpr engine::Vec2 kArribaIzquierda{0.0f, 1.0f};
-constexpr engine::Vec2 kArriba{0.5f, 1.0f};
-constexpr engine::Vec2 kAbajo{0.5f, 0.0f};
-constexpr engine::Vec2 kCentro{0.5f, 0.5f};
+using namespace anclas;
 constexpr float kAltoFila = 50;
 constexpr float kXValor = 400;
 const Color kFondoBarra = Color::FromRgb(255, 255, 255, 40);

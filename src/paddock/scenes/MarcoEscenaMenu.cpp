@@ -10,6 +10,7 @@
 #include "platform/Image.h"
 #include "platform/KeyBindings.h"
 #include "platform/SoundLibrary.h"
+#include "scenes/Anclas.h"
 #include "scenes/HUDDinero.h"
 #include "scenes/KitMenus.h"
 #include "scenes/LogicaBarraSuperiorMenus.h"
@@ -24,11 +25,7 @@ using engine::GameObject;
 using K = KitMenus;
 
 namespace {
-constexpr engine::Vec2 kCentro{0.5f, 0.5f};
-constexpr engine::Vec2 kArriba{0.5f, 1.0f};
-constexpr engine::Vec2 kArribaIzquierda{0.0f, 1.0f};
-constexpr engine::Vec2 kArribaDerecha{1.0f, 1.0f};
-constexpr engine::Vec2 kAbajo{0.5f, 0.0f};
+using namespace anclas;
 constexpr float kAltoBarra = 110.0f;
 
 void Fondo(GameObject* lienzo) {
