@@ -160,7 +160,7 @@ bool PreferenceStore::Set(std::string_view key, const PreferenceValue& value) {
     Journal(key);
     bool written = WriteRow(key, value);
     if (!written && in_transaction_) transaction_failed_ = true;
-    if (!written) sqlite_error_ = sqlite3_errmsg(db_);
+    if (!written) sqlite_error_ = SqliteError();
     if (!written) Fail("cannot write key '" + std::string(key) + "'");
     Remember(key, value);
     return written;
@@ -206,10 +206,9 @@ bool PreferenceStore::ReplaceAll(const std::vector<PreferenceEntry>& entries) {
 
 bool PreferenceStore::BeginTransaction() {
     if (in_transaction_) return false;
-    int rc = begin_.Step();
-    begin_.Reset();
+    int rc = Step(begin_);
     if (rc != SQLITE_DONE) {
-        sqlite_error_ = sqlite3_errmsg(db_);
+        sqlite_error_ = SqliteError();
         Fail("cannot begin a transaction");
         return false;
     }
@@ -222,14 +221,13 @@ bool PreferenceStore::BeginTransaction() {
 bool PreferenceStore::CommitTransaction() {
     if (!in_transaction_) return false;
     if (!transaction_failed_) {
-        int rc = commit_.Step();
-        commit_.Reset();
+        int rc = Step(commit_);
         if (rc == SQLITE_DONE) {
             in_transaction_ = false;
             journal_.clear();
             return true;
         }
-        sqlite_error_ = sqlite3_errmsg(db_);
+        sqlite_error_ = SqliteError();
     }
     Fail("cannot commit a transaction");
     RollbackTransaction();
@@ -273,36 +271,52 @@ bool PreferenceStore::WriteRow(std::string_view key, const PreferenceValue& valu
     } else {
         upsert_.BindText(3, std::get<std::string>(value));
     }
-    int rc = upsert_.Step();
-    upsert_.Reset();
-    return rc == SQLITE_DONE;
+    return Step(upsert_) == SQLITE_DONE;
 }
 
 bool PreferenceStore::Execute(const char* sql) {
+    if (FaultDue()) return false;
     return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+std::string PreferenceStore::SqliteError() {
+    if (std::exchange(faulted_, false)) return sqlite3_errstr(SQLITE_FULL);
+    return sqlite3_errmsg(db_);
+}
+
+int PreferenceStore::Step(SqliteStatement& statement) {
+    if (FaultDue()) return SQLITE_FULL;
+    int rc = statement.Step();
+    statement.Reset();
+    return rc;
+}
+
+bool PreferenceStore::FaultDue() {
+    if (operations_before_fault_ < 0) return false;
+    if (operations_before_fault_ == 0) return faulted_ = true;
+    --operations_before_fault_;
+    return false;
 }
 
 bool PreferenceStore::Transaction(const std::function<bool()>& body) {
     // Inside an open transaction the body joins it; a failure fails the whole of it.
     if (in_transaction_) {
         if (body()) return true;
-        sqlite_error_ = sqlite3_errmsg(db_);
+        sqlite_error_ = SqliteError();
         transaction_failed_ = true;
         return false;
     }
-    int rc = begin_.Step();
-    begin_.Reset();
+    int rc = Step(begin_);
     if (rc != SQLITE_DONE) {
-        sqlite_error_ = sqlite3_errmsg(db_);
+        sqlite_error_ = SqliteError();
         return false;
     }
     if (body()) {
-        rc = commit_.Step();
-        commit_.Reset();
+        rc = Step(commit_);
         if (rc == SQLITE_DONE) return true;
     }
     // Keep the reason: the rollback would replace the message.
-    sqlite_error_ = sqlite3_errmsg(db_);
+    sqlite_error_ = SqliteError();
     rollback_.Step();
     rollback_.Reset();
     return false;

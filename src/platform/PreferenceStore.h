@@ -89,6 +89,10 @@ public:
     // with a failure although the game carried on.
     bool write_failed() const { return write_failed_; }
 
+    // Tests: after `operations` more file operations (a transaction begun, a row written, a commit)
+    // succeed, every following one fails as a full disk would. A negative count lifts the fault.
+    void FailFileOperationsAfter(int operations) { operations_before_fault_ = operations; }
+
 private:
     struct KeyHash {
         using is_transparent = void;
@@ -101,6 +105,10 @@ private:
     bool LoadMirror(std::string& error);
     bool WriteRow(std::string_view key, const PreferenceValue& value);
     bool Execute(const char* sql);
+    // Runs one statement unless the test fault says the disk is full.
+    int Step(SqliteStatement& statement);
+    bool FaultDue();
+    std::string SqliteError();
     bool Transaction(const std::function<bool()>& body);
     void Fail(std::string_view what);
     void Remember(std::string_view key, const PreferenceValue& value);
@@ -121,6 +129,8 @@ private:
     bool in_transaction_ = false;
     bool transaction_failed_ = false;
     std::unordered_map<std::string, std::optional<PreferenceValue>> journal_;
+    int operations_before_fault_ = -1;
+    bool faulted_ = false;
 
     friend class PreferenceStoreOpener;
 };

@@ -27,4 +27,16 @@ private:
     bool open_;
 };
 
+// The one way a player's exchange is written: `change` runs inside one transaction and is kept
+// only if it returns true and the commit succeeds. When no transaction can be opened, `change` is
+// not run at all (its writes would otherwise land one by one). False means nothing was written;
+// the store's last_error() says why.
+template <typename Change>
+[[nodiscard]] bool RunInTransaction(PreferenceStore& store, Change&& change) {
+    StoreTransaction transaction(store);
+    if (!transaction.open()) return false;
+    if (!change()) return false;
+    return transaction.Commit();
+}
+
 }  // namespace engine

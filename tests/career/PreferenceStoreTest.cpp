@@ -190,6 +190,57 @@ TEST(PreferenceStore, ATransactionGathersEveryWriteUntilItsCommit) {
     EXPECT_EQ(store->GetInt("counter"), 4);
 }
 
+// A key written twice inside a transaction goes back to the value it held before the transaction,
+// not to the one between the two writes (a settlement writes some counters twice).
+TEST(PreferenceStore, ARollbackRestoresTheValueFromBeforeTheTransaction) {
+    auto store = PreferenceStore::OpenInMemory();
+    store->SetInt("wins", 3);
+    {
+        engine::StoreTransaction t(*store);
+        store->SetInt("wins", 4);
+        store->SetInt("wins", 0);
+        store->SetInt("fresh", 1);
+        store->SetInt("fresh", 2);
+    }
+    EXPECT_EQ(store->GetInt("wins"), 3);
+    EXPECT_FALSE(store->Find("fresh"));
+}
+
+// The one exchange helper: refused without a transaction (the change never runs), kept only when
+// the change says so and the commit lands; a full disk at any file operation leaves nothing.
+TEST(PreferenceStore, AnExchangeInOneTransactionIsWholeOrNothing) {
+    TemporaryDirectory dir;
+    auto store = OpenAt(dir.path() / "career.db");
+    store->SetInt("money", 100);
+    auto buy = [&] {
+        store->SetInt("money", store->GetInt("money") - 40);
+        store->SetInt("level", store->GetInt("level") + 1);
+        return true;
+    };
+    // Begin, two rows and the commit: four file operations, and a fault at each of them.
+    for (int k = 0; k < 4; ++k) {
+        store->FailFileOperationsAfter(k);
+        EXPECT_FALSE(engine::RunInTransaction(*store, buy)) << "fault after " << k;
+        store->FailFileOperationsAfter(-1);
+        EXPECT_EQ(store->GetInt("money"), 100) << "fault after " << k;
+        EXPECT_FALSE(store->Find("level")) << "fault after " << k;
+        EXPECT_NE(store->last_error().find("full"), std::string::npos) << store->last_error();
+    }
+    bool ran = false;
+    {
+        engine::StoreTransaction outer(*store);  // a second transaction cannot open inside it
+        EXPECT_FALSE(engine::RunInTransaction(*store, [&] { return ran = true; }));
+    }
+    EXPECT_FALSE(ran);
+    EXPECT_FALSE(engine::RunInTransaction(*store, [&] { return buy() && false; }));
+    EXPECT_EQ(store->GetInt("money"), 100);
+    EXPECT_TRUE(engine::RunInTransaction(*store, buy));
+    store.reset();
+    store = OpenAt(dir.path() / "career.db");
+    EXPECT_EQ(store->GetInt("money"), 60);
+    EXPECT_EQ(store->GetInt("level"), 1);
+}
+
 // The child writes and then kills itself without any clean-up; every write must be in the file.
 TEST(PreferenceStore, WritesSurviveKillMinusNine) {
     TemporaryDirectory dir;
