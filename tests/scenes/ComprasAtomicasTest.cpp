@@ -47,7 +47,9 @@ bool DineroAnimado(MenuPrueba& p) {
 }
 
 std::vector<Intercambio> Intercambios() {
-    auto pulsar = [](std::string ruta) { return [ruta](MenuPrueba& p) { ASSERT_TRUE(p.Pulsar(ruta)); }; };
+    auto pulsar = [](const std::string& ruta) {
+        return [ruta](MenuPrueba& p) { ASSERT_TRUE(p.Pulsar(ruta)); };
+    };
     return {
         {"upgrade", [] { DatosGenerales::SetDinero(100000); },
          [](MenuPrueba& p) {
