@@ -8,6 +8,7 @@
 #include "CareerStoreFixture.h"
 #include "career/ClavesCarrera.h"
 #include "career/DatosCoches.h"
+#include "career/DatosEstadisticos.h"
 #include "career/DatosGenerales.h"
 #include "career/DatosPatrocinadores.h"
 #include "career/DatosPilotos.h"
@@ -149,6 +150,14 @@ TEST_F(ExtremeStoredValues, SumsAndPricesStopAtTheEndsOfTheIntRange) {
          {{"EstadoSlot_3", 9}},
          [] { return DatosPatrocinadores::GetEstadoSlot(3); },
          DatosPatrocinadores::estado_vacio},
+        {"a negative championship-wins count is none",
+         {{"CarrerasGanadasCampeonato_Coche0", kMin}},
+         [] { return DatosEstadisticos::GetCarrerasGanadasCampeonato(0); },
+         0},
+        {"a negative race count is none",
+         {{"CarrerasTotalesJuego_Coche1", -7}},
+         [] { return DatosEstadisticos::GetCarrerasTotalesJuego(1); },
+         0},
         {"a cycle below the range starts again",
          {{"ReseteoCicloPatrocinadores", -50}},
          [] { return DatosPatrocinadores::GetReseteoCicloPatrocinadores(); },
