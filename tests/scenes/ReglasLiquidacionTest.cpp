@@ -101,3 +101,22 @@ TEST_F(ReglasLiquidacion, MaintenanceWearsOneStepWithAChanceOfOneInSix) {
     EXPECT_GE(perdidos, 880);
     EXPECT_LE(perdidos, 1120);
 }
+
+// A damaged race counter below 0 settles as the first race: its points count, and the counter
+// moves on to the second race instead of staying outside the calendar for ever.
+TEST_F(ReglasLiquidacion, ARaceCounterBelowZeroSettlesAsTheFirstRace) {
+    for (int guardado : {-1, -2147483647 - 1}) {
+        Nueva();
+        DatosGenerales::modo = TipoModo::carrera;
+        DatosGenerales::SetCarreraActual(guardado, 0);
+        DatosGenerales::SetPuntuacionCircuito(0, 0, 0, 25);  // what the race stored for its winner
+        DatosGenerales::posicion_player_ultima_carrera = 0;
+        L::MarcarCarreraEnJuego(TipoModo::carrera, 0, 0);
+        engine::Random azar(1);
+        const L::Resultado r = L::Liquidar(azar);
+        ASSERT_TRUE(r.reservada) << guardado;
+        EXPECT_EQ(r.carrera, 0) << guardado;
+        EXPECT_EQ(r.array_puntuaciones_totales[0], 25) << guardado;
+        EXPECT_EQ(engine::PreferenceStore::Current().GetInt("NumeroCarreraActual_Coche0"), 1) << guardado;
+    }
+}
