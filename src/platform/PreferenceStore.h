@@ -76,7 +76,7 @@ public:
     // between. Reads see the new values at once. Commit writes them; Rollback (or a failed
     // commit) puts the old values back. See StoreTransaction for the scoped form.
     bool BeginTransaction();
-    bool CommitTransaction();
+    [[nodiscard]] bool CommitTransaction();
     void RollbackTransaction();
     bool inTransaction() const { return in_transaction_; }
 

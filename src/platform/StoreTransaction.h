@@ -15,7 +15,7 @@ public:
     StoreTransaction& operator=(const StoreTransaction&) = delete;
 
     // False when the transaction could not be opened or committed; nothing was written then.
-    bool Commit() {
+    [[nodiscard]] bool Commit() {
         if (!open_) return false;
         open_ = false;
         return store_.CommitTransaction();

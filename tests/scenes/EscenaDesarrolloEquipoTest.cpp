@@ -84,4 +84,22 @@ TEST_F(EscenaDesarrolloEquipoTest, TheWholeHeadquartersGivesTheTopLevelAndTheSho
     EXPECT_NE(p.automatizacion().TextAt(kPanel + "PanelRendimiento/Valor").find("6.4%"), std::string::npos);
 }
 
+// A full area's button shows it bought out instead of a price; the others keep theirs, and the
+// label follows the purchase of an area's last level.
+TEST_F(EscenaDesarrolloEquipoTest, AFullAreaShowsBoughtOutInsteadOfAPrice) {
+    for (int i = 0; i < 16; ++i) DatosGenerales::SetMejorasSedeAerodinamicaDesbloqueadas(i);
+    for (int i = 0; i < 15; ++i) DatosGenerales::SetMejorasSedeFormacionMecanicosDesbloqueadas(i);
+    DatosGenerales::SetDinero(DatosGenerales::coste_mejora_equipo);
+    Abrir();
+    auto etiqueta = [this](const std::string& boton) {
+        return p.automatizacion().TextAt(kPanel + boton + "/Texto");
+    };
+    EXPECT_EQ(etiqueta("BotonMejorarAerodinamica"), "MAX");
+    EXPECT_EQ(etiqueta("BotonMejorarIngenieria"), "20,000");
+    EXPECT_EQ(etiqueta("BotonMejorarFormacionMecanicos"), "20,000");
+    ASSERT_TRUE(p.Pulsar(kPanel + "BotonMejorarFormacionMecanicos"));
+    EXPECT_EQ(etiqueta("BotonMejorarFormacionMecanicos"), "MAX");
+    EXPECT_EQ(DatosGenerales::GetDinero(), 0);
+}
+
 }  // namespace

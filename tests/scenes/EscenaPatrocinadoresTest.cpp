@@ -7,6 +7,7 @@
 #include "career/DatosPatrocinadores.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "scenes/GestionadorSlotPatrocinadores.h"
 
 namespace {
 
@@ -116,6 +117,35 @@ TEST_F(EscenaPatrocinadoresTest, AfterTheCycleWrapsAWaitingSlotOffersNothingUnti
     EXPECT_FALSE(p.Pulsar(Slot(5) + "Ofertas/BotonVerOfertas"));
     EXPECT_EQ(DatosGenerales::GetDinero(), dinero);
     EXPECT_TRUE(Visible(Slot(0) + "Contratado"));
+}
+
+// A contract that ends makes its slot wait 1 or 2 races, with equal chance, before it offers
+// again. Over 600 ends drawn from one fixed seed stream each wait comes 300 times expected (a
+// standard deviation near 12); each within [250, 350] and no other wait at all.
+TEST(EsperaTrasContrato, AnEndedContractWaitsOneOrTwoRacesWithEqualChance) {
+    MenuPrueba p(11);
+    GestionadorSlotPatrocinadores* slot = nullptr;
+    p.Escena("s", [&slot](engine::Engine& e) {
+        slot = e.CreateObject("Slot")->AddComponent<GestionadorSlotPatrocinadores>();
+    });
+    p.Cargar("s");
+    int esperas[3] = {0, 0, 0};
+    for (int k = 0; k < 600; ++k) {
+        D::SetEstadoSlot(0, D::estado_contratado);
+        D::SetPatrocinadorActualSlot(0, 2);
+        D::SetExpiracionContratoSlot(0, 0);
+        D::SetContadorAparicionOfertasSlot(0, 7);  // anything the end must overwrite
+        slot->ComprobarFinContrato();
+        ASSERT_EQ(D::GetEstadoSlot(0), D::estado_vacio);
+        // Read raw: the data class would clamp a wrong wait into the valid range.
+        const int espera = engine::PreferenceStore::Current().GetInt("ContadorSlot_0", -1);
+        ASSERT_TRUE(espera == 1 || espera == 2) << espera;
+        ++esperas[espera];
+    }
+    EXPECT_GE(esperas[1], 250);
+    EXPECT_LE(esperas[1], 350);
+    EXPECT_GE(esperas[2], 250);
+    EXPECT_LE(esperas[2], 350);
 }
 
 }  // namespace

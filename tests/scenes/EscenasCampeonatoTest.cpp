@@ -167,7 +167,8 @@ TEST_F(EscenasCampeonato, ValoresRarosGuardadosAbrenLasEscenas) {
         EXPECT_EQ(prueba_.escena(), "EscenaPreviaPartida");
         ASSERT_TRUE(prueba_.Pulsar(kGui + "BarraInferior/BotonContinuar"));
         int contador = DatosGenerales::GetCarreraActual(coche);
-        EXPECT_EQ(contador, c.contador > 23 ? 0 : c.contador);
+        // Above 23 the championship starts again; below 0 the counter reads as the first race.
+        EXPECT_EQ(contador, c.contador > 23 || c.contador < 0 ? 0 : c.contador);
         LiquidacionCarrera::MarcarCarreraEnJuego(TipoModo::carrera, coche, contador);
         prueba_.Cargar("EscenaResultadoPartida");
         EXPECT_EQ(prueba_.escena(), "EscenaResultadoPartida");

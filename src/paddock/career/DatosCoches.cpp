@@ -20,8 +20,9 @@ int LeerAjuste(const ClaveGuardada& area, int indice_coche) {
     return std::clamp(area.LeerEntero({indice_coche}), 0, 2);
 }
 
+// A damaged count reads as its nearest valid one (0-12), so no price or bonus is built on nonsense.
 int LeerDesbloqueadas(const ClaveGuardada* clave, int indice_coche) {
-    return clave->LeerEntero({indice_coche});
+    return std::clamp(clave->LeerEntero({indice_coche}), 0, DatosCoches::nivel_mejora_maximo);
 }
 
 void EscribirDesbloqueadas(const ClaveGuardada* clave, int indice_coche, int valor) {
@@ -56,7 +57,8 @@ void DatosCoches::SetTexturaCarroceriaSeleccionado(int indice, int indice_coche)
 }
 
 int DatosCoches::GetNivelMejoraCoche(int indice_coche, int indice_mejora) {
-    return ClavesCarrera::NivelMejoraCoche.LeerEntero({indice_mejora, indice_coche});
+    return std::clamp(ClavesCarrera::NivelMejoraCoche.LeerEntero({indice_mejora, indice_coche}), 0,
+                      nivel_mejora_maximo);
 }
 void DatosCoches::SetNivelMejoraCoche(int indice_coche, int indice_mejora, int nivel_mejora) {
     ClavesCarrera::NivelMejoraCoche.Escribir(nivel_mejora, {indice_mejora, indice_coche});
@@ -134,15 +136,18 @@ int DatosCoches::CalcularMejorasTotalesDesbloqueadas(int indice_coche) {
 
 bool DatosCoches::PuedeComprarMejora(int indice_coche, int indice_mejora) {
     if (indice_mejora < 0 || indice_mejora >= numero_categorias_mejora) return false;
-    int precio = GetCosteMejora(indice_coche, GetNivelMejoraCoche(indice_coche, indice_mejora));
-    return DatosGenerales::GetDinero() >= precio &&
+    // A level at the top (12, or a damaged one read so) has nothing left to sell, whatever the count says.
+    int nivel = GetNivelMejoraCoche(indice_coche, indice_mejora);
+    int precio = GetCosteMejora(indice_coche, nivel);
+    return nivel < nivel_mejora_maximo && DatosGenerales::GetDinero() >= precio &&
            GetMejorasDesbloqueadas(indice_coche, indice_mejora) <= nivel_mejora_maximo - 1;
 }
 
 bool DatosCoches::ComprarMejora(int indice_coche, int indice_mejora) {
     if (!PuedeComprarMejora(indice_coche, indice_mejora)) return false;
     int nivel = GetNivelMejoraCoche(indice_coche, indice_mejora);
-    DatosGenerales::SetDinero(DatosGenerales::GetDinero() - GetCosteMejora(indice_coche, nivel));
+    DatosGenerales::SetDinero(
+        EnteroSaturado::Sumar(DatosGenerales::GetDinero(), -GetCosteMejora(indice_coche, nivel)));
     SetNivelMejoraCoche(indice_coche, indice_mejora, EnteroSaturado::Sumar(nivel, 1));
     SetMejorasDesbloqueadas(indice_coche, indice_mejora,
                             GetMejorasDesbloqueadas(indice_coche, indice_mejora) + 1);
@@ -175,7 +180,8 @@ void DatosCoches::SetAjustesAerodinamicaGuardado(int choice, int indice_coche) {
 }
 
 int DatosCoches::GetEstadoMantenimiento(int i, int indice_coche) {
-    return ClavesCarrera::MantenimientoCoche.LeerEntero({i, indice_coche});
+    return std::clamp(ClavesCarrera::MantenimientoCoche.LeerEntero({i, indice_coche}), 0,
+                      estado_mantenimiento_perfecto);
 }
 void DatosCoches::SetEstadoMantenimiento(int i, int valor, int indice_coche) {
     ClavesCarrera::MantenimientoCoche.Escribir(valor, {i, indice_coche});

@@ -53,9 +53,11 @@ public:
     static int GetMejorasDesbloqueadas(int indice_coche, int indice_mejora);
     static void SetMejorasDesbloqueadas(int indice_coche, int indice_mejora, int valor);
     static int CalcularMejorasTotalesDesbloqueadas(int indice_coche);
-    // Buying the next upgrade of a category: possible with enough money and fewer than 12 unlocked.
+    // Buying the next upgrade of a category: possible with enough money, a level below 12 and fewer
+    // than 12 unlocked.
     static bool PuedeComprarMejora(int indice_coche, int indice_mejora);
-    // Charges the price and raises level and unlocked count; does nothing when not possible.
+    // Charges the price and raises level and unlocked count; does nothing when not possible. Three
+    // writes: the caller makes them one exchange (CompraGuardada).
     static bool ComprarMejora(int indice_coche, int indice_mejora);
 
     // Saved setup choices 0-2 (default 1); a stored value outside 0-2 reads as the nearest end,

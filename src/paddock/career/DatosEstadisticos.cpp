@@ -1,5 +1,6 @@
 #include "career/DatosEstadisticos.h"
 
+#include <algorithm>
 #include <array>
 
 #include "career/ClavesCarrera.h"
@@ -12,6 +13,11 @@ struct UmbralVelocidad {
 // Highest first: the first threshold passed whose achievement is still locked decides.
 constexpr std::array<UmbralVelocidad, 5> kUmbralesVelocidad = {
     {{250.0f, 23}, {230.0f, 22}, {220.0f, 21}, {200.0f, 20}, {190.0f, 19}}};
+// Counts never go below 0: a damaged negative one reads as 0, so it cannot hold an achievement
+// back by any number of races.
+int Contador(const ClaveGuardada& clave, int indice_coche) {
+    return std::max(0, clave.LeerEntero({indice_coche}));
+}
 }  // namespace
 
 bool DatosEstadisticos::GetLogrosDesbloqueados(int indice, int indice_coche) {
@@ -22,7 +28,7 @@ void DatosEstadisticos::SetLogrosDesbloqueados(int indice, int indice_coche) {
 }
 
 int DatosEstadisticos::GetCampeonatosGanados(int indice_coche) {
-    return ClavesCarrera::CampeonatosGanadosCoche.LeerEntero({indice_coche});
+    return Contador(ClavesCarrera::CampeonatosGanadosCoche, indice_coche);
 }
 void DatosEstadisticos::SetCampeonatosGanados(int c, int indice_coche) {
     ClavesCarrera::CampeonatosGanadosCoche.Escribir(c, {indice_coche});
@@ -36,28 +42,28 @@ void DatosEstadisticos::SetMillasRealizadas(float k, int indice_coche) {
 }
 
 int DatosEstadisticos::GetCarrerasGanadasTotales(int indice_coche) {
-    return ClavesCarrera::CarrerasGanadasTotalesCoche.LeerEntero({indice_coche});
+    return Contador(ClavesCarrera::CarrerasGanadasTotalesCoche, indice_coche);
 }
 void DatosEstadisticos::SetCarrerasGanadasTotales(int c, int indice_coche) {
     ClavesCarrera::CarrerasGanadasTotalesCoche.Escribir(c, {indice_coche});
 }
 
 int DatosEstadisticos::GetCarrerasGanadasCampeonato(int indice_coche) {
-    return ClavesCarrera::CarrerasGanadasCampeonatoCoche.LeerEntero({indice_coche});
+    return Contador(ClavesCarrera::CarrerasGanadasCampeonatoCoche, indice_coche);
 }
 void DatosEstadisticos::SetCarrerasGanadasCampeonato(int c, int indice_coche) {
     ClavesCarrera::CarrerasGanadasCampeonatoCoche.Escribir(c, {indice_coche});
 }
 
 int DatosEstadisticos::GetVelocidadMaximaconseguida(int indice_coche) {
-    return ClavesCarrera::VelocidadMaximaConseguidaCoche.LeerEntero({indice_coche});
+    return Contador(ClavesCarrera::VelocidadMaximaConseguidaCoche, indice_coche);
 }
 void DatosEstadisticos::SetVelocidadMaximaconseguida(int v, int indice_coche) {
     ClavesCarrera::VelocidadMaximaConseguidaCoche.Escribir(v, {indice_coche});
 }
 
 int DatosEstadisticos::GetCarrerasTotalesJuego(int indice_coche) {
-    return ClavesCarrera::CarrerasTotalesJuegoCoche.LeerEntero({indice_coche});
+    return Contador(ClavesCarrera::CarrerasTotalesJuegoCoche, indice_coche);
 }
 void DatosEstadisticos::SetCarrerasTotalesJuego(int i, int indice_coche) {
     ClavesCarrera::CarrerasTotalesJuegoCoche.Escribir(i, {indice_coche});

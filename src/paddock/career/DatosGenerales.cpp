@@ -68,7 +68,7 @@ void DatosGenerales::SetTiempoParadaBoxes(float t) {
 }
 
 int DatosGenerales::GetNivelDesarrolloEquipo() {
-    return ClavesCarrera::NivelDesarrolloEquipo.LeerEntero();
+    return std::clamp(ClavesCarrera::NivelDesarrolloEquipo.LeerEntero(), 0, nivel_desarrollo_equipo_maximo);
 }
 void DatosGenerales::SetNivelDesarrolloEquipo(int n) {
     ClavesCarrera::NivelDesarrolloEquipo.Escribir(n);
@@ -102,8 +102,11 @@ void DatosGenerales::SetConsejosMostrados(int i) {
     ClavesCarrera::ConsejosMostrados.Escribir(i);
 }
 
+// 0-23 is the next race; 24 a finished championship. A damaged counter reads as its nearest valid
+// value, so the points always go under a race the standings read and a championship always ends.
 int DatosGenerales::GetCarreraActual(int indice_coche) {
-    return ClavesCarrera::NumeroCarreraActualCoche.LeerEntero({indice_coche});
+    return std::clamp(ClavesCarrera::NumeroCarreraActualCoche.LeerEntero({indice_coche}), 0,
+                      numero_circuitos);
 }
 void DatosGenerales::SetCarreraActual(int c, int indice_coche) {
     ClavesCarrera::NumeroCarreraActualCoche.Escribir(c, {indice_coche});

@@ -104,6 +104,8 @@ public:
     static constexpr int dinero_campeonato_ganado = 50000;
     static constexpr int dinero_campeonato_finalizado = 10000;
     static constexpr int coste_mejora_equipo = 20000;
+    // Four headquarters areas of sixteen levels.
+    static constexpr int nivel_desarrollo_equipo_maximo = 64;
     static inline int gastos_actuales_equipo = 0;
     static constexpr int gastos_minimo_equipo = 5000;
     static inline bool reproducir_musica_menus = true;

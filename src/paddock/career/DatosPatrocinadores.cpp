@@ -1,5 +1,7 @@
 #include "career/DatosPatrocinadores.h"
 
+#include <algorithm>
+
 #include "career/ClavesCarrera.h"
 #include "career/DatosGenerales.h"
 #include "career/EnteroSaturado.h"
@@ -13,22 +15,25 @@ bool PatrocinadorValido(int p) {
 }
 }  // namespace
 
+// Damaged values read as their nearest valid ones (an unknown state as an empty slot), so a slot
+// never waits for ever for a countdown that cannot reach 0.
 int DatosPatrocinadores::GetEstadoSlot(int indice_slot) {
-    return ClavesCarrera::EstadoSlot.LeerEntero({indice_slot});
+    int estado = ClavesCarrera::EstadoSlot.LeerEntero({indice_slot});
+    return estado >= estado_vacio && estado <= estado_contratado ? estado : estado_vacio;
 }
 void DatosPatrocinadores::SetEstadoSlot(int indice_slot, int valor) {
     ClavesCarrera::EstadoSlot.Escribir(valor, {indice_slot});
 }
 
 int DatosPatrocinadores::GetContadorAparicionOfertasSlot(int indice_slot) {
-    return ClavesCarrera::ContadorSlot.LeerEntero({indice_slot});
+    return std::clamp(ClavesCarrera::ContadorSlot.LeerEntero({indice_slot}), 0, espera_ofertas_maxima);
 }
 void DatosPatrocinadores::SetContadorAparicionOfertasSlot(int indice_slot, int valor) {
     ClavesCarrera::ContadorSlot.Escribir(valor, {indice_slot});
 }
 
 int DatosPatrocinadores::GetExpiracionContratoSlot(int indice_slot) {
-    return ClavesCarrera::ExpiracionContratoSlot.LeerEntero({indice_slot});
+    return std::max(0, ClavesCarrera::ExpiracionContratoSlot.LeerEntero({indice_slot}));
 }
 void DatosPatrocinadores::SetExpiracionContratoSlot(int indice_slot, int valor) {
     ClavesCarrera::ExpiracionContratoSlot.Escribir(valor, {indice_slot});
@@ -43,7 +48,7 @@ void DatosPatrocinadores::SetPatrocinadorActualSlot(int indice_slot, int indice_
 }
 
 int DatosPatrocinadores::GetReseteoCicloPatrocinadores() {
-    return ClavesCarrera::ReseteoCicloPatrocinadores.LeerEntero();
+    return std::clamp(ClavesCarrera::ReseteoCicloPatrocinadores.LeerEntero(), 0, ciclo_patrocinadores_maximo);
 }
 void DatosPatrocinadores::SetReseteoCicloPatrocinadores(int v) {
     ClavesCarrera::ReseteoCicloPatrocinadores.Escribir(v);
@@ -125,7 +130,8 @@ int DatosPatrocinadores::DineroEtapaPatrocinadores(bool abandono) {
     if (abandono) return 0;
     int dinero = 0;
     for (int s = 0; s < numero_slots; ++s)
-        if (int p = GetPatrocinadorActualSlot(s); p != -1) dinero += GetRecompensasEtapa(s, p);
+        if (int p = GetPatrocinadorActualSlot(s); p != -1)
+            dinero = EnteroSaturado::Sumar(dinero, GetRecompensasEtapa(s, p));
     return dinero;
 }
 
@@ -135,7 +141,7 @@ int DatosPatrocinadores::DineroObjetivoPatrocinadores(int posicion_player, bool 
     for (int s = 0; s < numero_slots; ++s) {
         int p = GetPatrocinadorActualSlot(s);
         if (p != -1 && posicion_player + 1 <= GetObjetivosPatrocinadores(s, p))
-            dinero += GetRecompensasObjetivoCumplido(s, p);
+            dinero = EnteroSaturado::Sumar(dinero, GetRecompensasObjetivoCumplido(s, p));
     }
     return dinero;
 }

@@ -11,6 +11,9 @@ public:
     static constexpr int numero_slots = 6;
     static constexpr int numero_patrocinadores = 6;
     static constexpr int ciclo_patrocinadores_maximo = 120;
+    // After a contract ends its slot waits 1 or 2 races before it offers again.
+    static constexpr int espera_ofertas_minima = 1;
+    static constexpr int espera_ofertas_maxima = 2;
 
     static constexpr int estado_vacio = 0;
     static constexpr int estado_ofertas = 1;

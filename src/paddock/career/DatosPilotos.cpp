@@ -1,5 +1,6 @@
 #include "career/DatosPilotos.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <vector>
@@ -18,7 +19,7 @@ bool PilotoValido(int p) {
     return p >= 0 && p < DatosPilotos::numero_pilotos_player;
 }
 
-// Wide, because stored skills are not bounded; the prices built on it are clamped to int.
+// Wide, so a price built on it cannot overflow whatever the skill range.
 std::int64_t SumaHabilidades(int indice_piloto) {
     std::int64_t suma = 0;
     for (int h = 0; h < DatosPilotos::numero_habilidades; ++h)
@@ -88,14 +89,16 @@ void DatosPilotos::SetIndiceIconoPlayer(int i) {
 }
 
 int DatosPilotos::GetExperienciaDisponiblePiloto(int indice_piloto) {
-    return ClavesCarrera::ExperienciaDisponiblePiloto.LeerEntero({indice_piloto});
+    return std::max(0, ClavesCarrera::ExperienciaDisponiblePiloto.LeerEntero({indice_piloto}));
 }
 void DatosPilotos::SetExperienciaDisponiblePiloto(int indice_piloto, int exp) {
     ClavesCarrera::ExperienciaDisponiblePiloto.Escribir(exp, {indice_piloto});
 }
 
+// A damaged skill reads as its nearest valid value (0-100): salaries and prices stay those of real skills.
 int DatosPilotos::GetValorHabilidadPilotos(int indice_habilidad, int indice_piloto) {
-    return ClavesCarrera::ValorHabilidadPiloto.LeerEntero({indice_habilidad, indice_piloto});
+    return std::clamp(ClavesCarrera::ValorHabilidadPiloto.LeerEntero({indice_habilidad, indice_piloto}), 0,
+                      valor_habilidad_maximo);
 }
 void DatosPilotos::SetValorHabilidadPilotos(int indice_habilidad, int indice_piloto, int valor_habilidad) {
     ClavesCarrera::ValorHabilidadPiloto.Escribir(valor_habilidad, {indice_habilidad, indice_piloto});
@@ -113,12 +116,12 @@ float DatosPilotos::GetHabilidadPilotoCarrera(int indice_habilidad, int indice_p
 
 int DatosPilotos::GetSueldoPiloto(int indice_piloto) {
     int base = PilotoValido(indice_piloto) ? array_sueldo_base_pilotos[indice_piloto] : 0;
-    return EnteroSaturado::Acotar(base + 12 * SumaHabilidades(indice_piloto));
+    return std::max(0, EnteroSaturado::Acotar(base + 12 * SumaHabilidades(indice_piloto)));
 }
 
 int DatosPilotos::GetCosteContratacionPiloto(int indice_piloto) {
     int base = PilotoValido(indice_piloto) ? array_coste_base_contratacion_pilotos[indice_piloto] : 0;
-    return EnteroSaturado::Acotar(base + 200 * SumaHabilidades(indice_piloto));
+    return std::max(0, EnteroSaturado::Acotar(base + 200 * SumaHabilidades(indice_piloto)));
 }
 
 bool DatosPilotos::EntrenarHabilidad(int indice_habilidad) {

@@ -38,7 +38,8 @@ public:
     static int GetCosteContratacionPiloto(int indice_piloto);
 
     // Skill training: while the hired driver has experience left and the skill is below 100,
-    // raises the skill by 1 and spends 1 experience. Returns whether it did.
+    // raises the skill by 1 and spends 1 experience. Returns whether it did. Two writes: the caller
+    // makes them one exchange (CompraGuardada), as every purchase.
     static bool EntrenarHabilidad(int indice_habilidad);
     // Experience of one championship race: d + 3 for a win, d + 1 for second or third, 1 otherwise,
     // 0 after a retirement (d = difficulty).

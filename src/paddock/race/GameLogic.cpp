@@ -184,7 +184,9 @@ void GameLogic::FinalizarCarrera() {
         engine::Time::SetTimeScale(1.0f);
         EstablecerPuntuaciones();
     }
-    resultado.Commit();
+    if (!resultado.Commit()) {
+        // Nothing of the result was stored; the store has logged why.
+    }
     carrera_cerrada.Emitir();
 }
 

@@ -43,8 +43,10 @@ void Fila(GameObject* panel, int k, const Area& area, LogicaEscenaDesarrolloEqui
         (logica->*area.celdas).push_back(celda);
     }
     auto comprar = area.comprar;
-    K::Boton(panel, area.boton, FormatoDinero::Miles(DatosGenerales::coste_mejora_equipo), kArribaIzquierda,
-             {1580, y - 10}, {300, 80}, [logica, comprar] { (logica->*comprar)(); });
+    engine::Button* boton =
+        K::Boton(panel, area.boton, FormatoDinero::Miles(DatosGenerales::coste_mejora_equipo),
+                 kArribaIzquierda, {1580, y - 10}, {300, 80}, [logica, comprar] { (logica->*comprar)(); });
+    logica->array_textos_botones_comprar[static_cast<std::size_t>(k)] = K::EtiquetaDe(boton);
 }
 
 void Resumen(GameObject* panel, TextoEscenaDesarrolloEquipo* textos) {

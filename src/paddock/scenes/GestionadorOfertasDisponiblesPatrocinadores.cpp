@@ -3,8 +3,8 @@
 #include "career/DatosPatrocinadores.h"
 #include "platform/AudioSource.h"
 #include "platform/Engine.h"
-#include "platform/StoreTransaction.h"
 #include "scenes/CambioEscenaMenu.h"
+#include "scenes/CompraGuardada.h"
 #include "scenes/GestionadorSlotPatrocinadores.h"
 #include "scenes/HUDDinero.h"
 #include "scenes/Utilidades.h"
@@ -23,12 +23,12 @@ void GestionadorOfertasDisponiblesPatrocinadores::BotonContratar(int indice_boto
     if (!slot) return;
     const int p = slot->GetOfertasDisponibles(indice_boton);
     if (p < 0 || p >= DatosPatrocinadores::numero_patrocinadores) return;
-    {
-        // The advance and the contract land together.
-        engine::StoreTransaction firma(engine::PreferenceStore::Current());
-        DatosPatrocinadores::FirmarPatrocinador(p);
-        if (!firma.Commit()) return;
-    }
+    // The advance and the contract land together.
+    if (!CompraGuardada::Realizar([p] {
+            DatosPatrocinadores::FirmarPatrocinador(p);
+            return true;
+        }))
+        return;
     if (script_hud_dinero) script_hud_dinero->ActualizarHUDDinero(true);
     Utilidades::ActivarSonido(sonido_contratar_);
     slot->ComprobarEstadosSlot();

@@ -2,7 +2,7 @@
 
 #include "career/DatosPatrocinadores.h"
 #include "platform/Engine.h"
-#include "platform/StoreTransaction.h"
+#include "scenes/CompraGuardada.h"
 #include "scenes/FormatoDinero.h"
 #include "texts/TextoJuego.h"
 
@@ -28,14 +28,16 @@ void GestionadorSlotPatrocinadores::Start() {
 void GestionadorSlotPatrocinadores::ComprobarFinContrato() {
     const int s = indice_slot;
     if (D::GetEstadoSlot(s) != D::estado_contratado || D::GetExpiracionContratoSlot(s) != 0) return;
-    // The slot's four keys change together or not at all.
-    engine::StoreTransaction fin(engine::PreferenceStore::Current());
-    D::SetContadorAparicionOfertasSlot(s, engine::Engine::Get().random().Int(1, 2));
-    D::ResetearTiempoExpiracionContratoSlot(s, D::GetPatrocinadorActualSlot(s));
-    D::SetEstadoSlot(s, D::estado_vacio);
-    D::SetPatrocinadorActualSlot(s, -1);
-    fin.Commit();
-    MostrarModo(D::estado_vacio);
+    // The slot's four keys change together or not at all; unsaved, the contract ends next time.
+    const bool terminado = CompraGuardada::Realizar([s] {
+        D::SetContadorAparicionOfertasSlot(
+            s, engine::Engine::Get().random().Int(D::espera_ofertas_minima, D::espera_ofertas_maxima));
+        D::ResetearTiempoExpiracionContratoSlot(s, D::GetPatrocinadorActualSlot(s));
+        D::SetEstadoSlot(s, D::estado_vacio);
+        D::SetPatrocinadorActualSlot(s, -1);
+        return true;
+    });
+    if (terminado) MostrarModo(D::estado_vacio);
 }
 
 void GestionadorSlotPatrocinadores::ComprobarOfertasDisponiblesSlot() {

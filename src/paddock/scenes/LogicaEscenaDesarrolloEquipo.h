@@ -5,6 +5,7 @@
 #include "platform/Color.h"
 #include "platform/Component.h"
 #include "platform/Image.h"
+#include "platform/Text.h"
 
 namespace engine {
 class AudioSource;
@@ -31,6 +32,9 @@ public:
     std::vector<engine::Image*> array_hud_desarrollo_formacion_mecanicos;
     engine::Color color_mejorado = engine::Color::FromRgb(255, 206, 48);
     engine::Color color_no_mejorado = engine::Color::FromRgb(255, 255, 255, 40);
+    // The labels of the four areas' buy buttons: the price, or kTextoAreaCompleta once full.
+    std::array<engine::Text*, 4> array_textos_botones_comprar{};
+    static constexpr const char* kTextoAreaCompleta = "MAX";
     TextoEscenaDesarrolloEquipo* script_texto_escena_desarrollo_equipo = nullptr;
     HUDDinero* script_hud_dinero = nullptr;
 
@@ -58,9 +62,14 @@ public:
 private:
     using Consulta = bool (*)(int indice);
     using Compra = void (*)(int indice);
-    // Colours the bought cells of one row and returns the area level (the first level not bought).
+    // The area level: the first level not bought.
+    static int NivelArea(Consulta desbloqueada);
+    // Colours the bought cells of one row and returns the area level.
     static int MarcarArea(const std::vector<engine::Image*>& celdas, Consulta desbloqueada,
                           engine::Color mejorado);
+    void GuardarValoresDerivados();
+    // Cells, levels, button labels and the derived values as stored.
+    void MostrarMejorasSede();
     void Comprar(int nivel_area, Compra desbloquear);
 
     engine::AudioSource* sonido_pulsacion_ = nullptr;

@@ -4,9 +4,10 @@
 #include <string>
 
 #include "career/DatosGenerales.h"
+#include "career/EnteroSaturado.h"
 #include "platform/AudioSource.h"
-#include "platform/StoreTransaction.h"
 #include "scenes/CambioEscenaMenu.h"
+#include "scenes/CompraGuardada.h"
 #include "scenes/FormatoDinero.h"
 #include "scenes/HUDDinero.h"
 #include "scenes/Utilidades.h"
@@ -118,7 +119,10 @@ void LogicaEscenaMenuContratacion::EstablecerParametrosPilotoDisponiblePanelCont
 }
 
 void LogicaEscenaMenuContratacion::AplicarMejoraHabilidad(int indice_habilidad) {
-    if (experiencia_disponible > 0 && DatosPilotos::EntrenarHabilidad(indice_habilidad)) {
+    // The skill point and the experience spent on it land together.
+    if (experiencia_disponible > 0 && CompraGuardada::Realizar([indice_habilidad] {
+            return DatosPilotos::EntrenarHabilidad(indice_habilidad);
+        })) {
         Utilidades::ActivarSonido(sonido_pulsacion_);
         EstablecerParametrosPilotoActual();
         EstablecerParametrosPilotoActualPanelContratacion();
@@ -188,12 +192,13 @@ void LogicaEscenaMenuContratacion::BotonAceptar() {
     if (dinero < coste_contratacion_piloto ||
         indice_pilotos_disponibles == DatosPilotos::GetPilotoContratado())
         return;
-    {
-        engine::StoreTransaction contratacion(engine::PreferenceStore::Current());
-        DatosGenerales::SetDinero(dinero - coste_contratacion_piloto);
+    // The price and the contract land together.
+    const bool contratado = CompraGuardada::Realizar([&] {
+        DatosGenerales::SetDinero(EnteroSaturado::Sumar(dinero, -std::max(0, coste_contratacion_piloto)));
         DatosPilotos::SetPilotoContratado(indice_pilotos_disponibles);
-        if (!contratacion.Commit()) return;
-    }
+        return true;
+    });
+    if (!contratado) return;
     if (script_hud_dinero_barra_superior) script_hud_dinero_barra_superior->ActualizarHUDDinero(true);
     DatosPilotos::ActualizarNombrePlayerActual();
     EstablecerParametrosPilotoActual();

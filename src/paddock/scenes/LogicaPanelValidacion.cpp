@@ -1,6 +1,10 @@
 #include "scenes/LogicaPanelValidacion.h"
 
+#include <algorithm>
+
 #include "career/DatosGenerales.h"
+#include "career/EnteroSaturado.h"
+#include "scenes/CompraGuardada.h"
 #include "scenes/HUDDinero.h"
 #include "scenes/Utilidades.h"
 
@@ -12,8 +16,11 @@ void LogicaPanelValidacion::BotonContratar() {
         if (panel_informacion) panel_informacion->SetActive(true);
         return;
     }
-    DatosGenerales::SetDinero(dinero - coste_contratacion);
-    if (script_hud_dinero) script_hud_dinero->ActualizarHUDDinero(true);
+    const bool pagado = CompraGuardada::Realizar([&] {
+        DatosGenerales::SetDinero(EnteroSaturado::Sumar(dinero, -std::max(0, coste_contratacion)));
+        return true;
+    });
+    if (pagado && script_hud_dinero) script_hud_dinero->ActualizarHUDDinero(true);
 }
 
 void LogicaPanelValidacion::BotonCancelar() {

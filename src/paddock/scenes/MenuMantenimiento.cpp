@@ -7,8 +7,8 @@
 #include "career/EnteroSaturado.h"
 #include "platform/Engine.h"
 #include "platform/PreferenceStore.h"
-#include "platform/StoreTransaction.h"
 #include "race_ui/FormatoNumero.h"
+#include "scenes/CompraGuardada.h"
 #include "scenes/FormatoDinero.h"
 #include "scenes/HUDDinero.h"
 #include "scenes/LogicaIconoAlertaMantenimiento.h"
@@ -82,17 +82,13 @@ void MenuMantenimiento::BotonRealizarReparacion(int indice_elemento) {
     if (indice_elemento < 0 || indice_elemento >= kElementos) return;
     int estado = DatosCoches::GetEstadoMantenimiento(indice_elemento, coche_seleccionado);
     if (estado <= 9) {
-        bool reparado = false;
-        {
-            // Charged whatever the balance; the charge and the step land together.
-            engine::StoreTransaction reparacion(engine::PreferenceStore::Current());
-            if (reparacion.open()) {
-                DatosGenerales::SetDinero(
-                    EnteroSaturado::Sumar(DatosGenerales::GetDinero(), -coste_reparacion));
-                DatosCoches::SetEstadoMantenimiento(indice_elemento, estado + 1, coche_seleccionado);
-                reparado = reparacion.Commit();
-            }
-        }
+        // Charged whatever the balance; the charge and the step land together.
+        const bool reparado = CompraGuardada::Realizar([&] {
+            DatosGenerales::SetDinero(
+                EnteroSaturado::Sumar(DatosGenerales::GetDinero(), -std::max(0, coste_reparacion)));
+            DatosCoches::SetEstadoMantenimiento(indice_elemento, estado + 1, coche_seleccionado);
+            return true;
+        });
         if (reparado) {
             Utilidades::ActivarSonido(sonido_reparar);
             if (script_hud_dinero_barra_superior) script_hud_dinero_barra_superior->ActualizarHUDDinero(true);

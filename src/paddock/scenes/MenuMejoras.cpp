@@ -6,9 +6,9 @@
 #include "career/DatosGenerales.h"
 #include "platform/Engine.h"
 #include "platform/PreferenceStore.h"
-#include "platform/StoreTransaction.h"
 #include "race_ui/BarrasEstadoCoche.h"
 #include "scenes/CambioEscenaMenu.h"
+#include "scenes/CompraGuardada.h"
 #include "scenes/FormatoDinero.h"
 #include "scenes/HUDDinero.h"
 #include "scenes/Utilidades.h"
@@ -95,13 +95,10 @@ void MenuMejoras::BotonComprarMejora(int indice_mejora) {
 }
 
 void MenuMejoras::BloqueAplicarMejora(int indice_mejora) {
-    {
-        // The price and the level land together or not at all.
-        engine::StoreTransaction compra(engine::PreferenceStore::Current());
-        if (!compra.open() || !DatosCoches::ComprarMejora(coche_seleccionado, indice_mejora) ||
-            !compra.Commit())
-            return;
-    }
+    // The price and the level land together or not at all.
+    if (!CompraGuardada::Realizar(
+            [&] { return DatosCoches::ComprarMejora(coche_seleccionado, indice_mejora); }))
+        return;
     EstablecerTextosBotonesMejoras();
     if (script_hud_dinero_barra_superior) script_hud_dinero_barra_superior->ActualizarHUDDinero(true);
     if (script_hud_dinero_menu_mejoras) script_hud_dinero_menu_mejoras->ActualizarHUDDinero(true);

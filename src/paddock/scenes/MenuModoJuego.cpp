@@ -1,9 +1,12 @@
 #include "scenes/MenuModoJuego.h"
 
+#include <algorithm>
+
 #include "career/DatosCoches.h"
 #include "career/DatosGenerales.h"
-#include "platform/StoreTransaction.h"
+#include "career/EnteroSaturado.h"
 #include "scenes/CambioEscenaMenu.h"
+#include "scenes/CompraGuardada.h"
 #include "scenes/FormatoDinero.h"
 #include "scenes/GestionadorCocheMenu.h"
 #include "scenes/HUDDinero.h"
@@ -54,17 +57,17 @@ void MenuModoJuego::BotonModoJuego(int indice_modo) {
 }
 
 void MenuModoJuego::BotonDesbloquearCoche(int indice_modo) {
-    int precio = DatosCoches::GetCosteDesbloqueoCoche(indice_modo);
+    int precio = std::max(0, DatosCoches::GetCosteDesbloqueoCoche(indice_modo));
     int dinero = DatosGenerales::GetDinero();
     if (dinero < precio) return;
-    {
-        // The car and its price land together: never bought without being paid for.
-        engine::StoreTransaction compra(engine::PreferenceStore::Current());
+    // The car and its price land together: never bought without being paid for.
+    const bool comprado = CompraGuardada::Realizar([&] {
         DatosCoches::SetCocheSeleccionado(indice_modo);
         DatosCoches::SetCocheComprado(indice_modo);
-        DatosGenerales::SetDinero(dinero - precio);
-        compra.Commit();
-    }
+        DatosGenerales::SetDinero(EnteroSaturado::Sumar(dinero, -precio));
+        return true;
+    });
+    if (!comprado) return;
     if (script_hud_dinero) script_hud_dinero->ActualizarHUDDinero(true);
     MarcarCuadro(indice_modo);
     if (script_gestionador_coche_menu) script_gestionador_coche_menu->SetCambiarCoche(indice_modo);
