@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "ServiciosQueFallan.h"
 #include "ads/AdManager.h"
@@ -17,6 +18,7 @@
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/LocalInterstitialService.h"
+#include "platform/Text.h"
 #include "scenes/EscenaIntermediaIntersticial.h"
 
 namespace {
@@ -166,6 +168,29 @@ TEST_F(Publicidad, ConsentFormShowsOnTheFirstLaunchOnly) {
     ServiciosPublicidad::Instalar(*engine_, false);
     Visitar("EscenaMenuPrincipal", 4);
     EXPECT_EQ(engine_->Find("FormularioConsentimiento"), nullptr);
+}
+
+// The form stays up while the player may switch the language behind it: it follows at once.
+TEST_F(Publicidad, TheConsentFormFollowsALanguageChangeBehindIt) {
+    ServiciosPublicidad::Instalar(*engine_, false);
+    DatosGenerales::SetIdiomaSeleccionadoGuardado(0);
+    Visitar("EscenaMenuPrincipal", 4);
+    const std::string panel = "FormularioConsentimiento/PanelConsentimiento/";
+    auto texto = [&](const std::string& ruta) {
+        engine::GameObject* o = engine_->Find(panel + ruta);
+        return o ? o->GetComponent<engine::Text>()->text : "<missing " + ruta + ">";
+    };
+    EXPECT_EQ(texto("Titulo"), "Tus datos");
+    EXPECT_EQ(texto("BotonAceptarConsentimiento/Texto"), "Entendido");
+    for (auto [idioma, titulo, boton, linea] :
+         {std::tuple{1, "Your data", "Understood", "Nothing leaves this computer"},
+          std::tuple{0, "Tus datos", "Entendido", "Nada sale de este ordenador"}}) {
+        DatosGenerales::SetIdiomaSeleccionadoGuardado(idioma);
+        Pasos(1);
+        EXPECT_EQ(texto("Titulo"), titulo);
+        EXPECT_EQ(texto("BotonAceptarConsentimiento/Texto"), boton);
+        EXPECT_EQ(texto("NadaSale").rfind(linea, 0), 0u) << texto("NadaSale");
+    }
 }
 
 TEST_F(Publicidad, TheStoredSettingOrTheCommandLineTurnTheInterstitialsOff) {

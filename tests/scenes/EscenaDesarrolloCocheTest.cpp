@@ -11,6 +11,7 @@
 #include "career/DatosCoches.h"
 #include "career/DatosGenerales.h"
 #include "effects/ColoresCarroceriaCoches.h"
+#include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/MaterialLibrary.h"
 #include "platform/RectTransform.h"
@@ -141,6 +142,26 @@ TEST_F(Garaje, RepairsStepByStepAndMayTakeTheMoneyBelowZero) {
     EXPECT_EQ(DatosCoches::GetEstadoMantenimiento(3, 0), 10);
     EXPECT_EQ(DatosGenerales::GetDinero(), -9000) << "the press at 10 charges nothing";
     EXPECT_EQ(Texto(kMantenimiento + "ValorRendimiento"), "OK");
+}
+
+// An item at full state has nothing to repair: its button is inert, and comes alive once worn.
+TEST_F(Garaje, TheRepairButtonOfAnItemAtFullStateIsInert) {
+    for (int i = 0; i < MenuMantenimiento::kElementos; ++i) DatosCoches::SetEstadoMantenimiento(i, 10, 0);
+    DatosCoches::SetEstadoMantenimiento(2, 9, 0);
+    DatosGenerales::SetDinero(50000);
+    Abrir();
+    ASSERT_TRUE(p.Pulsar(kGaraje + "BotonMantenimiento"));
+    ASSERT_TRUE(Visible(kMantenimiento));
+    auto boton = [&](int i) {
+        return p.motor().FindAny(kMantenimiento + "BotonRealizarReparacion_" + std::to_string(i));
+    };
+    EXPECT_FALSE(p.Pulsar(kMantenimiento + "BotonRealizarReparacion_0"));
+    EXPECT_EQ(DatosGenerales::GetDinero(), 50000);
+    EXPECT_TRUE(boton(2)->GetComponent<engine::Button>()->interactable);
+    ASSERT_TRUE(p.Pulsar(kMantenimiento + "BotonRealizarReparacion_2"));
+    EXPECT_EQ(DatosCoches::GetEstadoMantenimiento(2, 0), 10);
+    EXPECT_FALSE(boton(2)->GetComponent<engine::Button>()->interactable) << "repaired to full";
+    EXPECT_FALSE(p.Pulsar(kMantenimiento + "BotonRealizarReparacion_2"));
 }
 
 TEST(MenuMantenimiento, ThePerformanceLossReadsTwiceTheReduction) {

@@ -29,7 +29,10 @@ protected:
     // Opens the hiring menu and browses right to driver `indice`.
     void Buscar(int indice) {
         ASSERT_TRUE(p.Pulsar(kPrincipal + "AbrirMenuContratacion"));
-        for (int i = 0; i < indice; ++i) ASSERT_TRUE(p.Pulsar(kDisponible + "BotonDerechaPiloto"));
+        const std::string buscado = std::to_string(indice + 1) + "|9";
+        for (int i = 0; i < 9 && Texto(kDisponible + "IndicadorIndicePiloto") != buscado; ++i)
+            ASSERT_TRUE(p.Pulsar(kDisponible + "BotonDerechaPiloto"));
+        ASSERT_EQ(Texto(kDisponible + "IndicadorIndicePiloto"), buscado);
     }
     // The driver's salary the next championship race settles.
     static int SueldoSiguienteCarrera() {
@@ -62,6 +65,17 @@ TEST_F(EscenaPilotosTest, BrowsingWrapsBothWaysAndTheHiredDriverHasNoReplaceButt
     EXPECT_FALSE(Visible(kDisponible + "AbrirPanelValidacion")) << "driver 2 is the one hired";
     ASSERT_TRUE(p.Pulsar("CanvasMenu/MenuContratacion/CerrarMenuContratacion"));
     EXPECT_TRUE(Visible(kPrincipal));
+}
+
+// The list opens on the first driver who can be hired: with the first one under contract, the second.
+TEST_F(EscenaPilotosTest, TheHiringListOpensOnTheFirstCandidateNotTheHiredDriver) {
+    for (auto [contratado, primero] : {std::pair{0, "2|9"}, std::pair{5, "1|9"}}) {
+        DatosPilotos::SetPilotoContratado(contratado);
+        p.Cargar("EscenaPilotos");
+        ASSERT_TRUE(p.Pulsar(kPrincipal + "AbrirMenuContratacion"));
+        EXPECT_EQ(Texto(kDisponible + "IndicadorIndicePiloto"), primero) << contratado;
+        EXPECT_TRUE(Visible(kDisponible + "AbrirPanelValidacion")) << contratado;
+    }
 }
 
 // Exactly the price hires (money, flags and name together) and the salary changes from the next

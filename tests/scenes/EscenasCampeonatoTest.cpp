@@ -218,3 +218,23 @@ TEST_F(EscenasCampeonato, LosNeumaticosDeSalidaSiguenALaPrevision) {
     }
     EXPECT_TRUE(lluvia && seco);
 }
+
+// The pre-race reel: the button plays the sponsor's reel over the scene; at its end the thanks
+// replace the offer. Nothing is paid or stored by it.
+TEST_F(EscenasCampeonato, ElVideoDeLaPreviaMuestraSuAgradecimientoSinCambiarNada) {
+    DatosGenerales::SetDinero(1234);
+    prueba_.Cargar("EscenaPreviaPartida");
+    const std::string fila = "MenuPrincipal/";
+    EXPECT_TRUE(Visible(fila + "InformacionRecompensa"));
+    EXPECT_FALSE(Visible(fila + "RecompensaEfectuada"));
+    ASSERT_TRUE(prueba_.Pulsar(kGui + fila + "BotonVerVideo"));
+    EXPECT_NE(prueba_.motor().Find("AdVideo/Carrete"), nullptr) << "the reel plays";
+    prueba_.Segundos(5.0f);
+    EXPECT_FALSE(Visible(fila + "RecompensaEfectuada")) << "the thanks wait for the reel's end";
+    prueba_.Segundos(1.0f);
+    EXPECT_EQ(prueba_.motor().Find("AdVideo/Carrete"), nullptr);
+    EXPECT_TRUE(Visible(fila + "RecompensaEfectuada"));
+    EXPECT_FALSE(Visible(fila + "InformacionRecompensa"));
+    EXPECT_EQ(DatosGenerales::GetDinero(), 1234);
+    EXPECT_EQ(prueba_.escena(), "EscenaPreviaPartida");
+}

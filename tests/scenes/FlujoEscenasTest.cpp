@@ -85,7 +85,10 @@ TEST_F(FlujoEscenasTest, TheOptionsSceneSavesTheChosenLanguageAndTheMainMenuThen
     EXPECT_EQ(TextoJuego::boton_cerrar, "Close");
     EXPECT_TRUE(DatosGenerales::GetIdiomaEstablecido()) << "the main menu establishes it";
     EXPECT_NE(p.motor().Find("CanvasMenu/GUIEscena/MenuOpcionesIdioma"), nullptr);
-    EXPECT_NE(p.motor().Find("CanvasMenu/GUIEscena/PanelInformacion"), nullptr) << "and the first-visit tip";
+    EXPECT_EQ(p.motor().Find("CanvasMenu/GUIEscena/PanelInformacion"), nullptr)
+        << "the first-visit tip waits for the language panel";
+    ASSERT_TRUE(p.Pulsar("CanvasMenu/GUIEscena/MenuOpcionesIdioma/Panel/BotonCerrarMenus"));
+    EXPECT_NE(p.motor().Find("CanvasMenu/GUIEscena/PanelInformacion"), nullptr);
     EXPECT_EQ(DatosGenerales::GetConsejosMostrados(), 1);
 }
 

@@ -14,9 +14,11 @@
 #include "platform/SystemBrowser.h"
 #include "platform/Text.h"
 #include "scenes/BarrasProgresionMenuPrincipal.h"
+#include "scenes/ConstructorMenuPrincipal.h"
 #include "scenes/GestionadorCocheMenu.h"
 #include "scenes/HUDDinero.h"
 #include "scenes/LogicaEscenaMenuInicio.h"
+#include "texts/TextoGuia.h"
 #include "texts/TextoJuego.h"
 
 namespace {
@@ -53,17 +55,37 @@ protected:
     MenuPrueba p;
 };
 
-TEST_F(MenuPrincipalTest, EachRunOffersTheModeChoiceOnceAndTheVeryFirstHubVisitShowsTheInformation) {
-    DatosGenerales::SetIdiomaEstablecido();
-    p.Cargar("EscenaMenuPrincipal");
-    EXPECT_TRUE(Visible(kEscena + "MenuModoJuego")) << "first visit of the run";
-    EXPECT_TRUE(Visible(kEscena + "PanelInformacion")) << "with the tip never shown before";
-    EXPECT_FALSE(Visible(kHub));
-    EXPECT_FALSE(Visible(kEscena + "BarraInferior"));
-    EXPECT_EQ(DatosGenerales::GetConsejosMostrados(), 1);
-    ASSERT_TRUE(p.Pulsar(kEscena + "PanelInformacion/Panel/BotonCerrarMenus"));
-    EXPECT_TRUE(Visible(kHub));
-    EXPECT_TRUE(Visible(kEscena + "BarraInferior"));
+// One panel at a time: the tip waits for the panel the launch opened (language on the very first
+// launch, the mode choice on the first hub visit of a run) and comes when that one closes.
+TEST_F(MenuPrincipalTest, TheTipWaitsForTheFirstPanelToCloseAndEachRunOffersTheModeChoiceOnce) {
+    struct Caso {
+        bool idioma_establecido;
+        const char* primero;
+        const char* cierre;
+    };
+    for (Caso c : {Caso{false, "MenuOpcionesIdioma", "MenuOpcionesIdioma/Panel/BotonCerrarMenus"},
+                   Caso{true, "MenuModoJuego", "MenuModoJuego/Panel/BotonCerrarMenus"}}) {
+        SCOPED_TRACE(c.primero);
+        DatosGenerales::SetConsejosMostrados(0);
+        DatosGenerales::panel_modo_juego_mostrado_inicio = false;
+        if (c.idioma_establecido) DatosGenerales::SetIdiomaEstablecido();
+        p.Cargar("EscenaMenuPrincipal");
+        p.Frames(3);
+        EXPECT_TRUE(Visible(kEscena + c.primero));
+        EXPECT_FALSE(Visible(kEscena + "PanelInformacion")) << "not on top of the first panel";
+        EXPECT_EQ(DatosGenerales::GetConsejosMostrados(), 0);
+        ASSERT_TRUE(p.Pulsar(kEscena + c.cierre));
+        EXPECT_FALSE(Visible(kEscena + c.primero));
+        EXPECT_TRUE(Visible(kEscena + "PanelInformacion"));
+        EXPECT_EQ(Texto(kEscena + "PanelInformacion/Panel/Informacion"),
+                  TextoJuego::informacion_menu_principal);
+        EXPECT_FALSE(Visible(kHub));
+        EXPECT_FALSE(Visible(kEscena + "BarraInferior"));
+        EXPECT_EQ(DatosGenerales::GetConsejosMostrados(), 1);
+        ASSERT_TRUE(p.Pulsar(kEscena + "PanelInformacion/Panel/BotonCerrarMenus"));
+        EXPECT_TRUE(Visible(kHub));
+        EXPECT_TRUE(Visible(kEscena + "BarraInferior"));
+    }
 
     // A hub request while no tip was ever shown opens the information panel instead.
     DatosGenerales::SetConsejosMostrados(0);
@@ -223,20 +245,69 @@ TEST_F(MenuPrincipalTest, PickingEnglishTurnsTheVisibleMenuOverAtOnce) {
     EXPECT_EQ(Texto(kHub + "PanelProgreso/Titulo_0"), "Car development");
 }
 
-TEST_F(MenuPrincipalTest, TheChatAndVideoButtonsOpenTheirAddressAndWithoutOneOnlyClick) {
+// A link without an address would be a dead button: it is not built. The two without any page only
+// click.
+TEST_F(MenuPrincipalTest, TheChatAndVideoButtonsExistOnlyWithAnAddressAndOpenIt) {
     std::vector<std::string> abiertas;
     engine::SystemBrowser::SetOpener([&](const std::string& a) {
         abiertas.push_back(a);
         return true;
     });
-    AbrirHub();
     const std::string barra = kEscena + "BarraInferior/";
-    Logica().direccion_chat.clear();
-    Logica().direccion_videos = "https://example.org/videos";
-    for (const char* boton : {"BotonDiscord", "BotonYouTube", "BotonInstagram", "BotonFacebook"})
+    const std::string chat = ConstructorMenuPrincipal::direccion_chat;
+    const std::string videos = ConstructorMenuPrincipal::direccion_videos;
+    ConstructorMenuPrincipal::direccion_chat.clear();
+    ConstructorMenuPrincipal::direccion_videos.clear();
+    AbrirHub();
+    EXPECT_EQ(p.motor().FindAny(barra + "BotonDiscord"), nullptr);
+    EXPECT_EQ(p.motor().FindAny(barra + "BotonYouTube"), nullptr);
+    ConstructorMenuPrincipal::direccion_videos = "https://example.org/videos";
+    p.Cargar("EscenaMenuPrincipal");
+    EXPECT_EQ(p.motor().FindAny(barra + "BotonDiscord"), nullptr);
+    for (const char* boton : {"BotonYouTube", "BotonInstagram", "BotonFacebook"})
         EXPECT_TRUE(p.Pulsar(barra + boton)) << boton;
+    ConstructorMenuPrincipal::direccion_chat = chat;
+    ConstructorMenuPrincipal::direccion_videos = videos;
     engine::SystemBrowser::SetOpener({});
     EXPECT_EQ(abiertas, std::vector<std::string>{"https://example.org/videos"});
+}
+
+TEST_F(MenuPrincipalTest, QuitEndsTheRunAndItsLabelFollowsTheLanguage) {
+    AbrirHub();
+    const std::string salir = kEscena + "BarraInferior/BotonSalir";
+    EXPECT_EQ(Texto(salir + "/Texto"), "Salir");
+    ASSERT_TRUE(p.Pulsar(kEscena + "BarraInferior/BotonMenuOpcionesIdioma"));
+    ASSERT_TRUE(p.Pulsar(kEscena + "MenuOpcionesIdioma/Panel/BotonSeleccionIdiomas_1"));
+    ASSERT_TRUE(p.Pulsar(kEscena + "MenuOpcionesIdioma/Panel/BotonCerrarMenus"));
+    EXPECT_EQ(Texto(salir + "/Texto"), "Quit");
+    EXPECT_FALSE(p.motor().quitRequested());
+    ASSERT_TRUE(p.Pulsar(salir));
+    EXPECT_TRUE(p.motor().quitRequested());
+}
+
+// The shop sells nothing: it says so and where money and the reels are, in the language in force.
+TEST_F(MenuPrincipalTest, TheShopExplainsMoneyAndTheReelsInTheLanguageInForce) {
+    AbrirHub();
+    const std::string tienda = "CanvasMenu/MenuTienda/Panel/";
+    for (int idioma : {0, 1}) {
+        if (idioma == 1) {
+            ASSERT_TRUE(p.Pulsar(kEscena + "BarraInferior/BotonMenuOpcionesIdioma"));
+            ASSERT_TRUE(p.Pulsar(kEscena + "MenuOpcionesIdioma/Panel/BotonSeleccionIdiomas_1"));
+            ASSERT_TRUE(p.Pulsar(kEscena + "MenuOpcionesIdioma/Panel/BotonCerrarMenus"));
+        }
+        ASSERT_TRUE(p.Pulsar("CanvasMenu/GUIBarraSuperior/CodigoBotonTienda"));
+        EXPECT_FALSE(Visible(kHub));
+        EXPECT_EQ(Texto(tienda + "Titulo"), idioma ? "Shop" : "Tienda");
+        EXPECT_EQ(Texto(tienda + "SinDineroReal"), TextoGuia::tienda_sin_dinero_real);
+        EXPECT_NE(Texto(tienda + "ComoGanarDinero").find(idioma ? "sponsors" : "patrocinadores"),
+                  std::string::npos);
+        EXPECT_NE(Texto(tienda + "VideosRecompensa").find(idioma ? "maintenance" : "mantenimiento"),
+                  std::string::npos);
+        EXPECT_EQ(Texto(tienda + "CodigoBotonCerrar/Texto"), idioma ? "Close" : "Cerrar");
+        ASSERT_TRUE(p.Pulsar(tienda + "CodigoBotonCerrar"));
+        EXPECT_TRUE(Visible(kHub));
+        EXPECT_TRUE(Visible("CanvasMenu/GUIBarraSuperior/CodigoBotonTienda"));
+    }
 }
 
 }  // namespace

@@ -113,3 +113,29 @@ TEST(WindowEvents, F12SavesAScreenshotInTheDataDirectory) {
     EXPECT_EQ(pictures, 1);
     fs::remove_all(dir);
 }
+
+// The window's close button ends the run, whether SDL reports it as the window's close or as the
+// application's quit.
+TEST(WindowEvents, TheCloseButtonEndsTheRun) {
+    for (bool como_ventana : {true, false}) {
+        Engine e;
+        sdl::WindowOptions o;
+        o.width = 320;
+        o.height = 180;
+        o.vsync = false;
+        o.audio = false;
+        sdl::WindowDriver driver(e, o);
+        std::string error;
+        ASSERT_TRUE(driver.Open(error)) << error;
+        ASSERT_TRUE(driver.PollEvents());
+        SDL_Event cierre{};
+        if (como_ventana) {
+            cierre.type = SDL_WINDOWEVENT;
+            cierre.window.event = SDL_WINDOWEVENT_CLOSE;
+        } else {
+            cierre.type = SDL_QUIT;
+        }
+        SDL_PushEvent(&cierre);
+        EXPECT_FALSE(driver.PollEvents()) << (como_ventana ? "window close" : "quit");
+    }
+}

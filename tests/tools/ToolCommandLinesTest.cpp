@@ -196,8 +196,10 @@ TEST_F(Tools, ScriptedPurchasesBetweenRacesLandInTheStore) {
           {"TiempoParadaBoxes", "7.8"},
           {"MejorasSedeIngenieriaDesbloqueada0", "1"}}},
         {"EscenaPilotos",
+         // The list opens on driver 1, the first not under contract: twice left is driver 8.
          {"CanvasMenu/GUIEscena/Panel/AbrirMenuContratacion", contratacion + "BotonIzquierdaPiloto",
-          contratacion + "AbrirPanelValidacion", "CanvasMenu/PanelValidacion/Panel/BotonAceptar"},
+          contratacion + "BotonIzquierdaPiloto", contratacion + "AbrirPanelValidacion",
+          "CanvasMenu/PanelValidacion/Panel/BotonAceptar"},
          {{"Money", std::to_string(65000 - 11200)},
           {"PilotoContratado8", "1"},
           {"PilotoContratado0", "0"},

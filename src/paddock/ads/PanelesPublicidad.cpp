@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "ads/TextosBilingues.h"
 #include "ads/TextosPublicidad.h"
 #include "career/DatosCoches.h"
 #include "career/DatosEstadisticos.h"
 #include "career/DatosGenerales.h"
+#include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/PreferenceStore.h"
@@ -32,9 +34,10 @@ GameObject* Fondo(GameObject& lienzo, const std::string& titulo) {
     return panel;
 }
 
-void Linea(GameObject* panel, const std::string& nombre, const std::string& texto, float y, int letra = 36,
-           engine::Color color = K::kTexto) {
-    K::Texto(panel, nombre, texto, letra, kArriba, {0, y}, {1240, 70}, Text::Align::MiddleCenter, color);
+Text* Linea(GameObject* panel, const std::string& nombre, const std::string& texto, float y, int letra = 36,
+            engine::Color color = K::kTexto) {
+    return K::Texto(panel, nombre, texto, letra, kArriba, {0, y}, {1240, 70}, Text::Align::MiddleCenter,
+                    color);
 }
 
 // The next race of the selected car: its race counter, held to the calendar.
@@ -102,24 +105,24 @@ void PanelesPublicidad::Progreso(GameObject* panel) {
           -430);
 }
 
+// The form may stay up while the language changes behind it: its texts follow the saved language.
 void PanelesPublicidad::FormularioConsentimiento(GameObject& lienzo, std::function<void()> responder) {
+    auto* textos = lienzo.AddComponent<TextosBilingues>();
     K::Imagen(&lienzo, "Fondo", "", kCentro, {0, 0}, {1920, 1080}, engine::Color::FromRgb(30, 44, 70));
-    GameObject* panel = K::Panel(&lienzo, "PanelConsentimiento", kCentro, {0, 0}, {1400, 820},
-                                 T::Texto("Tus datos", "Your data"));
-    Linea(panel, "Guarda",
-          T::Texto("Paddock guarda tu carrera (dinero, coches, pilotos, resultados) en tu carpeta de datos:",
-                   "Paddock keeps your career (money, cars, drivers, results) in your data folder:"),
-          -140, 32);
+    GameObject* panel = K::Panel(&lienzo, "PanelConsentimiento", kCentro, {0, 0}, {1400, 820}, "-");
+    textos->Poner(panel->Find("Titulo")->GetComponent<Text>(), "Tus datos", "Your data");
+    textos->Poner(Linea(panel, "Guarda", "", -140, 32),
+                  "Paddock guarda tu carrera (dinero, coches, pilotos, resultados) en tu carpeta de datos:",
+                  "Paddock keeps your career (money, cars, drivers, results) in your data folder:");
     Linea(panel, "Carpeta", engine::PreferenceStore::Current().file().parent_path().string(), -210, 30,
           K::kResalte);
-    Linea(panel, "NadaSale",
-          T::Texto("Nada sale de este ordenador: no hay red, ni identificadores, ni seguimiento.",
-                   "Nothing leaves this computer: no network, no identifiers, no tracking."),
-          -300, 32);
-    Linea(panel, "Paneles",
-          T::Texto("Los paneles entre carreras son del propio juego (se quitan con --no-ads).",
-                   "The panels between races are the game's own (--no-ads turns them off)."),
-          -370, 32);
-    K::Boton(panel, "BotonAceptarConsentimiento", T::Texto("Entendido", "Understood"), kAbajo, {0, 60},
-             {420, 110}, std::move(responder), K::kResalte, 40);
+    textos->Poner(Linea(panel, "NadaSale", "", -300, 32),
+                  "Nada sale de este ordenador: no hay red, ni identificadores, ni seguimiento.",
+                  "Nothing leaves this computer: no network, no identifiers, no tracking.");
+    textos->Poner(Linea(panel, "Paneles", "", -370, 32),
+                  "Los paneles entre carreras son del propio juego (se quitan con --no-ads).",
+                  "The panels between races are the game's own (--no-ads turns them off).");
+    engine::Button* aceptar = K::Boton(panel, "BotonAceptarConsentimiento", "-", kAbajo, {0, 60}, {420, 110},
+                                       std::move(responder), K::kResalte, 40);
+    textos->Poner(K::EtiquetaDe(aceptar), "Entendido", "Understood");
 }

@@ -23,6 +23,7 @@
 #include "scenes/MarcoEscenaMenu.h"
 #include "scenes/MenuOpcionesIdioma.h"
 #include "texts/TextoEscenaMenuPrincipal.h"
+#include "texts/TextoGuia.h"
 #include "texts/TextoJuego.h"
 #include "texts/TextoMenuEditorNombres.h"
 #include "texts/TextoMenuTutorial.h"
@@ -34,9 +35,13 @@
 #define PADDOCK_DIRECCION_VIDEOS ""
 #endif
 
+std::string ConstructorMenuPrincipal::direccion_chat = PADDOCK_DIRECCION_CHAT;
+std::string ConstructorMenuPrincipal::direccion_videos = PADDOCK_DIRECCION_VIDEOS;
+
 using engine::Color;
 using engine::GameObject;
 using engine::Text;
+using engine::Vec2;
 using K = KitMenus;
 
 namespace {
@@ -63,8 +68,8 @@ void ConstructorMenuPrincipal::Construir(engine::Engine& e) {
     auto* logica = lienzo->AddComponent<LogicaEscenaMenuInicio>();
     auto* textos = lienzo->AddComponent<TextoEscenaMenuPrincipal>();
     auto* etiquetas = lienzo->AddComponent<EtiquetasTextoJuego>();
-    logica->direccion_chat = PADDOCK_DIRECCION_CHAT;
-    logica->direccion_videos = PADDOCK_DIRECCION_VIDEOS;
+    logica->direccion_chat = direccion_chat;
+    logica->direccion_videos = direccion_videos;
     Iconos(*logica);
     textos->guitext_titulo_menu_equipo = marco.titulo;
 
@@ -196,13 +201,19 @@ void ConstructorMenuPrincipal::ColumnaEscenas(const Hub& h) {
         if (std::string(en.nombre) == "BotonEscenaPilotos")
             LogicaIconoAlertaExperienciaPiloto::Colocar(&b->gameObject());
         if (std::string(en.nombre) == "BotonEscenaSponsors") {
-            // One mark per sponsor slot under contract, and a badge while offers wait.
-            for (int s = 0; s < 6; ++s)
-                l->array_marcas_progreso_sponsors[static_cast<std::size_t>(s)] =
-                    &K::Imagen(&b->gameObject(), "MarcaSponsor_" + std::to_string(s), "UI/Circulo",
-                               kAbajoIzquierda, {14.0f + 20.0f * static_cast<float>(s), 8}, {16, 16},
-                               Color::FromRgb(60, 200, 110))
-                         ->gameObject();
+            // One mark per sponsor slot under contract, each over its dim place in a row of six so
+            // a lone mark reads as one slot of six; and a badge while offers wait.
+            for (int s = 0; s < 6; ++s) {
+                const Vec2 sitio{-50.0f + 20.0f * static_cast<float>(s), 6};
+                K::Imagen(&b->gameObject(), "HuecoSponsor_" + std::to_string(s), "UI/Circulo", kAbajo, sitio,
+                          {14, 14}, Color::FromRgb(20, 28, 40, 60))
+                    ->raycastTarget = false;
+                engine::Image* marca =
+                    K::Imagen(&b->gameObject(), "MarcaSponsor_" + std::to_string(s), "UI/Circulo", kAbajo,
+                              sitio, {14, 14}, Color::FromRgb(40, 170, 90));
+                marca->raycastTarget = false;
+                l->array_marcas_progreso_sponsors[static_cast<std::size_t>(s)] = &marca->gameObject();
+            }
             GameObject* ofertas = &K::Imagen(&b->gameObject(), "HUDOfertasDisponibles", "UI/Circulo",
                                              kDerecha, {-16, 0}, {48, 48}, Color::FromRgb(230, 40, 40))
                                        ->gameObject();
@@ -222,11 +233,11 @@ void ConstructorMenuPrincipal::BarraInferior(const Hub& h, GameObject* gui_escen
     barra->GetComponent<engine::Image>()->sprite.clear();
     l->barra_inferior = barra;
     engine::Button* idioma = K::Boton(
-        barra, "BotonMenuOpcionesIdioma", "-", kIzquierda, {40, 0}, {420, 72},
+        barra, "BotonMenuOpcionesIdioma", "-", kIzquierda, {40, 0}, {380, 72},
         [l] { l->BotonMenuOpcionesIdioma(); }, K::kBotonOscuro, 28);
     h.textos->guitext_boton_opciones = K::EtiquetaDe(idioma);
     engine::Button* nombres = K::Boton(
-        barra, "BotonMenuEdicionNombres", "-", kIzquierda, {480, 0}, {520, 72},
+        barra, "BotonMenuEdicionNombres", "-", kIzquierda, {440, 0}, {520, 72},
         [l] { l->BotonMenuEdicionNombres(); }, K::kBotonOscuro, 28);
     h.textos->guitext_boton_configuracion_parrilla = K::EtiquetaDe(nombres);
     struct Enlace {
@@ -238,8 +249,16 @@ void ConstructorMenuPrincipal::BarraInferior(const Hub& h, GameObject* gui_escen
                               {"BotonYouTube", "\u25B6", &LogicaEscenaMenuInicio::BotonYouTube},
                               {"BotonInstagram", "\u25C9", &LogicaEscenaMenuInicio::BotonInstagram},
                               {"BotonFacebook", "f", &LogicaEscenaMenuInicio::BotonFacebook}};
-    float x = -40;
+    // Quit at the right end; the room beside it is kept for a settings button.
+    engine::Button* salir = K::Boton(
+        barra, "BotonSalir", TextoGuia::boton_salir, kDerecha, {-40, 0}, {200, 72}, [l] { l->BotonSalir(); },
+        K::kBotonOscuro, 28);
+    h.etiquetas->Poner(K::EtiquetaDe(salir), &TextoGuia::boton_salir);
+    // The chat and video buttons are built only where the build gave them an address to open.
+    const bool con_direccion[] = {!l->direccion_chat.empty(), !l->direccion_videos.empty(), true, true};
+    float x = -480;
     for (int k = 3; k >= 0; --k) {
+        if (!con_direccion[k]) continue;
         const Enlace& en = enlaces[k];
         auto accion = en.accion;
         K::Boton(

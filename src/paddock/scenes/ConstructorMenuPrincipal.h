@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace engine {
 class Engine;
@@ -15,6 +16,10 @@ class ConstructorMenuPrincipal {
 public:
     static constexpr const char* kEscena = "EscenaMenuPrincipal";
     static void Construir(engine::Engine& e);
+    // The pages of the chat and video buttons, the build's settings by default; a button without
+    // one is not built.
+    static std::string direccion_chat;
+    static std::string direccion_videos;
 
 private:
     struct Hub {

@@ -212,6 +212,8 @@ void ConstructorPanelesMenuPrincipal::Informacion(const Contexto& c) {
     auto* consejos = c.lienzo->AddComponent<GestionadorConsejosMenuPrincipal>();
     consejos->texto_consejo = info->texto_informacion_escena;
     consejos->panel_informacion = raiz;
+    consejos->script_menu_inicio = c.logica;
+    c.logica->script_consejos = consejos;
     if (GameObject* mensaje = c.lienzo->engine().FindAny("SonidoEfectoMensaje"))
         consejos->sonido_aparicion_mensaje = mensaje->GetComponent<engine::AudioSource>();
 }

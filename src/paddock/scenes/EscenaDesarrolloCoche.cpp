@@ -222,6 +222,7 @@ void ConstruirFilaMantenimiento(GameObject* panel, MenuMantenimiento& menu, int 
     menu.array_texto_botones_reparar[static_cast<std::size_t>(i)] = K::Texto(
         &reparar->gameObject(), "Coste", "", 28, kDerecha, {-20, 0}, {160, 50}, Text::Align::MiddleRight);
     menu.array_texto_botones_reparar[static_cast<std::size_t>(i)]->color = K::kEtiquetaBoton;
+    menu.array_botones_reparar[static_cast<std::size_t>(i)] = reparar;
 }
 
 void ConstruirMantenimiento(GameObject* gui, L& logica, HUDDinero* dinero_barra) {

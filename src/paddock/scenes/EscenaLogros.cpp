@@ -30,9 +30,10 @@ void EscenaLogros::Construir(engine::Engine& e) {
         const float x = izquierda + kAnchoCasilla * static_cast<float>(a % kColumnas);
         const int fila = a / kColumnas;
         const float y = -24 - kAltoCasilla * static_cast<float>(fila);
+        // Opaque tiles: the backdrop's band and gold line pass under them, not through them.
         engine::GameObject* casilla =
             &KitMenus::Imagen(rejilla, "Logro_" + std::to_string(a), "UI/Panel", {0.5f, 1}, {x, y},
-                              {kAnchoCasilla - 16, kAltoCasilla - 14}, KitMenus::kFondoPanel)
+                              {kAnchoCasilla - 16, kAltoCasilla - 14}, KitMenus::kFondoPagina)
                  ->gameObject();
         comprobador->array_texturas_logros[i] = DibujosLogros::Ruta(a);
         comprobador->array_guitextures_logros[i] = KitMenus::Imagen(

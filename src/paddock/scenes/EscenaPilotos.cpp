@@ -120,13 +120,16 @@ void MenuContratacion(GameObject* lienzo, L* l, TextoEscenaPilotos* t) {
     GameObject* menu = engine::Engine::Get().CreateObject("MenuContratacion", lienzo);
     menu->AddComponent<engine::RectTransform>()->Stretch();
     l->gui_menu_contratacion = menu;
-    GameObject* actual = K::Panel(menu, "PilotoActual", kArribaIzquierda, {30, -30}, {915, 900});
+    // Opaque, so the backdrop's band and gold line pass under the columns and not through them.
+    GameObject* actual =
+        K::Panel(menu, "PilotoActual", kArribaIzquierda, {30, -30}, {915, 900}, "", K::kFondoPagina);
     l->fondo_muestra_barra_personalidad_contratacion =
         Columna(actual, l->piloto_actual_contratacion,
                 t->array_paneles_parametros[TextoEscenaPilotos::panel_contratacion_actual]);
     t->guitext_titulo_piloto_actual = K::Texto(actual, "TituloPilotoActual", "", 30, kArribaIzquierda,
                                                {290, -120}, {560, 50}, Text::Align::MiddleLeft, K::kApagado);
-    GameObject* disponible = K::Panel(menu, "PilotoDisponible", kArribaIzquierda, {975, -30}, {915, 900});
+    GameObject* disponible =
+        K::Panel(menu, "PilotoDisponible", kArribaIzquierda, {975, -30}, {915, 900}, "", K::kFondoPagina);
     Columna(disponible, l->piloto_disponible_contratacion,
             t->array_paneles_parametros[TextoEscenaPilotos::panel_contratacion_candidato]);
     l->guitext_indicador_indice_piloto =

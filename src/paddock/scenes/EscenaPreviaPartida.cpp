@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "ads/AdVideo.h"
+#include "ads/GestionadorRecompensaVideo.h"
 #include "art/DibujosCarga.h"
 #include "art/IconosCampeonato.h"
 #include "art/IconosCarrera.h"
@@ -15,11 +17,14 @@
 #include "race_ui/MenuEstrategiaConduccion.h"
 #include "race_ui/MenuEstrategiaNeumaticos.h"
 #include "scenes/Anclas.h"
+#include "scenes/CambioEscenaMenu.h"
 #include "scenes/KitMenus.h"
 #include "scenes/LogicaEscenaPreviaPartida.h"
 #include "scenes/MarcoEscenaMenu.h"
 #include "scenes/MenuDificultad.h"
+#include "scenes/Utilidades.h"
 #include "texts/TextoEscenaPreviaPartida.h"
+#include "texts/TextoGuia.h"
 #include "texts/TextoJuego.h"
 #include "texts/TextoMenuDificultad.h"
 #include "texts/TextoMenuEstrategiaConduccion.h"
@@ -131,6 +136,31 @@ void ConstruirConfiguracion(GameObject* panel, L& logica, TextoEscenaPreviaParti
         logica.array_texturas_conduccion[static_cast<std::size_t>(i)] = Num("Iconos/Conduccion_", i);
 }
 
+// The rewarded reel: the sponsor's short video, then its thanks in place of the offer. Nothing is
+// paid or changed by it. The click plays before the reel starts.
+void ConstruirVideoRecompensa(GameObject* panel) {
+    engine::AudioSource* pulsacion = nullptr;
+    engine::Button* video = K::Boton(
+        panel, "BotonVerVideo", "VIDEO", {0.0f, 0.0f}, {40, 6}, {220, 68},
+        [pulsacion]() mutable {
+            if (!pulsacion) pulsacion = CambioEscenaMenu::BuscarPulsacion();
+            Utilidades::ActivarSonido(pulsacion);
+        },
+        K::kResalte);
+    auto* recompensa = video->gameObject().AddComponent<GestionadorRecompensaVideo>();
+    recompensa->recompensa_mas_potencia = true;
+    recompensa->HUD_informacion_recompensa =
+        &K::Texto(panel, "InformacionRecompensa", TextoGuia::previa_informacion_video, 30, {0.0f, 0.0f},
+                  {280, 6}, {900, 68}, Text::Align::MiddleLeft)
+             ->gameObject();
+    Text* hecho = K::Texto(panel, "RecompensaEfectuada", TextoGuia::previa_recompensa_efectuada, 30,
+                           {0.0f, 0.0f}, {280, 6}, {900, 68}, Text::Align::MiddleLeft, K::kResalte);
+    hecho->bold = true;
+    hecho->gameObject().SetActive(false);
+    recompensa->HUD_recompensa_efectuada = &hecho->gameObject();
+    video->AddListener([recompensa] { recompensa->BotonVerVideo(); });
+}
+
 void ConstruirMenuPrincipal(GameObject* gui, L& logica, TextoEscenaPreviaPartida& textos) {
     GameObject* panel = gui->engine().CreateObject("MenuPrincipal", gui);
     panel->AddComponent<engine::RectTransform>()->Stretch(0, 120, 0, 0);
@@ -139,9 +169,11 @@ void ConstruirMenuPrincipal(GameObject* gui, L& logica, TextoEscenaPreviaPartida
     ConstruirPrevision(panel);
     ConstruirConfiguracion(panel, logica, textos);
     L* l = &logica;
+    // The strip between the backdrop's gold line and the bottom bar: the reel and car development.
     K::Boton(
-        panel, "BotonEncenaDesarrolloCoche", TextoJuego::boton_desarrollo_coche, {1.0f, 0.0f}, {-40, 10},
-        {620, 80}, [l] { l->BotonEncenaDesarrolloCoche(); }, K::kBotonOscuro);
+        panel, "BotonEncenaDesarrolloCoche", TextoJuego::boton_desarrollo_coche, {1.0f, 0.0f}, {-40, 6},
+        {620, 68}, [l] { l->BotonEncenaDesarrolloCoche(); }, K::kBotonOscuro);
+    ConstruirVideoRecompensa(panel);
 }
 
 void ConstruirBarraInferior(GameObject* gui, L& logica, TextoEscenaPreviaPartida& textos) {
@@ -310,6 +342,7 @@ float EscenaPreviaPartida::IconoY(int k) {
 
 void EscenaPreviaPartida::Construir(engine::Engine& e) {
     IconosCarrera::Registrar();
+    AdVideo::Construir(e);  // before the video button, which looks it up when created
     IconosCampeonato::Registrar();
     bool entrenamiento = DatosGenerales::modo == TipoModo::entrenamiento;
     MarcoEscenaMenu::Piezas marco = MarcoEscenaMenu::Construir(

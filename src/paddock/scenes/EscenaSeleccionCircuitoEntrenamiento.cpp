@@ -47,10 +47,11 @@ void EscenaSeleccionCircuitoEntrenamiento::Construir(engine::Engine& e) {
     MarcoEscenaMenu::Piezas marco = MarcoEscenaMenu::Construir(e, {TextoJuego::boton_entrenamiento});
     auto* logica = marco.gui_escena->AddComponent<LogicaEscenaCircuitos>();
     logica->titulo = marco.titulo;
+    // Each calendar on an opaque page: the backdrop's band and gold line pass under the buttons.
     for (int calendario = 0; calendario < 2; ++calendario) {
         engine::GameObject* panel =
             KitMenus::Panel(marco.gui_escena, "PanelCircuitos_" + std::to_string(calendario), {0.5f, 1},
-                            {0, 0}, {1900, 900}, "", engine::Color::Clear());
+                            {0, 0}, {1900, 900}, "", KitMenus::kFondoPagina);
         logica->paneles_circuitos[static_cast<std::size_t>(calendario)] = panel;
         for (int k = 0; k < DatosGenerales::numero_circuitos; ++k)
             BotonCircuito(panel, logica, calendario, k);

@@ -1,11 +1,13 @@
 #include "scenes/GestionadorConsejosMenuPrincipal.h"
 
 #include "career/DatosGenerales.h"
+#include "scenes/LogicaEscenaMenuInicio.h"
 #include "scenes/Utilidades.h"
 #include "texts/TextoJuego.h"
 
 void GestionadorConsejosMenuPrincipal::Start() {
     if (DatosGenerales::GetConsejosMostrados() != 0) return;
+    if (script_menu_inicio && script_menu_inicio->PanelSuperpuestoAbierto()) return;
     MostrarConsejo(TextoJuego::informacion_menu_principal);
     DatosGenerales::SetConsejosMostrados(DatosGenerales::GetConsejosMostrados() + 1);
 }

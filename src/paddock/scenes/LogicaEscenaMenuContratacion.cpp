@@ -50,8 +50,9 @@ void LogicaEscenaMenuContratacion::Awake() {
     sonido_pulsacion_ = CambioEscenaMenu::BuscarPulsacion();
     EstablecerParametrosPilotoActual();
     EstablecerParametrosPilotoActualPanelContratacion();
-    EstablecerParametrosPilotoDisponiblePanelContratacion(0);
-    ComprobarSiEsPilotoContratado(0);
+    indice_pilotos_disponibles = PrimerCandidato();
+    EstablecerParametrosPilotoDisponiblePanelContratacion(indice_pilotos_disponibles);
+    ComprobarSiEsPilotoContratado(indice_pilotos_disponibles);
 }
 
 int LogicaEscenaMenuContratacion::NumeroPilotos() const {
@@ -143,10 +144,18 @@ void LogicaEscenaMenuContratacion::MostrarPantallas(bool principal, bool contrat
     Mostrar(gui_panel_validacion, validacion);
 }
 
+// The list opens on the first driver who can be hired, never on the one already under contract.
+int LogicaEscenaMenuContratacion::PrimerCandidato() const {
+    const int n = NumeroPilotos();
+    for (int k = 0; k < n; ++k)
+        if (k != DatosPilotos::GetPilotoContratado()) return k;
+    return 0;
+}
+
 void LogicaEscenaMenuContratacion::AbrirMenuContratacion() {
-    indice_pilotos_disponibles = 0;
-    ComprobarSiEsPilotoContratado(0);
-    EstablecerParametrosPilotoDisponiblePanelContratacion(0);
+    indice_pilotos_disponibles = PrimerCandidato();
+    ComprobarSiEsPilotoContratado(indice_pilotos_disponibles);
+    EstablecerParametrosPilotoDisponiblePanelContratacion(indice_pilotos_disponibles);
     Utilidades::ActivarSonido(sonido_pulsacion_);
     MostrarPantallas(false, true, false);
 }

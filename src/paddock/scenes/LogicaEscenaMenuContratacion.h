@@ -83,6 +83,7 @@ private:
     void MostrarPantallas(bool principal, bool contratacion, bool validacion) const;
     void Desplazar(int paso);
     int NumeroPilotos() const;
+    int PrimerCandidato() const;
 
     engine::AudioSource* sonido_pulsacion_ = nullptr;
 };

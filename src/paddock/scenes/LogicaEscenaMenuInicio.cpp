@@ -8,6 +8,7 @@
 #include "platform/Engine.h"
 #include "platform/SystemBrowser.h"
 #include "scenes/CambioEscenaMenu.h"
+#include "scenes/GestionadorConsejosMenuPrincipal.h"
 #include "scenes/Utilidades.h"
 #include "texts/TextoJuego.h"
 
@@ -55,8 +56,9 @@ void LogicaEscenaMenuInicio::GestionarGUIActivos(bool activar_menu_principal, bo
 }
 
 void LogicaEscenaMenuInicio::MostrarPanel(Panel panel) {
-    // The very first hub visit shows the information panel instead.
-    if (panel == Panel::principal && DatosGenerales::GetConsejosMostrados() == 0) {
+    // The very first hub visit shows the information panel instead, with the tip's sound.
+    const bool consejo = panel == Panel::principal && DatosGenerales::GetConsejosMostrados() == 0;
+    if (consejo) {
         DatosGenerales::SetConsejosMostrados(DatosGenerales::GetConsejosMostrados() + 1);
         panel = Panel::informacion;
     }
@@ -68,6 +70,14 @@ void LogicaEscenaMenuInicio::MostrarPanel(Panel panel) {
     for (const auto& [objeto, cual] : paneles)
         if (objeto) objeto->SetActive(cual == panel);
     if (barra_inferior) barra_inferior->SetActive(panel == Panel::principal);
+    if (consejo && script_consejos) script_consejos->MostrarConsejo(TextoJuego::informacion_menu_principal);
+}
+
+bool LogicaEscenaMenuInicio::PanelSuperpuestoAbierto() const {
+    for (engine::GameObject* panel : {menu_modo_juego, menu_clasificacion, menu_opciones_idioma,
+                                      menu_finanzas, menu_edicion_nombres, panel_informacion})
+        if (panel && panel->activeSelf()) return true;
+    return false;
 }
 
 void LogicaEscenaMenuInicio::Pulsacion() const {
@@ -149,6 +159,12 @@ void LogicaEscenaMenuInicio::BotonInstagram() {
 }
 void LogicaEscenaMenuInicio::BotonFacebook() {
     Pulsacion();
+}
+
+// The way out of the game from inside it; the career is already saved, as every change is.
+void LogicaEscenaMenuInicio::BotonSalir() {
+    Pulsacion();
+    engine::Engine::Get().Quit();
 }
 
 void LogicaEscenaMenuInicio::ActualizarModoJuegoMenuPrincipal() {

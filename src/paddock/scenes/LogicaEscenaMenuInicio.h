@@ -10,6 +10,7 @@
 namespace engine {
 class AudioSource;
 }
+class GestionadorConsejosMenuPrincipal;
 
 // The main menu hub: switches between the hub panel and its overlays, shows the championship mode
 // in force with its next race and the sponsor state, and sends the player to every other scene.
@@ -23,6 +24,8 @@ public:
     engine::GameObject* menu_edicion_nombres = nullptr;
     engine::GameObject* panel_informacion = nullptr;
     engine::GameObject* barra_inferior = nullptr;
+    // Brings the first-visit tip in when the hub is first requested.
+    GestionadorConsejosMenuPrincipal* script_consejos = nullptr;
     engine::Text* guitext_proxima_carrera = nullptr;
     engine::Text* guitext_titulo_modo_juego_actual = nullptr;
     std::array<engine::GameObject*, 6> array_marcas_progreso_sponsors{};
@@ -32,7 +35,7 @@ public:
     std::string textura_icono_coche_f1, textura_icono_modo_f1;
     std::string textura_icono_coche_lemans, textura_icono_modo_lemans;
     std::string textura_icono_coche_f1_2022, textura_icono_modo_f1_2022;
-    // Pages the chat and video buttons open; empty: the button only clicks.
+    // Pages the chat and video buttons open (a button without one is not built).
     std::string direccion_chat;
     std::string direccion_videos;
 
@@ -66,6 +69,9 @@ public:
     void ProximaCarrera();
     void ActualizarTituloModo();
     void ComprobarEstadoSlotsPatrocinadores();
+    // An overlay panel (not the hub) is shown.
+    bool PanelSuperpuestoAbierto() const;
+    void BotonSalir();
 
 private:
     enum class Panel {

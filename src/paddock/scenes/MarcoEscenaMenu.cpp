@@ -18,6 +18,7 @@
 #include "scenes/MusicaFondo.h"
 #include "texts/TextoBarraSuperior.h"
 #include "texts/TextoJuego.h"
+#include "texts/TextoMenuTienda.h"
 #include "texts/TextoMenuTutorial.h"
 
 using engine::Color;
@@ -132,20 +133,33 @@ void MarcoEscenaMenu::ConstruirTutorial(GameObject* lienzo, Piezas& piezas) {
              [logica] { logica->CodigoBotonCerrar(); });
 }
 
-// The shop holds no offers in this build: a coin and the way out.
+// The game sells nothing for real money: the shop says so, and tells where the money comes from
+// and which rewarded reels there are.
 void MarcoEscenaMenu::ConstruirTienda(GameObject* lienzo, Piezas& piezas) {
-    GameObject* tienda = K::PanelSuperpuesto(lienzo, "MenuTienda", {760, 460}, "");
+    GameObject* tienda = K::PanelSuperpuesto(lienzo, "MenuTienda", {1640, 860}, "");
     GameObject* panel = tienda->Find("Panel");
     piezas.menu_tienda = tienda;
     piezas.logica_barra->menu_tienda = tienda;
-    K::Imagen(panel, "Moneda", "UI/Circulo", kCentro, {0, 50}, {170, 170}, K::kResalte)->raycastTarget =
-        false;
-    K::Texto(panel, "Simbolo", "$", 110, kCentro, {0, 50}, {170, 170}, engine::Text::Align::MiddleCenter,
-             K::kEtiquetaBoton)
+    auto* textos = panel->AddComponent<TextoMenuTienda>();
+    K::Imagen(panel, "Moneda", "UI/Circulo", kArribaIzquierda, {50, -30}, {100, 100}, K::kResalte)
+        ->raycastTarget = false;
+    K::Texto(panel, "Simbolo", "$", 64, kArribaIzquierda, {50, -30}, {100, 100},
+             engine::Text::Align::MiddleCenter, K::kEtiquetaBoton)
         ->bold = true;
+    textos->guitext_titulo = K::Texto(panel, "Titulo", "", 44, kArriba, {0, -44}, {900, 64},
+                                      engine::Text::Align::MiddleCenter, K::kResalte);
+    textos->guitext_titulo->bold = true;
+    textos->guitext_sin_dinero_real = K::Texto(panel, "SinDineroReal", "", 30, kArriba, {0, -140}, {1540, 60},
+                                               engine::Text::Align::MiddleCenter);
+    textos->guitext_sin_dinero_real->bold = true;
+    textos->guitext_como_ganar_dinero = K::Texto(panel, "ComoGanarDinero", "", 30, kArriba, {0, -230},
+                                                 {1500, 200}, engine::Text::Align::UpperLeft);
+    textos->guitext_videos_recompensa = K::Texto(panel, "VideosRecompensa", "", 30, kArriba, {0, -440},
+                                                 {1500, 200}, engine::Text::Align::UpperLeft);
     LogicaBarraSuperiorMenus* logica = piezas.logica_barra;
-    K::Boton(panel, "CodigoBotonCerrar", TextoJuego::boton_cerrar, kAbajo, {0, 36}, {300, 80},
-             [logica] { logica->CodigoBotonCerrar(); });
+    textos->guitext_boton_cerrar =
+        K::EtiquetaDe(K::Boton(panel, "CodigoBotonCerrar", TextoJuego::boton_cerrar, kAbajo, {0, 36},
+                               {300, 80}, [logica] { logica->CodigoBotonCerrar(); }));
 }
 
 void MarcoEscenaMenu::ConstruirSonidos(engine::Engine& e) {

@@ -23,6 +23,13 @@ void MenuMantenimiento::OnEnable() {
     coche_seleccionado = DatosCoches::GetCocheSeleccionado();
     coste_reparacion = DatosCoches::GetCosteReparacionCoche(coche_seleccionado);
     EstablecerTextoCosteBotones();
+    ActualizarBotonesReparar();
+}
+
+void MenuMantenimiento::ActualizarBotonesReparar() {
+    for (int i = 0; i < kElementos; ++i)
+        if (engine::Button* reparar = array_botones_reparar[static_cast<std::size_t>(i)])
+            reparar->interactable = DatosCoches::GetEstadoMantenimiento(i, coche_seleccionado) < kCeldas;
 }
 
 void MenuMantenimiento::Start() {
@@ -75,6 +82,7 @@ void MenuMantenimiento::ActualizarMenuMantenimiento() {
             if (engine::Image* celda = (*celdas[static_cast<std::size_t>(i)])[static_cast<std::size_t>(k)])
                 celda->color = k < estado ? color_celda_activada : color_celda_desactivada;
     }
+    ActualizarBotonesReparar();
     if (script_icono_mantenimiento) script_icono_mantenimiento->ActualizarEstadoIconoMantenimiento();
 }
 

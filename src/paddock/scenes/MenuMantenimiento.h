@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/AudioSource.h"
+#include "platform/Button.h"
 #include "platform/Color.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
@@ -37,6 +38,8 @@ public:
     std::array<std::string, 3> array_texturas_icono_coche{};
     engine::Text* guitext_valor_rendimiento_menu_mantenimiento = nullptr;
     std::array<engine::Text*, kElementos> array_texto_botones_reparar{};
+    // Inert while their item is at full state: there is nothing to repair.
+    std::array<engine::Button*, kElementos> array_botones_reparar{};
     engine::Color color_celda_activada = engine::Color::FromRgb(70, 200, 110);
     engine::Color color_celda_desactivada = engine::Color::FromRgb(60, 60, 60);
     HUDDinero* script_hud_dinero_barra_superior = nullptr;
@@ -51,6 +54,7 @@ public:
 
     void EstablecerTextoCosteBotones();
     void ActualizarMenuMantenimiento();
+    void ActualizarBotonesReparar();
     void BotonRealizarReparacion(int indice_elemento);
 
     // "OK" without loss, else the loss shown as "-" + twice it with two decimals + " %".

@@ -4,6 +4,7 @@
 
 #include "career/DatosGenerales.h"
 #include "career/TipoNeumatico.h"
+#include "texts/TextoGuia.h"
 
 void TextoJuego::EstablecerIdioma(int indice_idioma) {
     if (indice_idioma < 0 || indice_idioma >= numero_idiomas) return;
@@ -13,6 +14,7 @@ void TextoJuego::EstablecerIdioma(int indice_idioma) {
 #include "texts/TextoJuego.def"
 #undef TEXTO
 #undef TEXTO_DE
+    TextoGuia::EstablecerIdioma(indice_idioma);
 }
 
 void TextoJuego::EstablecerIdiomaGuardado() {

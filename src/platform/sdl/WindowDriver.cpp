@@ -125,6 +125,8 @@ void WindowDriver::HandleEvent(const SDL_Event& e) {
                 e.window.event == SDL_WINDOWEVENT_EXPOSED)
                 hidden_ = false;
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) RefreshSize();
+            // The close button ends the run itself, whatever SDL is told about the last window.
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which != SDL_TOUCH_MOUSEID)
