@@ -52,6 +52,7 @@ TEST(DisposicionGUICarreraTest, TheRaceViewFitsTheScreenWithoutOverlaps) {
                                        "Controles/BotonCarrilInterior",
                                        "Controles/BotonCarrilCentral",
                                        "Controles/BotonCarrilExterior",
+                                       "Controles/AvisoCarril",
                                        "ListadoLateral/Titulo"};
     for (int i = 0; i < 20; ++i) grupos.push_back("ListadoLateral/Fila_" + std::to_string(i));
     for (const char* b : {"BotonMenuAjustesCoche", "BotonMenuEstadoCoche", "BotonMenuConduccion",

@@ -163,6 +163,15 @@ void DatosGenerales::EstablecerVueltasCarrera(int carrera_actual) {
     numero_vueltas_circuito = VueltasCircuito(DatosCoches::GetCocheSeleccionado(), carrera_actual);
 }
 
+void DatosGenerales::EstablecerVueltasEscena(int escena) {
+    bool calendario_2022 = escena >= numero_circuitos;
+    int carrera = calendario_2022 ? escena - numero_circuitos : escena;
+    int coche = DatosCoches::GetCocheSeleccionado();
+    // The calendar is the scene's: a classic car on a 2022 scene runs the 2022 laps, and back.
+    int coche_calendario = calendario_2022 ? 2 : coche == 1 ? 1 : 0;
+    numero_vueltas_circuito = VueltasCircuito(coche_calendario, carrera);
+}
+
 int DatosGenerales::GetNumeroVueltasCircuito() {
     return numero_vueltas_circuito;
 }

@@ -62,6 +62,10 @@ public:
     // Race counter to 0 and all 480 points keys of the car to 0, in one transaction.
     static void ReiniciarCampeonato(int indice_coche);
     static void EstablecerVueltasCarrera(int carrera_actual);
+    // The laps of race scene `escena` (0-47), however the race was entered: those of its circuit as
+    // the selected car's championship runs it (the endurance car half as many again on the classic
+    // calendar). For the scene of the current race these are the laps the pre-race scene sets.
+    static void EstablecerVueltasEscena(int escena);
     static int GetNumeroVueltasCircuito();
     static std::string CarreraACargar();
     static std::string CarreraEntrenamientoACargar();

@@ -29,6 +29,7 @@ void ControlCocheUsuario::ElegirCarril(int carril) {
     SonidoPulsacion();
     script_coche_player->SetCarrilActual(carril);
     if (icono_mano_botones_carriles) icono_mano_botones_carriles->SetActive(false);
+    CambiarEspera(false);
 }
 
 void ControlCocheUsuario::BotonPararEnBoxes() {
@@ -44,11 +45,19 @@ void ControlCocheUsuario::DesactivarBotonesCarrilesEntradaPitlane() {
     desactivar_botones_carriles = true;
     boton_ir_a_boxes_activado = false;
     MostrarIconoPitstop(false);
+    CambiarEspera(false);
 }
 
 void ControlCocheUsuario::ActivarBotonesCarriles() {
     desactivar_botones_carriles = false;
     if (icono_mano_botones_carriles) icono_mano_botones_carriles->SetActive(true);
+    CambiarEspera(true);
+}
+
+void ControlCocheUsuario::CambiarEspera(bool esperando) {
+    if (esperando == esperando_carril) return;
+    esperando_carril = esperando;
+    espera_carril.Emitir(esperando);
 }
 
 void ControlCocheUsuario::EstablecerIconoBotones(int c) {

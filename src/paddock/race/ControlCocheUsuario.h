@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 
+#include "common/Evento.h"
 #include "platform/Component.h"
 
 namespace engine {
@@ -24,7 +25,14 @@ public:
     // Inside the pit lane the lane and pit buttons do nothing.
     bool desactivar_botones_carriles = false;
     bool boton_ir_a_boxes_activado = false;
+    // The car rolls on lane 3 at the pit-lane speed (out of the pits, or after an incident) until a
+    // lane button is pressed.
+    bool esperando_carril = false;
     Coche* script_coche_player = nullptr;
+
+    // The wait for a lane begins (true) and ends (false, a lane chosen or the car back in the pit
+    // lane); the HUD subscribes.
+    Evento<bool> espera_carril;
 
     void Awake() override;
     void Start() override;
@@ -43,6 +51,7 @@ public:
 private:
     bool BotonesBloqueados() const;
     void ElegirCarril(int carril);
+    void CambiarEspera(bool esperando);
     void SonidoPulsacion();
     void MostrarIconoPitstop(bool visible);
 };

@@ -61,7 +61,10 @@ void GameLogic::Start() {
     if (ModoCarrera()) {
         for (int i = 0; i < kNumeroCoches; ++i)
             if (Coche* c = array_scripts_coches_carrera[static_cast<std::size_t>(i)]) c->posicion = i;
-        DatosGenerales::EstablecerVueltasCarrera(DatosGenerales::GetCarreraActual(coche_seleccionado));
+        if (escena_carrera >= 0)
+            DatosGenerales::EstablecerVueltasEscena(escena_carrera);
+        else
+            DatosGenerales::EstablecerVueltasCarrera(DatosGenerales::GetCarreraActual(coche_seleccionado));
     }
 }
 

@@ -31,6 +31,9 @@ public:
     std::vector<engine::GameObject*> array_waypoints;
     int numero_posicionadores_vuelta = 0;
     int lap = 1;
+    // The race scene's number (0-47), set by the scene that builds the race; its circuit gives the
+    // laps. -1 (a race laid on another circuit) takes the laps of the career's current race.
+    int escena_carrera = -1;
     bool final_carrera = false;
     bool crono_iniciado = false;
     Cronometro* script_cronometro = nullptr;

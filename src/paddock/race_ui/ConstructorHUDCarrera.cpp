@@ -10,6 +10,7 @@
 #include "platform/GameObject.h"
 #include "race/ControlCocheUsuario.h"
 #include "race/GestionadorSalida.h"
+#include "race_ui/AvisoEleccionCarril.h"
 #include "race_ui/ControlCamara.h"
 #include "race_ui/EfectoMensajesCarrera.h"
 #include "race_ui/GUICarrera.h"
@@ -30,6 +31,7 @@ using engine::Vec2;
 const Color kFondoPanel = Color::FromRgb(16, 20, 28, 200);
 const Color kFondoBarra = Color::FromRgb(50, 54, 64, 230);
 const Color kAmarillo = Color::FromRgb(255, 214, 0);
+const Color kFondoBotonCarril = Color::FromRgb(30, 34, 44, 230);
 
 std::string Ruta(const std::string& base, int i) {
     return base + std::to_string(i);
@@ -199,6 +201,22 @@ void Pulsacion(GameObject& mano) {
     animacion->retardo_animacion = 0.4f;
 }
 
+// The banner over the lane buttons that, with their pulse, tells a car on lane 3 how to rejoin.
+void ConstruirAvisoCarril(GameObject* controles, const std::array<engine::Image*, 3>& fondos,
+                          ControlCocheUsuario* control) {
+    auto* cartel = E::Caja(controles, "AvisoCarril", E::kAbajoDerecha, {-390, 395}, {500, 70}, kAmarillo);
+    E::Texto(&cartel->gameObject(), "Texto", E::kCentro, {0, 0}, {480, 60}, TextoJuego::aviso_elegir_carril,
+             30, Text::Align::MiddleCenter, Color::FromRgb(20, 20, 24))
+        ->shrinkToFit = true;
+    auto* aviso = controles->AddComponent<AvisoEleccionCarril>();
+    aviso->cartel = &cartel->gameObject();
+    aviso->fondos_botones_carril = fondos;
+    aviso->color_normal = kFondoBotonCarril;
+    aviso->color_pulso = kAmarillo;
+    aviso->script_control_coche_usuario = control;
+    cartel->gameObject().SetActive(false);
+}
+
 // Lane buttons (inner, centre, outer from left to right, as the lanes lie) and the pit button.
 void ConstruirControles(GameObject* raiz, GUICarrera& gui, ControlCocheUsuario* control,
                         GestionadorHUDPlayer& avisos) {
@@ -224,9 +242,11 @@ void ConstruirControles(GameObject* raiz, GUICarrera& gui, ControlCocheUsuario* 
          }},
     };
     std::array<engine::Image*, 4> iconos_carril{};
+    std::array<engine::Image*, 3> fondos{};
     for (const Carril& c : carriles) {
-        engine::Button* boton =
-            E::Boton(controles, c.nombre, E::kAbajoDerecha, {c.x, 110}, {150, 150}, "", c.accion);
+        engine::Button* boton = E::Boton(controles, c.nombre, E::kAbajoDerecha, {c.x, 110}, {150, 150}, "",
+                                         c.accion, kFondoBotonCarril);
+        fondos[static_cast<std::size_t>(c.carril)] = boton->GetComponent<engine::Image>();
         auto* coche = E::Imagen(&boton->gameObject(), "IconoCoche", E::kCentro, {0, 10}, {110, 110},
                                 "Iconos/CocheControles_0");
         gui.array_iconos_coche_control_usuario.push_back(coche);
@@ -238,6 +258,7 @@ void ConstruirControles(GameObject* raiz, GUICarrera& gui, ControlCocheUsuario* 
         E::Imagen(controles, "IndicadorCarril_3", E::kAbajoDerecha, {-390, 20}, {120, 16}, "Iconos/Carril_3");
     for (int i = 0; i < 3; ++i)
         gui.array_texturas_icono_coche_controles.push_back(Ruta("Iconos/CocheControles_", i));
+    ConstruirAvisoCarril(controles, fondos, control);
 
     engine::Button* boxes =
         E::Boton(controles, "BotonBoxes", E::kAbajoDerecha, {-220, 290}, {150, 110}, "BOX", [control] {

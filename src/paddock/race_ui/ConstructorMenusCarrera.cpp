@@ -21,7 +21,9 @@ using engine::Color;
 using engine::GameObject;
 using engine::Text;
 
-const Color kFondoMenu = Color::FromRgb(14, 18, 26, 240);
+// Opaque: nothing of the HUD, the minimap or the banner may show through a panel's texts.
+const Color kFondoMenu = Color::FromRgb(14, 18, 26, 255);
+const Color kAtenuado = Color::FromRgb(0, 0, 0, 150);
 const Color kBotonNormal = Color::FromRgb(44, 50, 64, 255);
 const Color kSeleccion = Color::FromRgb(255, 196, 0, 255);
 
@@ -161,11 +163,12 @@ void ConstruirEstado(GameObject* menus, GUICarrera& gui, MenuEstadoCoche& menu) 
 }
 
 void ConstruirPausa(GameObject* menus, GUICarrera& gui, MenuAbandonarEtapa& menu) {
-    GameObject* panel = Panel(menus, "MenuPausa", {700, 420}, "");
+    GameObject* panel = Panel(menus, "MenuPausa", {700, 420}, TextoJuego::titulo_pausa);
     gui.menu_pausa = panel;
     MenuAbandonarEtapa* m = &menu;
-    E::Boton(panel, "BotonContinuar", E::kCentro, {0, 70}, {420, 100}, TextoJuego::boton_continuar,
-             [m] { m->BotonContinuar(); });
+    E::Boton(
+        panel, "BotonContinuar", E::kCentro, {0, 70}, {420, 100}, TextoJuego::boton_continuar,
+        [m] { m->BotonContinuar(); }, Color::FromRgb(30, 130, 70, 255));
     E::Boton(
         panel, "BotonAbandonar", E::kCentro, {0, -70}, {420, 100}, TextoJuego::boton_abandonar,
         [m] { m->BotonAbandonar(); }, Color::FromRgb(150, 30, 30, 255));
@@ -215,6 +218,10 @@ void ConstruirFinal(GameObject* menus, GUICarrera& gui) {
 void ConstructorMenusCarrera::Construir(GameObject& raiz, GameObject& game_logic) {
     auto* gui = game_logic.GetComponent<GUICarrera>();
     GameObject* menus = E::Contenedor(&raiz, "Menus");
+    // Under every panel, over the rest of the race screen: what the panel covers steps back.
+    gui->fondo_atenuado =
+        &E::Caja(menus, "FondoAtenuado", E::kCentro, {0, 0}, {1920, 1080}, kAtenuado)->gameObject();
+    gui->fondo_atenuado->SetActive(false);
     ConstruirNeumaticos(menus, *gui);
     ConstruirConduccion(menus, *gui, *raiz.GetComponent<MenuEstrategiaConduccion>());
     ConstruirAjustes(menus, *gui, *raiz.GetComponent<MenuAjustesCoche>());

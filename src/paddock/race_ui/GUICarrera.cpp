@@ -381,6 +381,16 @@ void GUICarrera::GestionarGUIActivos(bool activar_menu_estrategia, bool activar_
     } else if (activar_final_carrera) {
         Mostrar(gui_final_carrera, true);
     }
+    Mostrar(fondo_atenuado, HayPanelAbierto());
+}
+
+bool GUICarrera::HayPanelAbierto() const {
+    for (engine::GameObject* panel : {menu_estrategia_neumaticos, menu_estrategia_conduccion,
+                                      menu_ajustes_coche, menu_estado_coche, menu_pausa, gui_final_carrera})
+        if (panel && panel->activeSelf()) return true;
+    for (engine::GameObject* panel : array_paneles_informacion)
+        if (panel && panel->activeSelf()) return true;
+    return false;
 }
 
 void GUICarrera::DesactivarMenus() {
@@ -391,6 +401,7 @@ void GUICarrera::DesactivarMenus() {
     Mostrar(menu_pausa, false);
     Mostrar(gui_final_carrera, false);
     for (engine::GameObject* panel : array_paneles_informacion) Mostrar(panel, false);
+    Mostrar(fondo_atenuado, false);
 }
 
 // ---------------------------------------------------------------- the race's moments (EnlaceHUDCarrera)

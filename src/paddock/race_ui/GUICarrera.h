@@ -38,6 +38,8 @@ public:
     engine::GameObject* gui_datos_carrera = nullptr;
     engine::GameObject* gui_final_carrera = nullptr;
     std::array<engine::GameObject*, kNumeroPanelesInformacion> array_paneles_informacion{};
+    // The dimmed screen under whichever panel or menu is open.
+    engine::GameObject* fondo_atenuado = nullptr;
     engine::GameObject* gui_listado_lateral = nullptr;
     engine::GameObject* gui_listado_lateral_tiempos_entrenamiento = nullptr;
 
@@ -164,4 +166,5 @@ private:
     // The lap the label and the banner show: the controller's, but never past the race's last.
     int LapMostrado() const;
     void AbrirMenu(bool estrategia, bool conduccion, bool ajustes, bool estado);
+    bool HayPanelAbierto() const;
 };

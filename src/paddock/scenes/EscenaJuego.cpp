@@ -108,7 +108,9 @@ std::string EscenaJuego::NombreEscena(int n) {
 bool EscenaJuego::Construir(engine::Engine& engine, int n) {
     // Without its circuit a race scene has nothing to race on; the loader has said why.
     if (!CargadorCircuito::CargarEscena(engine, n)) return false;
-    ConstruirDisposicionCarrera(engine);
+    // Every way into a race (the pre-race scene, a scene opened by name, the tools) runs the laps
+    // of this scene's circuit.
+    ConstruirDisposicionCarrera(engine)->GetComponent<GameLogic>()->escena_carrera = n;
     VestidoEscenaCarrera::Vestir(engine, n);
     return true;
 }
