@@ -6,6 +6,7 @@
 #include "career/DatosCoches.h"
 #include "career/DatosEstadisticos.h"
 #include "career/DatosGenerales.h"
+#include "career/ResultadoPendiente.h"
 #include "common/IluminacionPeriodicaGUITexture.h"
 #include "platform/Image.h"
 #include "scenes/LiquidacionCarrera.h"
@@ -78,7 +79,7 @@ TEST_F(EscenasCampeonato, ElResultadoDeLaUltimaCarreraRecorreSusPanelesYLlevaAlT
     DatosGenerales::SetCarreraActual(23, 0);
     DatosCoches::SetEstadoMantenimiento(3, 6, 0);
     DatosGenerales::posicion_player_ultima_carrera = 0;
-    LiquidacionCarrera::MarcarCarreraEnJuego(TipoModo::carrera, 0, 23);
+    ResultadoPendiente::Guardar(0, 23);
     prueba_.Cargar("EscenaResultadoPartida");
     EXPECT_EQ(DatosGenerales::GetCarreraActual(0), 24);
     EXPECT_EQ(prueba_.automatizacion().TextAt(kGui + "MenuPrincipal/Carrera/ValorCabeceraEtapaMundial"),
@@ -120,7 +121,7 @@ TEST_F(EscenasCampeonato, UnTituloPerdidoNoMuestraElTrofeo) {
     DatosGenerales::SetPuntuacionCircuito(3, 0, 0, 200);
     DatosGenerales::posicion_player_ultima_carrera = 5;
     DatosGenerales::campeonato_ganado = true;
-    LiquidacionCarrera::MarcarCarreraEnJuego(TipoModo::carrera, 0, 23);
+    ResultadoPendiente::Guardar(0, 23);
     prueba_.Cargar("EscenaResultadoPartida");
     ASSERT_TRUE(prueba_.Pulsar(kGui + "BarraInferior/BotonContinuar"));
     EXPECT_TRUE(Visible("MenuFinalCampeonato/Panel/Cabecera/IconoCampeonatoNoGanado"));
@@ -134,20 +135,21 @@ TEST_F(EscenasCampeonato, UnTituloPerdidoNoMuestraElTrofeo) {
 // Opening the result again (or with no race run) settles nothing.
 TEST_F(EscenasCampeonato, ReabrirElResultadoNoLiquidaOtraVez) {
     DatosGenerales::SetCarreraActual(2, 0);
-    LiquidacionCarrera::MarcarCarreraEnJuego(TipoModo::carrera, 0, 2);
+    ResultadoPendiente::Guardar(0, 2);
     prueba_.Cargar("EscenaResultadoPartida");
     int dinero = DatosGenerales::GetDinero();
     EXPECT_NE(dinero, 50000);
     EXPECT_EQ(DatosGenerales::GetCarreraActual(0), 3);
+    // The settlement books the achievement of a race finished with the rest of the race.
+    EXPECT_TRUE(DatosEstadisticos::GetLogrosDesbloqueados(0, 0));
     prueba_.Cargar("EscenaResultadoPartida");
     EXPECT_EQ(DatosGenerales::GetDinero(), dinero);
     EXPECT_EQ(DatosGenerales::GetCarreraActual(0), 3);
     EXPECT_EQ(prueba_.automatizacion().TextAt(kGui + "MenuPrincipal/Carrera/ValorCabeceraEtapaMundial"),
               "Brasil(3)");
-    // Nor does it unlock achievements: Continue leaves at once.
+    // Nor does it show achievements again: Continue leaves at once.
     ASSERT_TRUE(prueba_.Pulsar(kGui + "BarraInferior/BotonContinuar"));
     EXPECT_FALSE(Visible("PanelLogroConseguido"));
-    EXPECT_FALSE(DatosEstadisticos::GetLogrosDesbloqueados(0, 0));
 }
 
 // Values typed into the store by hand still open both scenes, and nothing indexes past a table.
@@ -168,7 +170,7 @@ TEST_F(EscenasCampeonato, ValoresRarosGuardadosAbrenLasEscenas) {
         ASSERT_TRUE(prueba_.Pulsar(kGui + "BarraInferior/BotonContinuar"));
         int contador = DatosGenerales::GetCarreraActual(coche);
         EXPECT_EQ(contador, c.contador > 23 ? 0 : c.contador);
-        LiquidacionCarrera::MarcarCarreraEnJuego(TipoModo::carrera, coche, contador);
+        ResultadoPendiente::Guardar(coche, contador);
         prueba_.Cargar("EscenaResultadoPartida");
         EXPECT_EQ(prueba_.escena(), "EscenaResultadoPartida");
         EXPECT_EQ(DatosGenerales::GetCarreraActual(coche), contador + 1);
