@@ -206,7 +206,9 @@ TEST(EntregaResultadoInterrumpida, UnaMuerteEnCadaEscrituraDejaLaCarreraUnaVezON
         EXPECT_TRUE(entera || quedo == antes) << "killed at write " << n << " in stage " << etapa;
         recuperadas += entera && etapa != kContinuar;
         tabla += "  write " + std::to_string(n) + ", stage " + etapa + ": " +
-                 (entera ? "race settled once" : quedo == antes ? "career as before the race" : "DAMAGED") +
+                 (entera           ? "race settled once"
+                  : quedo == antes ? "career as before the race"
+                                   : "DAMAGED") +
                  "\n";
     }
     std::printf("kill points of race end -> result -> continue:\n%s", tabla.c_str());

@@ -3,17 +3,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <sqlite3.h>
-
 #include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "career/DatosCoches.h"
-#include "career/DatosEstadisticos.h"
 #include "EscenaCarreraPrueba.h"
 #include "KillAtWrite.h"
+#include "career/DatosCoches.h"
+#include "career/DatosEstadisticos.h"
 #include "career/DatosGenerales.h"
 #include "career/ResultadoPendiente.h"
 #include "career/TemporaryDirectory.h"

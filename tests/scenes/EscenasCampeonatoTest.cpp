@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "CatalogoLimpioPrueba.h"
-#include "career/TemporaryDirectory.h"
 #include "achievements/GestionLogrosDesbloqueados.h"
 #include "art/IconosCampeonato.h"
 #include "career/DatosCoches.h"
 #include "career/DatosEstadisticos.h"
 #include "career/DatosGenerales.h"
 #include "career/ResultadoPendiente.h"
+#include "career/TemporaryDirectory.h"
 #include "common/IluminacionPeriodicaGUITexture.h"
 #include "platform/Image.h"
 #include "platform/PreferenceStore.h"

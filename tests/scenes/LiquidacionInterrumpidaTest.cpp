@@ -10,8 +10,8 @@
 #include <thread>
 
 #include "career/DatosGenerales.h"
-#include "career/TemporaryDirectory.h"
 #include "career/ResultadoPendiente.h"
+#include "career/TemporaryDirectory.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Random.h"
 #include "platform/StoreTransaction.h"

@@ -22,6 +22,7 @@ std::pair<std::string, int> SinEspacio(const std::vector<std::string>& argumento
     linea.insert(linea.end(), argumentos.begin(), argumentos.end());
     linea.insert(linea.end(), {"--data-dir", datos.string()});
     std::vector<char*> argv;
+    argv.reserve(linea.size() + 1);
     for (std::string& a : linea) argv.push_back(a.data());
     argv.push_back(nullptr);
     // One pipe for both streams: a pipe is not a file, so the limit does not cut the output short.

@@ -18,8 +18,9 @@ TEST(CircuitoNoCargado, ElJuegoSinVentanaLoMuestraYTerminaConEstado1) {
     fs::create_directories(dir.path() / "content" / "circuits");
     std::string cmd = "env -u PADDOCK_DATA_DIR HOME=" + Quote(dir.path().string()) +
                       " PADDOCK_CONTENT_DIR=" + Quote((dir.path() / "content").string()) + " " +
-                      Quote(juego.string()) + " --headless --scene EscenaJuego_3 --frames 3 --dump-ui --quiet" +
-                      " --data-dir " + Quote((dir.path() / "datos").string()) + " </dev/null";
+                      Quote(juego.string()) +
+                      " --headless --scene EscenaJuego_3 --frames 3 --dump-ui --quiet" + " --data-dir " +
+                      Quote((dir.path() / "datos").string()) + " </dev/null";
     Result r = RunCapturing(cmd, dir.path() / "stderr.txt");
     EXPECT_EQ(r.status, 1) << r.err;
     EXPECT_NE(r.out.find("No se ha podido cargar el circuito"), std::string::npos) << r.out;

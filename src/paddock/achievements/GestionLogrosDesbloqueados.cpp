@@ -35,7 +35,8 @@ void GestionLogrosDesbloqueados::MostrarMensajes(const std::vector<int>& logros)
     for (int a : logros) {
         if (a < 0 || a >= kNumeroLogros) continue;
         script_gestionador_mensajes_logros->MostrarNuevoMensajeLogro(
-            TituloLogro(a), script_gestionador_mensajes_logros->array_texturas_logros[static_cast<std::size_t>(a)]);
+            TituloLogro(a),
+            script_gestionador_mensajes_logros->array_texturas_logros[static_cast<std::size_t>(a)]);
     }
 }
 

@@ -26,8 +26,9 @@ void AvisoCircuitoNoCargado::Construir(engine::Engine& e, const std::string& mot
     K::Texto(panel, "Consejo", TextoJuego::consejo_circuito_no_cargado, 30, kArriba, {0, -270}, {1200, 110},
              engine::Text::Align::MiddleCenter);
     auto* aviso = lienzo->AddComponent<AvisoCircuitoNoCargado>();
-    K::Boton(panel, "BotonContinuar", TextoJuego::boton_continuar, kAbajo, {0, 40}, {380, 86},
-             [aviso] { aviso->BotonContinuar(); }, K::kResalte);
+    K::Boton(
+        panel, "BotonContinuar", TextoJuego::boton_continuar, kAbajo, {0, 40}, {380, 86},
+        [aviso] { aviso->BotonContinuar(); }, K::kResalte);
     engine::KeyBindings::Unbind("Return");
     engine::KeyBindings::Bind("Return", std::string(kLienzo) + "/Panel/BotonContinuar");
 }

@@ -16,10 +16,10 @@
 #include "race/ModificadorVelocidadVehiculos.h"
 #include "race/VecindadCoches.h"
 #include "race_ui/ConstructorGUICarrera.h"
+#include "scenes/AdornosEscenaCarrera.h"
 #include "scenes/AvisoCircuitoNoCargado.h"
 #include "scenes/LiquidacionCarrera.h"
 #include "scenes/PanelGuardadoFallido.h"
-#include "scenes/AdornosEscenaCarrera.h"
 #include "scenes/PlantillasCoches.h"
 #include "scenes/Utilidades.h"
 #include "scenes/VestidoEscenaCarrera.h"
@@ -109,8 +109,9 @@ void EnlazarSalida(GameLogic& game_logic) {
 void EnlazarGuardadoFallido(engine::Engine& engine, GameLogic& game_logic) {
     engine::GameObject* lienzo = engine.Find("CanvasCarrera");
     if (!lienzo) return;
-    PanelGuardadoFallido* aviso = PanelGuardadoFallido::Construir(
-        lienzo, TextoJuego::consejo_guardado_carrera, [&game_logic] { return game_logic.ReintentarGuardado(); });
+    PanelGuardadoFallido* aviso =
+        PanelGuardadoFallido::Construir(lienzo, TextoJuego::consejo_guardado_carrera,
+                                        [&game_logic] { return game_logic.ReintentarGuardado(); });
     game_logic.guardado_fallido.Suscribir([aviso](const std::string& error) { aviso->Mostrar(error); });
 }
 }  // namespace

@@ -181,7 +181,8 @@ void EscenaResultadoPartida::Construir(engine::Engine& e) {
     ConstruirBarraInferior(gui, *logica, *textos);
     // Over everything, the frame's bars included: a settlement the disk refused.
     logica->script_panel_guardado_fallido = PanelGuardadoFallido::Construir(
-        marco.lienzo, entrenamiento ? TextoJuego::consejo_guardado_carrera : TextoJuego::consejo_guardado_liquidacion,
+        marco.lienzo,
+        entrenamiento ? TextoJuego::consejo_guardado_carrera : TextoJuego::consejo_guardado_liquidacion,
         [logica] { return logica->ReintentarLiquidacion(); });
     MarcoEscenaMenu::AsignarTeclas(
         {"GUIEscena/PanelLogroConseguido/Panel/CerrarPaneles"},

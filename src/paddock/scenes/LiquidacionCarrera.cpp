@@ -63,7 +63,8 @@ LiquidacionCarrera::Resultado LiquidacionCarrera::Liquidar(engine::Random& azar)
                               : DatosGenerales::GetCarreraActual(r.coche);
     // A championship result is booked from what its race stored, which also puts the hand-over
     // back when no race ran in this process (the game was killed before the settlement).
-    bool reservar = entrenamiento ? EsCarreraEnJuego(r.modo, r.coche, r.carrera) : PrepararResultadoPendiente();
+    bool reservar =
+        entrenamiento ? EsCarreraEnJuego(r.modo, r.coche, r.carrera) : PrepararResultadoPendiente();
     r.abandono = DatosGenerales::abandonar_carrera;
     // Only the race writes it, but it indexes the points table.
     r.posicion = std::clamp(DatosGenerales::posicion_player_ultima_carrera, 0, kNumeroCoches - 1);

@@ -26,11 +26,14 @@ PanelGuardadoFallido* PanelGuardadoFallido::Construir(engine::GameObject* padre,
     aviso->reintentar = std::move(reintentar);
     aviso->texto_motivo = K::Texto(panel, "Motivo", "", 34, kArriba, {0, -110}, {1100, 130},
                                    engine::Text::Align::MiddleCenter, K::kResalte);
-    K::Texto(panel, "Consejo", consejo, 30, kArriba, {0, -260}, {1100, 150}, engine::Text::Align::MiddleCenter);
-    K::Boton(panel, "BotonReintentarGuardado", TextoJuego::boton_reintentar, kAbajo, {-220, 40}, {380, 86},
-             [aviso] { aviso->BotonReintentarGuardado(); }, K::kResalte);
-    K::Boton(panel, "BotonSalirJuego", TextoJuego::boton_salir_juego, kAbajo, {220, 40}, {380, 86},
-             [aviso] { aviso->BotonSalirJuego(); }, K::kBotonOscuro);
+    K::Texto(panel, "Consejo", consejo, 30, kArriba, {0, -260}, {1100, 150},
+             engine::Text::Align::MiddleCenter);
+    K::Boton(
+        panel, "BotonReintentarGuardado", TextoJuego::boton_reintentar, kAbajo, {-220, 40}, {380, 86},
+        [aviso] { aviso->BotonReintentarGuardado(); }, K::kResalte);
+    K::Boton(
+        panel, "BotonSalirJuego", TextoJuego::boton_salir_juego, kAbajo, {220, 40}, {380, 86},
+        [aviso] { aviso->BotonSalirJuego(); }, K::kBotonOscuro);
     return aviso;
 }
 

@@ -76,7 +76,8 @@ engine::GameObject* CargadorCircuito::Construir(engine::Engine& engine, const Ci
 }
 
 engine::GameObject* CargadorCircuito::CargarArchivo(engine::Engine& engine, const std::string& ruta,
-                                                    const OpcionesCargaCircuito& opciones, std::string* error) {
+                                                    const OpcionesCargaCircuito& opciones,
+                                                    std::string* error) {
     auto fallo = [error](const std::string& mensaje) {
         engine::Log::Error(mensaje);
         if (error && error->empty()) *error = mensaje;
@@ -97,7 +98,8 @@ engine::GameObject* CargadorCircuito::CargarArchivo(engine::Engine& engine, cons
 }
 
 engine::GameObject* CargadorCircuito::CargarEscena(engine::Engine& engine, int escena,
-                                                   const OpcionesCargaCircuito& opciones, std::string* error) {
+                                                   const OpcionesCargaCircuito& opciones,
+                                                   std::string* error) {
     if (escena < 0 || escena >= RutasCircuitos::kNumeroEscenas) {
         std::string mensaje = "there is no race scene " + std::to_string(escena);
         engine::Log::Error(mensaje);
