@@ -15,6 +15,7 @@
 #include "platform/SoundLibrary.h"
 #include "platform/null/HeadlessDriver.h"
 #include "race_ui/ConstructorHUDCarrera.h"
+#include "scenes/AvisoCircuitoNoCargado.h"
 #include "scenes/CatalogoEscenas.h"
 #ifdef PADDOCK_HAS_WINDOW
 #include "platform/sdl/WindowDriver.h"
@@ -111,5 +112,7 @@ int main(int argc, char** argv) {
     ConstructorHUDCarrera::mostrar_fps = options->showFps;
     ServiciosPublicidad::Instalar(game, ServiciosPublicidad::IntersticialesActivados(options->noAds));
     if (!options->scene.empty()) CatalogoEscenas::PrepararEscenaDirecta();
-    return RunGame(game, *options, window, first);
+    int status = RunGame(game, *options, window, first);
+    // A race whose circuit could not be loaded was said so on screen; the run still failed.
+    return status == 0 && AvisoCircuitoNoCargado::circuitos_no_cargados > 0 ? 1 : status;
 }

@@ -3,74 +3,27 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <sqlite3.h>
-
 #include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "EscenaCarreraPrueba.h"
+#include "KillAtWrite.h"
 #include "career/DatosCoches.h"
 #include "career/DatosEstadisticos.h"
 #include "career/DatosGenerales.h"
+#include "career/ResultadoPendiente.h"
 #include "career/TemporaryDirectory.h"
 #include "platform/Engine.h"
 #include "platform/PreferenceStore.h"
 #include "race/Coche.h"
 #include "race/Cronometro.h"
 #include "race/GameLogic.h"
+#include "scenes/LiquidacionCarrera.h"
 #include "scenes/Utilidades.h"
 
 namespace {
-
-// SQLite gives the database and its log different method tables; each gets a watched copy.
-struct WatchedMethods {
-    const sqlite3_io_methods* real = nullptr;
-    sqlite3_io_methods watched{};
-};
-
-// The default file system of SQLite with one change: once armed, the n-th write to any file kills
-// the process before it reaches the disk. Lets a test stop a save at every point that touches it.
-class KillAtWrite {
-public:
-    static void InstallAsDefault() {
-        base_ = sqlite3_vfs_find(nullptr);
-        vfs_ = *base_;
-        vfs_.zName = "kill-at-write";
-        vfs_.xOpen = Open;
-        sqlite3_vfs_register(&vfs_, 1);
-    }
-    static void Arm(int n) { writes_left_ = n; }
-
-private:
-    static int Open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* out_flags) {
-        int rc = base_->xOpen(base_, name, file, flags, out_flags);
-        if (rc != SQLITE_OK || !file->pMethods) return rc;
-        for (WatchedMethods& m : methods_) {
-            if (!m.real) {
-                m.real = file->pMethods;
-                m.watched = *m.real;
-                m.watched.xWrite = Write;
-            }
-            if (m.real == file->pMethods) {
-                file->pMethods = &m.watched;
-                break;
-            }
-        }
-        return rc;
-    }
-    static int Write(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset) {
-        if (writes_left_ > 0 && --writes_left_ == 0) raise(SIGKILL);
-        for (const WatchedMethods& m : methods_)
-            if (file->pMethods == &m.watched) return m.real->xWrite(file, data, amount, offset);
-        return SQLITE_IOERR_WRITE;
-    }
-
-    static inline sqlite3_vfs* base_ = nullptr;
-    static inline sqlite3_vfs vfs_{};
-    static inline std::array<WatchedMethods, 4> methods_{};
-    static inline int writes_left_ = 0;
-};
 
 std::vector<engine::PreferenceEntry> Leer(const std::filesystem::path& archivo) {
     auto abierta = engine::PreferenceStore::Open(archivo);
@@ -118,6 +71,7 @@ public:
             g_->array_scripts_coches_carrera = coches_;
             for (int i = 0; i < 20; ++i) coches_[static_cast<std::size_t>(i)]->posicion = (i + 2) % 20;
             coches_[0]->distancia_total_recorrida_logros = 42000.0f;
+            g_->resultado_por_liquidar = true;
             KillAtWrite::Arm(n);
             g_->FinalizarCarrera();
             _exit(0);
@@ -139,7 +93,7 @@ private:
 }  // namespace
 
 // Killed at each write of the end-of-race save, the career holds either the whole result (miles,
-// speed record, the 20 scores and the total) or none of it.
+// speed record, the 20 scores, the total and the mark that it awaits settlement) or none of it.
 TEST(GuardadoResultadoCarrera, UnaMuerteEnCualquierEscrituraDejaTodoONada) {
     TemporaryDirectory dir;
     auto original = dir.path() / "career.db";
@@ -161,6 +115,9 @@ TEST(GuardadoResultadoCarrera, UnaMuerteEnCualquierEscrituraDejaTodoONada) {
     EXPECT_EQ(DatosGenerales::GetPuntuacionCircuito(18, 3, 0), 25);
     EXPECT_GT(DatosEstadisticos::GetMillasRealizadas(0), 5.0f);
     EXPECT_EQ(DatosEstadisticos::GetVelocidadMaximaconseguida(0), 231);
+    ASSERT_TRUE(ResultadoPendiente::Leer(0).has_value());
+    EXPECT_EQ(ResultadoPendiente::Leer(0)->carrera, 3);
+    EXPECT_EQ(ResultadoPendiente::Leer(0)->posicion, 2);
     const auto despues = engine::PreferenceStore::Current().Entries();
     engine::PreferenceStore::SetCurrent(std::move(previa));
 
@@ -180,4 +137,62 @@ TEST(GuardadoResultadoCarrera, UnaMuerteEnCualquierEscrituraDejaTodoONada) {
     }
     EXPECT_GE(muertes, 2) << "the save must have been reached and stopped at its writes";
     EXPECT_GE(sin_nada, 1);
+}
+
+// A full disk at the end of a championship race: nothing of the result is stored and the race does
+// not move on to a settlement; the notice says so and why in the player's language. Retry on a
+// disk still full changes nothing; with room again it stores the result once and the race moves
+// on. Quit leaves the career as it was.
+TEST(GuardadoResultadoCarrera, UnDiscoLlenoDejaLaCarreraEnElAvisoHastaReintentarOSalir) {
+    struct Caso {
+        int idioma;
+        bool reintentar;  // else quit
+        const char* titulo;
+        const char* motivo;
+    };
+    const Caso casos[] = {
+        {0, true, "No se ha podido guardar la partida", "El disco está lleno."},
+        {1, false, "The career could not be saved", "The disk is full."},
+    };
+    const std::string aviso = "PanelGuardadoFallido/Panel/";
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.idioma);
+        Utilidades::cargando_escena = false;
+        LiquidacionCarrera::MarcarCarreraEnJuego(TipoModo::carrera, 0, 0);
+        EscenaCarreraPrueba escena;
+        escena.Cargar(false, 2, c.idioma);
+        GameLogic& g = escena.game_logic();
+        ASSERT_TRUE(g.resultado_por_liquidar) << "the race the pre-race started";
+        escena.coche(0).distancia_total_recorrida_logros = 42000.0f;
+        engine::PreferenceStore& tienda = engine::PreferenceStore::Current();
+        const auto antes = tienda.Entries();
+        tienda.FailFileOperationsAfter(0);
+        g.FinalizarCarrera();
+        EXPECT_FALSE(g.resultado_guardado);
+        EXPECT_EQ(tienda.Entries(), antes);
+        EXPECT_TRUE(escena.Visible("PanelGuardadoFallido"));
+        EXPECT_EQ(escena.Texto(aviso + "Titulo"), c.titulo);
+        EXPECT_EQ(escena.Texto(aviso + "Motivo"), c.motivo);
+        ASSERT_TRUE(escena.Pulsar(aviso + "BotonReintentarGuardado"));
+        escena.Segundos(6.0f);
+        EXPECT_TRUE(escena.Visible("PanelGuardadoFallido")) << "the disk is still full";
+        EXPECT_FALSE(Utilidades::cargando_escena) << "no settlement of a result not stored";
+        EXPECT_EQ(tienda.Entries(), antes);
+        tienda.FailFileOperationsAfter(-1);
+        if (!c.reintentar) {
+            ASSERT_TRUE(escena.Pulsar(aviso + "BotonSalirJuego"));
+            EXPECT_TRUE(escena.motor().quitRequested());
+            EXPECT_EQ(tienda.Entries(), antes);
+            continue;
+        }
+        ASSERT_TRUE(escena.Pulsar(aviso + "BotonReintentarGuardado"));
+        EXPECT_TRUE(g.resultado_guardado);
+        EXPECT_FALSE(escena.Visible("PanelGuardadoFallido"));
+        EXPECT_NEAR(DatosEstadisticos::GetMillasRealizadas(0), 42000.0f * 0.001f * 0.621371f, 1e-3f);
+        EXPECT_EQ(DatosGenerales::GetPuntosTotalesGlobales(), DatosGenerales::GetPuntuacionCircuito(0, 0, 0));
+        EXPECT_TRUE(ResultadoPendiente::Leer(0).has_value()) << "awaiting its settlement";
+        EXPECT_TRUE(Utilidades::cargando_escena) << "the break scene is on its way";
+    }
+    Utilidades::cargando_escena = false;
+    LiquidacionCarrera::carrera_en_juego.reset();
 }

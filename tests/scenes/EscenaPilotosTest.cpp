@@ -5,6 +5,7 @@
 #include "MenuPrueba.h"
 #include "career/DatosGenerales.h"
 #include "career/DatosPilotos.h"
+#include "career/ResultadoPendiente.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
@@ -40,7 +41,7 @@ protected:
         DatosGenerales::posicion_player_ultima_carrera = 5;
         DatosGenerales::abandonar_carrera = false;
         LiquidacionCarrera::ultima_liquidacion.reset();
-        LiquidacionCarrera::MarcarCarreraEnJuego(TipoModo::carrera, 0, 0);
+        ResultadoPendiente::Guardar(0, 0);
         engine::Random azar(1);
         return LiquidacionCarrera::Liquidar(azar).gastos_piloto;
     }

@@ -6,9 +6,15 @@
 #include "career/DatosCoches.h"
 #include "career/DatosEstadisticos.h"
 #include "career/DatosGenerales.h"
+#include "career/ResultadoPendiente.h"
+#include "career/TemporaryDirectory.h"
 #include "common/IluminacionPeriodicaGUITexture.h"
 #include "platform/Image.h"
+#include "platform/PreferenceStore.h"
+#include "race/Cronometro.h"
+#include "scenes/AvisoCircuitoNoCargado.h"
 #include "scenes/LiquidacionCarrera.h"
+#include "track/RutasCircuitos.h"
 
 namespace {
 const std::string kGui = "CanvasMenu/GUIEscena/";
@@ -78,9 +84,12 @@ TEST_F(EscenasCampeonato, ElResultadoDeLaUltimaCarreraRecorreSusPanelesYLlevaAlT
     DatosGenerales::SetCarreraActual(23, 0);
     DatosCoches::SetEstadoMantenimiento(3, 6, 0);
     DatosGenerales::posicion_player_ultima_carrera = 0;
-    LiquidacionCarrera::MarcarCarreraEnJuego(TipoModo::carrera, 0, 23);
+    ResultadoPendiente::Guardar(0, 23);
     prueba_.Cargar("EscenaResultadoPartida");
     EXPECT_EQ(DatosGenerales::GetCarreraActual(0), 24);
+    // Booked with the settlement: a player who quits on this screen keeps them.
+    EXPECT_TRUE(DatosEstadisticos::GetLogrosDesbloqueados(1, 0));  // the championship completed
+    EXPECT_TRUE(DatosEstadisticos::GetLogrosDesbloqueados(14, 0));
     EXPECT_EQ(prueba_.automatizacion().TextAt(kGui + "MenuPrincipal/Carrera/ValorCabeceraEtapaMundial"),
               "Argentina(24)");
     EXPECT_EQ(prueba_.automatizacion().TextAt(kGui + "MenuPrincipal/Carrera/ValorPosicionGrande"), "1º");
@@ -120,7 +129,7 @@ TEST_F(EscenasCampeonato, UnTituloPerdidoNoMuestraElTrofeo) {
     DatosGenerales::SetPuntuacionCircuito(3, 0, 0, 200);
     DatosGenerales::posicion_player_ultima_carrera = 5;
     DatosGenerales::campeonato_ganado = true;
-    LiquidacionCarrera::MarcarCarreraEnJuego(TipoModo::carrera, 0, 23);
+    ResultadoPendiente::Guardar(0, 23);
     prueba_.Cargar("EscenaResultadoPartida");
     ASSERT_TRUE(prueba_.Pulsar(kGui + "BarraInferior/BotonContinuar"));
     EXPECT_TRUE(Visible("MenuFinalCampeonato/Panel/Cabecera/IconoCampeonatoNoGanado"));
@@ -134,20 +143,21 @@ TEST_F(EscenasCampeonato, UnTituloPerdidoNoMuestraElTrofeo) {
 // Opening the result again (or with no race run) settles nothing.
 TEST_F(EscenasCampeonato, ReabrirElResultadoNoLiquidaOtraVez) {
     DatosGenerales::SetCarreraActual(2, 0);
-    LiquidacionCarrera::MarcarCarreraEnJuego(TipoModo::carrera, 0, 2);
+    ResultadoPendiente::Guardar(0, 2);
     prueba_.Cargar("EscenaResultadoPartida");
     int dinero = DatosGenerales::GetDinero();
     EXPECT_NE(dinero, 50000);
     EXPECT_EQ(DatosGenerales::GetCarreraActual(0), 3);
+    // The settlement books the achievement of a race finished with the rest of the race.
+    EXPECT_TRUE(DatosEstadisticos::GetLogrosDesbloqueados(0, 0));
     prueba_.Cargar("EscenaResultadoPartida");
     EXPECT_EQ(DatosGenerales::GetDinero(), dinero);
     EXPECT_EQ(DatosGenerales::GetCarreraActual(0), 3);
     EXPECT_EQ(prueba_.automatizacion().TextAt(kGui + "MenuPrincipal/Carrera/ValorCabeceraEtapaMundial"),
               "Brasil(3)");
-    // Nor does it unlock achievements: Continue leaves at once.
+    // Nor does it show achievements again: Continue leaves at once.
     ASSERT_TRUE(prueba_.Pulsar(kGui + "BarraInferior/BotonContinuar"));
     EXPECT_FALSE(Visible("PanelLogroConseguido"));
-    EXPECT_FALSE(DatosEstadisticos::GetLogrosDesbloqueados(0, 0));
 }
 
 // Values typed into the store by hand still open both scenes, and nothing indexes past a table.
@@ -169,7 +179,7 @@ TEST_F(EscenasCampeonato, ValoresRarosGuardadosAbrenLasEscenas) {
         int contador = DatosGenerales::GetCarreraActual(coche);
         // Above 23 the championship starts again; below 0 the counter reads as the first race.
         EXPECT_EQ(contador, c.contador > 23 || c.contador < 0 ? 0 : c.contador);
-        LiquidacionCarrera::MarcarCarreraEnJuego(TipoModo::carrera, coche, contador);
+        ResultadoPendiente::Guardar(coche, contador);
         prueba_.Cargar("EscenaResultadoPartida");
         EXPECT_EQ(prueba_.escena(), "EscenaResultadoPartida");
         EXPECT_EQ(DatosGenerales::GetCarreraActual(coche), contador + 1);
@@ -237,4 +247,84 @@ TEST_F(EscenasCampeonato, ElVideoDeLaPreviaMuestraSuAgradecimientoSinCambiarNada
     EXPECT_FALSE(Visible(fila + "InformacionRecompensa"));
     EXPECT_EQ(DatosGenerales::GetDinero(), 1234);
     EXPECT_EQ(prueba_.escena(), "EscenaPreviaPartida");
+}
+
+// A settlement the disk refuses books nothing and leaves the result awaiting settlement: the
+// notice takes the place of Continue; Retry with room again books the race once.
+TEST_F(EscenasCampeonato, UnaLiquidacionQueElDiscoRechazaSeReintenta) {
+    DatosGenerales::SetCarreraActual(4, 0);
+    ResultadoPendiente::Guardar(0, 4);
+    engine::PreferenceStore& tienda = engine::PreferenceStore::Current();
+    const auto antes = tienda.Entries();
+    tienda.FailFileOperationsAfter(0);
+    prueba_.Cargar("EscenaResultadoPartida");
+    EXPECT_EQ(tienda.Entries(), antes);
+    const std::string aviso = "CanvasMenu/PanelGuardadoFallido/Panel/";
+    EXPECT_EQ(prueba_.automatizacion().TextAt(aviso + "Titulo"), "No se ha podido guardar la partida");
+    EXPECT_EQ(prueba_.automatizacion().TextAt(aviso + "Motivo"), "El disco está lleno.");
+    EXPECT_FALSE(Visible("BarraInferior/BotonContinuar"));
+    ASSERT_TRUE(prueba_.Pulsar(aviso + "BotonReintentarGuardado"));
+    EXPECT_EQ(tienda.Entries(), antes) << "the disk is still full";
+    tienda.FailFileOperationsAfter(-1);
+    ASSERT_TRUE(prueba_.Pulsar(aviso + "BotonReintentarGuardado"));
+    EXPECT_EQ(prueba_.motor().Find("CanvasMenu/PanelGuardadoFallido"), nullptr);
+    EXPECT_EQ(DatosGenerales::GetCarreraActual(0), 5);
+    EXPECT_FALSE(ResultadoPendiente::Leer(0).has_value());
+    EXPECT_NE(DatosGenerales::GetDinero(), 50000);
+    EXPECT_TRUE(DatosEstadisticos::GetLogrosDesbloqueados(0, 0));
+    EXPECT_TRUE(Visible("BarraInferior/BotonContinuar"));
+    EXPECT_EQ(prueba_.automatizacion().TextAt(kGui + "MenuPrincipal/Carrera/ValorCabeceraEtapaMundial"),
+              "Corea(5)");
+}
+
+// A race whose result was stored but not settled (the game was closed in between) is settled at the
+// next start, through its result and from what the race stored, and never run again: the title
+// takes the game there, and so does the pre-race start.
+TEST_F(EscenasCampeonato, UnResultadoPendienteSeLiquidaAlVolverYNoSeCorreOtraVez) {
+    DatosGenerales::SetIdiomaEstablecido();
+    for (bool desde_previa : {false, true}) {
+        SCOPED_TRACE(desde_previa);
+        DatosGenerales::SetCarreraActual(6, 0);
+        DatosGenerales::posicion_player_ultima_carrera = 2;
+        DatosGenerales::mejor_tiempo_vuelta = 83.5f;
+        ResultadoPendiente::Guardar(0, 6);
+        // What the run that raced knew is gone with it.
+        DatosGenerales::posicion_player_ultima_carrera = 11;
+        DatosGenerales::mejor_tiempo_vuelta = 300.0f;
+        LiquidacionCarrera::ultima_liquidacion.reset();
+        if (desde_previa) {
+            prueba_.Cargar("EscenaPreviaPartida");
+            ASSERT_TRUE(prueba_.Pulsar(kGui + "BarraInferior/BotonContinuar"));
+            ASSERT_TRUE(prueba_.Pulsar(kGui + "BarraInferior/BotonMenuDificultad"));
+            ASSERT_TRUE(prueba_.PulsarYEsperar(kGui + "BarraInferior/BotonIniciarCarrera"));
+        } else {
+            prueba_.Cargar("EscenaPresentacion");
+            prueba_.Segundos(3.0f);
+        }
+        ASSERT_EQ(prueba_.escena(), "EscenaResultadoPartida");
+        EXPECT_EQ(DatosGenerales::GetCarreraActual(0), 7);
+        EXPECT_FALSE(ResultadoPendiente::Leer(0).has_value());
+        EXPECT_EQ(prueba_.automatizacion().TextAt(kGui + "MenuPrincipal/Carrera/ValorPosicionGrande"), "3º");
+        EXPECT_EQ(prueba_.automatizacion().TextAt(kGui + "MenuPrincipal/Carrera/ValorTiempoEtapaMundial"),
+                  Cronometro::FormatearTiempo(83.5f));
+    }
+}
+
+// A race scene whose circuit file cannot be loaded says so instead of showing an empty race, and
+// Continue goes back to the main menu; the career is as it was.
+TEST_F(EscenasCampeonato, UnCircuitoQueNoCargaLoDiceYVuelveAlMenu) {
+    TemporaryDirectory vacio;
+    const std::string directorio = RutasCircuitos::DirectorioCircuitos();
+    RutasCircuitos::SetDirectorioCircuitos(vacio.path().string());
+    const int fallos = AvisoCircuitoNoCargado::circuitos_no_cargados;
+    const auto antes = engine::PreferenceStore::Current().Entries();
+    prueba_.Cargar("EscenaJuego_3");
+    RutasCircuitos::SetDirectorioCircuitos(directorio);
+    EXPECT_EQ(AvisoCircuitoNoCargado::circuitos_no_cargados, fallos + 1);
+    const std::string panel = std::string(AvisoCircuitoNoCargado::kLienzo) + "/Panel/";
+    EXPECT_EQ(prueba_.automatizacion().TextAt(panel + "Titulo"), "No se ha podido cargar el circuito");
+    EXPECT_NE(prueba_.automatizacion().TextAt(panel + "Motivo").find("circuit_03.txt"), std::string::npos);
+    EXPECT_EQ(engine::PreferenceStore::Current().Entries(), antes);
+    ASSERT_TRUE(prueba_.PulsarYEsperar(panel + "BotonContinuar"));
+    EXPECT_EQ(prueba_.escena(), "EscenaMenuPrincipal");
 }

@@ -7,6 +7,7 @@
 #include "career/DatosGenerales.h"
 #include "career/DatosPatrocinadores.h"
 #include "career/DatosPilotos.h"
+#include "career/ResultadoPendiente.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Random.h"
 #include "scenes/LiquidacionCarrera.h"
@@ -37,13 +38,13 @@ protected:
         engine::PreferenceStore::SetCurrent(std::move(anterior_));
     }
 
-    // The hand-over of a race just run at `carrera`, marked as the race in play.
+    // The hand-over of a race just run at `carrera`, its result stored awaiting settlement.
     static void Carrera(int carrera, int posicion, bool abandono = false, int dificultad = 0) {
         DatosGenerales::SetCarreraActual(carrera, 0);
         DatosGenerales::SetDificultad(dificultad);
         DatosGenerales::posicion_player_ultima_carrera = abandono ? 19 : posicion;
         DatosGenerales::abandonar_carrera = abandono;
-        L::MarcarCarreraEnJuego(TipoModo::carrera, 0, carrera);
+        ResultadoPendiente::Guardar(0, carrera);
     }
 
     static L::Resultado Liquidar(std::uint64_t semilla = 1) {
@@ -225,8 +226,8 @@ TEST_F(Liquidacion, UnaCarreraSeLiquidaUnaSolaVez) {
     EXPECT_EQ(engine::PreferenceStore::Current().Entries(), guardado);
     EXPECT_EQ(DatosGenerales::GetCarreraActual(0), 7);
 
-    // A result with no race marked (opened by hand, or after a restart) works the figures out and
-    // rolls every write back.
+    // A result with no race stored awaiting it (opened by hand, or a race whose result the disk
+    // refused) works the figures out and rolls every write back.
     Nueva();
     DatosGenerales::SetCarreraActual(3, 0);
     DatosGenerales::posicion_player_ultima_carrera = 0;

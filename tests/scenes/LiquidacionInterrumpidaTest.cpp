@@ -10,9 +10,11 @@
 #include <thread>
 
 #include "career/DatosGenerales.h"
+#include "career/ResultadoPendiente.h"
 #include "career/TemporaryDirectory.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Random.h"
+#include "platform/StoreTransaction.h"
 #include "scenes/LiquidacionCarrera.h"
 
 namespace fs = std::filesystem;
@@ -26,18 +28,37 @@ std::unique_ptr<PreferenceStore> Abrir(const fs::path& archivo) {
     return std::move(abierto.store);
 }
 
-// Settles races 0..carreras-1 of a championship whose points are already stored, each with its own
-// draws, opening every result twice as a player returning to it would.
+// The end of race j as the race scene leaves it: the hand-over fields, and the mark that its result
+// awaits settlement in one transaction of its own (the points are stored already).
+void FinalizarCarrera(int j) {
+    DatosGenerales::modo = TipoModo::carrera;
+    DatosGenerales::posicion_player_ultima_carrera = (j * 7) % 20;
+    DatosGenerales::abandonar_carrera = j % 5 == 3;
+    ASSERT_TRUE(engine::RunInTransaction(PreferenceStore::Current(), [] {
+        ResultadoPendiente::Guardar(0, DatosGenerales::GetCarreraActual(0));
+        return true;
+    }));
+}
+
+// Ends and settles races 0..carreras-1 of a championship whose points are already stored, each
+// with its own draws, opening every result twice as a player returning to it would.
 void LiquidarCampeonato(int carreras) {
     for (int j = 0; j < carreras; ++j) {
-        DatosGenerales::modo = TipoModo::carrera;
-        DatosGenerales::posicion_player_ultima_carrera = (j * 7) % 20;
-        DatosGenerales::abandonar_carrera = j % 5 == 3;
-        LiquidacionCarrera::MarcarCarreraEnJuego(TipoModo::carrera, 0, DatosGenerales::GetCarreraActual(0));
+        FinalizarCarrera(j);
         engine::Random azar(static_cast<std::uint64_t>(j) + 1);
         LiquidacionCarrera::Liquidar(azar);
         LiquidacionCarrera::Liquidar(azar);
     }
+}
+
+// What the next start does with a race killed between its end and its settlement: settles it,
+// drawing as that race's own settlement would have.
+void RecuperarResultadoPendiente() {
+    LiquidacionCarrera::carrera_en_juego.reset();
+    LiquidacionCarrera::ultima_liquidacion.reset();
+    if (!LiquidacionCarrera::PrepararResultadoPendiente()) return;
+    engine::Random azar(static_cast<std::uint64_t>(DatosGenerales::GetCarreraActual(0)) + 1);
+    EXPECT_TRUE(LiquidacionCarrera::Liquidar(azar).reservada);
 }
 
 void Inicial(const fs::path& archivo) {
@@ -107,9 +128,10 @@ std::chrono::microseconds DuracionEnUnHijo(const fs::path& inicial, const fs::pa
     return std::chrono::microseconds(leido ? us : 0);
 }
 
-// A child settles a championship race after race and is killed at a random moment. Whatever the
-// moment, the file holds exactly the first k races settled, each wholly, none twice: the same
-// career as k clean settlements.
+// A child ends and settles a championship race after race and is killed at a random moment.
+// Whatever the moment, the file, with the result it may have left awaiting settlement settled as the
+// next start does, holds exactly the first k races settled, each wholly, none twice: the same career
+// as k clean settlements.
 TEST(LiquidacionInterrumpida, UnaMuerteEnCualquierMomentoDejaLaCarreraEnteraONada) {
     TemporaryDirectory dir;
     fs::path inicial = dir.path() / "inicial.db";
@@ -148,11 +170,14 @@ TEST(LiquidacionInterrumpida, UnaMuerteEnCualquierMomentoDejaLaCarreraEnteraONad
 
         auto store = Abrir(archivo);
         ASSERT_TRUE(store);
-        int k = store->GetInt("NumeroCarreraActual_Coche0", 0);
+        auto anterior = PreferenceStore::SetCurrent(std::move(store));
+        RecuperarResultadoPendiente();
+        int k = PreferenceStore::Current().GetInt("NumeroCarreraActual_Coche0", 0);
+        auto quedo = PreferenceStore::Current().Entries();
+        PreferenceStore::SetCurrent(std::move(anterior));
         ASSERT_GE(k, 0);
         ASSERT_LE(k, kCarreras);
-        EXPECT_EQ(store->Entries(), esperado[static_cast<std::size_t>(k)])
-            << "killed after " << k << " races";
+        EXPECT_EQ(quedo, esperado[static_cast<std::size_t>(k)]) << "killed after " << k << " races";
         interrumpidas += k > 0 && k < kCarreras;
         if (k == 0) desde = std::max(desde, us);
         if (k == kCarreras) hasta = std::min(hasta, us);

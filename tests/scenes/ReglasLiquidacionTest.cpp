@@ -5,6 +5,7 @@
 #include "career/DatosCoches.h"
 #include "career/DatosEstadisticos.h"
 #include "career/DatosGenerales.h"
+#include "career/ResultadoPendiente.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Random.h"
 #include "scenes/LiquidacionCarrera.h"
@@ -42,7 +43,7 @@ protected:
         DatosGenerales::SetCarreraActual(3, 0);
         DatosGenerales::posicion_player_ultima_carrera = 0;
         DatosGenerales::abandonar_carrera = false;
-        L::MarcarCarreraEnJuego(TipoModo::carrera, 0, 3);
+        ResultadoPendiente::Guardar(0, 3);
         engine::Random azar(1);
         ASSERT_TRUE(L::Liquidar(azar).reservada);
     }
@@ -111,7 +112,7 @@ TEST_F(ReglasLiquidacion, ARaceCounterBelowZeroSettlesAsTheFirstRace) {
         DatosGenerales::SetCarreraActual(guardado, 0);
         DatosGenerales::SetPuntuacionCircuito(0, 0, 0, 25);  // what the race stored for its winner
         DatosGenerales::posicion_player_ultima_carrera = 0;
-        L::MarcarCarreraEnJuego(TipoModo::carrera, 0, 0);
+        ResultadoPendiente::Guardar(0, 0);
         engine::Random azar(1);
         const L::Resultado r = L::Liquidar(azar);
         ASSERT_TRUE(r.reservada) << guardado;

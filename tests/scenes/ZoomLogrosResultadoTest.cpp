@@ -7,6 +7,7 @@
 
 #include "CatalogoLimpioPrueba.h"
 #include "career/DatosGenerales.h"
+#include "career/ResultadoPendiente.h"
 #include "platform/AudioSystem.h"
 #include "platform/RectTransform.h"
 #include "platform/SoundLibrary.h"
@@ -31,7 +32,7 @@ protected:
 
 TEST_F(ZoomLogrosResultado, EveryBadgeDropsInOntoItsSizeWithOneImpact) {
     // A first race won unlocks more than one achievement: messages one after the other.
-    LiquidacionCarrera::MarcarCarreraEnJuego(TipoModo::carrera, 0, 0);
+    ResultadoPendiente::Guardar(0, 0);
     prueba_.Cargar("EscenaResultadoPartida");
     ASSERT_TRUE(prueba_.Pulsar("CanvasMenu/GUIEscena/BarraInferior/BotonContinuar"));
     Impactos();

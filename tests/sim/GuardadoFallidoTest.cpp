@@ -6,28 +6,29 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "career/TemporaryDirectory.h"
 #include "platform/PreferenceStore.h"
 
-// A career whose writes cannot reach the disk (here a file-size limit, as a full disk would) must not
-// be reported as a good run: paddock-sim prints its report, says the career was not saved, exits 1.
-TEST(PaddockSimGuardadoFallido, UnLimiteDeTamanoDeArchivoTerminaConEstado1) {
+namespace {
+// Runs paddock-sim with `argumentos` on the career in `datos`, in a child whose files cannot grow past
+// one page; the output of both streams and the exit status.
+std::pair<std::string, int> SinEspacio(const std::vector<std::string>& argumentos,
+                                       const std::filesystem::path& datos) {
     const std::filesystem::path herramienta = std::filesystem::path(PADDOCK_BIN_DIR) / "paddock-sim";
-    ASSERT_TRUE(std::filesystem::exists(herramienta)) << "build paddock-sim first: " << herramienta;
-    TemporaryDirectory dir;
-    const std::filesystem::path datos = dir.path() / "datos";
-    std::filesystem::create_directories(datos);
-    {
-        auto abierta = engine::PreferenceStore::Open(datos / "career.db");
-        ASSERT_TRUE(abierta.store) << abierta.error;
-        ASSERT_TRUE(abierta.store->SetInt("Money", 50000));
-    }  // closed: the file holds the career and there is no log yet
+    std::vector<std::string> linea = {"paddock-sim"};
+    linea.insert(linea.end(), argumentos.begin(), argumentos.end());
+    linea.insert(linea.end(), {"--data-dir", datos.string()});
+    std::vector<char*> argv;
+    argv.reserve(linea.size() + 1);
+    for (std::string& a : linea) argv.push_back(a.data());
+    argv.push_back(nullptr);
     // One pipe for both streams: a pipe is not a file, so the limit does not cut the output short.
     int tubo[2];
-    ASSERT_EQ(pipe(tubo), 0);
+    if (pipe(tubo) != 0) return {"no pipe", -1};
     pid_t hijo = fork();
-    ASSERT_GE(hijo, 0);
     if (hijo == 0) {
         // The store file can be read but no write can grow a file past one page.
         rlimit limite{4096, 4096};
@@ -36,8 +37,7 @@ TEST(PaddockSimGuardadoFallido, UnLimiteDeTamanoDeArchivoTerminaConEstado1) {
         close(tubo[0]);
         dup2(tubo[1], 1);
         dup2(tubo[1], 2);
-        execl(herramienta.c_str(), "paddock-sim", "race", "--car", "0", "--race", "7", "--seed", "3",
-              "--data-dir", datos.c_str(), static_cast<char*>(nullptr));
+        execv(herramienta.c_str(), argv.data());
         _exit(126);
     }
     close(tubo[1]);
@@ -47,13 +47,48 @@ TEST(PaddockSimGuardadoFallido, UnLimiteDeTamanoDeArchivoTerminaConEstado1) {
         salida.append(bloque, static_cast<std::size_t>(n));
     close(tubo[0]);
     int estado = 0;
-    ASSERT_EQ(waitpid(hijo, &estado, 0), hijo);
-    ASSERT_TRUE(WIFEXITED(estado)) << "status " << estado << "\n" << salida;
-    EXPECT_EQ(WEXITSTATUS(estado), 1) << salida;
-    EXPECT_NE(salida.find("paddock-sim: the career could not be saved"), std::string::npos) << salida;
-    EXPECT_NE(salida.find("Singapur"), std::string::npos) << "the report of the race is still printed";
-    auto despues = engine::PreferenceStore::Open(datos / "career.db");
-    ASSERT_TRUE(despues.store) << despues.error;
-    EXPECT_EQ(despues.notice, "") << "the career file is whole";
-    EXPECT_EQ(despues.store->GetInt("Money"), 50000);
+    waitpid(hijo, &estado, 0);
+    return {salida, WIFEXITED(estado) ? WEXITSTATUS(estado) : 1000 + estado};
+}
+}  // namespace
+
+// A career whose writes cannot reach the disk (here a file-size limit, as a full disk would) must not
+// be reported as a good run: paddock-sim prints its report, says the career was not saved, exits 1,
+// and the career is as it was. The championship stops at the first result it cannot store: here a
+// race left awaiting settlement, which the run settles before racing on.
+TEST(PaddockSimGuardadoFallido, UnLimiteDeTamanoDeArchivoTerminaConEstado1) {
+    ASSERT_TRUE(std::filesystem::exists(std::filesystem::path(PADDOCK_BIN_DIR) / "paddock-sim"))
+        << "build paddock-sim first";
+    struct Caso {
+        std::vector<std::string> argumentos;
+        const char* informe;  // a line of the report, still printed
+    };
+    const Caso casos[] = {
+        {{"race", "--car", "0", "--race", "7", "--seed", "3"}, "Singapur"},
+        {{"championship", "--car", "0", "--races", "1", "--seed", "3"}, "championship of car 0"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.argumentos[0]);
+        TemporaryDirectory dir;
+        const std::filesystem::path datos = dir.path() / "datos";
+        std::filesystem::create_directories(datos);
+        {
+            auto abierta = engine::PreferenceStore::Open(datos / "career.db");
+            ASSERT_TRUE(abierta.store) << abierta.error;
+            ASSERT_TRUE(abierta.store->SetMany({{"Money", 50000},
+                                                {"NumeroCarreraActual_Coche0", 7},
+                                                {"ResultadoPorLiquidar_Coche0", 1},
+                                                {"CarreraPorLiquidar_Coche0", 7},
+                                                {"PosicionPorLiquidar_Coche0", 4}}));
+        }  // closed: the file holds the career and there is no log yet
+        const auto antes = engine::PreferenceStore::Open(datos / "career.db").store->Entries();
+        auto [salida, estado] = SinEspacio(c.argumentos, datos);
+        EXPECT_EQ(estado, 1) << salida;
+        EXPECT_NE(salida.find("paddock-sim: the career could not be saved"), std::string::npos) << salida;
+        EXPECT_NE(salida.find(c.informe), std::string::npos) << "the report is still printed\n" << salida;
+        auto despues = engine::PreferenceStore::Open(datos / "career.db");
+        ASSERT_TRUE(despues.store) << despues.error;
+        EXPECT_EQ(despues.notice, "") << "the career file is whole";
+        EXPECT_EQ(despues.store->Entries(), antes);
+    }
 }

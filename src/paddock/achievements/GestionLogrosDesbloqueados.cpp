@@ -24,14 +24,20 @@ bool GestionLogrosDesbloqueados::ComprobarAlgunLogroDesbloqueado() const {
 
 std::vector<int> GestionLogrosDesbloqueados::MostrarMensajesLogros() {
     std::vector<int> logros = CondicionesLogros::Desbloquear(coche_seleccionado);
+    MostrarMensajes(logros);
+    return logros;
+}
+
+void GestionLogrosDesbloqueados::MostrarMensajes(const std::vector<int>& logros) {
     logros_desbloqueados.insert(logros_desbloqueados.end(), logros.begin(), logros.end());
     BuscarMensajero();
-    if (script_gestionador_mensajes_logros)
-        for (int a : logros)
-            script_gestionador_mensajes_logros->MostrarNuevoMensajeLogro(
-                TituloLogro(a),
-                script_gestionador_mensajes_logros->array_texturas_logros[static_cast<std::size_t>(a)]);
-    return logros;
+    if (!script_gestionador_mensajes_logros) return;
+    for (int a : logros) {
+        if (a < 0 || a >= kNumeroLogros) continue;
+        script_gestionador_mensajes_logros->MostrarNuevoMensajeLogro(
+            TituloLogro(a),
+            script_gestionador_mensajes_logros->array_texturas_logros[static_cast<std::size_t>(a)]);
+    }
 }
 
 bool GestionLogrosDesbloqueados::CondicionCumplida(int logro, int coche) {

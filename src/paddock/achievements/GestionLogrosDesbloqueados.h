@@ -16,7 +16,7 @@ public:
 
     int coche_seleccionado = 0;
     GestionadorMensajesLogros* script_gestionador_mensajes_logros = nullptr;
-    // Achievements unlocked by MostrarMensajesLogros on this screen, in index order.
+    // Achievements whose messages this screen has shown, in index order.
     std::vector<int> logros_desbloqueados;
 
     void Awake() override;
@@ -26,6 +26,8 @@ public:
     bool ComprobarAlgunLogroDesbloqueado() const;
     // Unlocks every such achievement in index order and queues its message; returns their indices.
     std::vector<int> MostrarMensajesLogros();
+    // Queues the messages of achievements already unlocked (a race settlement books its own).
+    void MostrarMensajes(const std::vector<int>& logros);
 
     // Whether achievement `logro` of car `coche` meets its condition now (locked or not).
     static bool CondicionCumplida(int logro, int coche);

@@ -4,6 +4,7 @@
 #include "career/DatosEstadisticos.h"
 #include "career/DatosGenerales.h"
 #include "career/EnteroSaturado.h"
+#include "career/ResultadoPendiente.h"
 #include "platform/Engine.h"
 #include "platform/PreferenceStore.h"
 #include "platform/StoreTransaction.h"
@@ -167,14 +168,9 @@ void GameLogic::CalcularDiferenciaTiemposCoches() {
 
 void GameLogic::FinalizarCarrera() {
     final_carrera = true;
-    // Miles, speed record, the 20 scores and the total are one transaction: a kill or a full disk
-    // leaves the career as it was before the race or with the whole result, never half of it.
-    engine::StoreTransaction resultado(engine::PreferenceStore::Current());
     Coche* player = array_scripts_coches_carrera[0];
-    if (player) player->ActualizarDistanciaRecorridaLogro();
     if (!ModoCarrera()) {
         carrera_finalizada.Emitir(-1);
-        engine::Time::SetTimeScale(1.0f);
     } else {
         if (DatosGenerales::abandonar_carrera) {
             carrera_finalizada.Emitir(kUltimaPosicion);
@@ -183,14 +179,41 @@ void GameLogic::FinalizarCarrera() {
             carrera_finalizada.Emitir(player->posicion);
         }
         DatosGenerales::posicion_player_ultima_carrera = player ? player->posicion : 0;
-        ComprobarRecordVelocidad();
-        engine::Time::SetTimeScale(1.0f);
-        EstablecerPuntuaciones();
     }
-    if (!resultado.Commit()) {
-        // Nothing of the result was stored; the store has logged why.
+    engine::Time::SetTimeScale(1.0f);
+    GuardarResultado();
+}
+
+bool GameLogic::ReintentarGuardado() {
+    if (!final_carrera || resultado_guardado) return resultado_guardado;
+    return GuardarResultado();
+}
+
+// Miles, speed record, the 20 scores, the total and the mark of a result awaiting its settlement
+// are one transaction: a kill or a full disk leaves the career as it was before the race or with
+// the whole result, never half of it. A result not stored is never settled: the race stays on.
+bool GameLogic::GuardarResultado() {
+    engine::PreferenceStore& store = engine::PreferenceStore::Current();
+    resultado_guardado = engine::RunInTransaction(store, [this] {
+        EscribirResultado();
+        return true;
+    });
+    if (resultado_guardado) {
+        carrera_cerrada.Emitir();
+    } else {
+        guardado_fallido.Emitir(store.last_error());
     }
-    carrera_cerrada.Emitir();
+    return resultado_guardado;
+}
+
+// Every write reads what it adds to from the store, so a write after a rolled-back one adds once.
+void GameLogic::EscribirResultado() {
+    if (Coche* player = array_scripts_coches_carrera[0]) player->ActualizarDistanciaRecorridaLogro();
+    if (!ModoCarrera()) return;
+    ComprobarRecordVelocidad();
+    EstablecerPuntuaciones();
+    if (resultado_por_liquidar)
+        ResultadoPendiente::Guardar(coche_seleccionado, DatosGenerales::GetCarreraActual(coche_seleccionado));
 }
 
 void GameLogic::ReordenarPosicionesPorAbandonoPlayer() {

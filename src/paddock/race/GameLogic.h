@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <string>
 #include <vector>
 
 #include "common/Evento.h"
@@ -36,6 +37,11 @@ public:
     int escena_carrera = -1;
     bool final_carrera = false;
     bool crono_iniciado = false;
+    // The championship race the pre-race scene started (set by the scene): its end also records, in
+    // the same transaction, that its result awaits the settlement.
+    bool resultado_por_liquidar = false;
+    // The result of the ended race is in the store.
+    bool resultado_guardado = false;
     Cronometro* script_cronometro = nullptr;
     GestionadorSalida* script_gestionador_salida = nullptr;
     InstanciadorPlayers* script_instanciador_players = nullptr;
@@ -49,8 +55,11 @@ public:
     Evento<> vuelta_completada;
     // The flag: the player's final place (0 is first), or -1 when a training run ends.
     Evento<int> carrera_finalizada;
-    // The race is over and settled.
+    // The race is over and its result stored.
     Evento<> carrera_cerrada;
+    // The result could not be stored, for the store's reason given: none of it was, and the race
+    // stands ended until ReintentarGuardado succeeds.
+    Evento<std::string> guardado_fallido;
 
     void Awake() override;
     void Start() override;
@@ -61,6 +70,8 @@ public:
     float GetDiferenciaTiempoCoche(int i) const;
     void CalcularPosiciones();
     void FinalizarCarrera();
+    // Writes the result of the ended race again after a failed attempt; true once it is stored.
+    bool ReintentarGuardado();
     void ReordenarPosicionesPorAbandonoPlayer();
     void ComprobarRecordVelocidad();
     void EstablecerPuntuaciones();
@@ -70,4 +81,6 @@ public:
 private:
     void ComprobarVueltaCompletada();
     void RegistrarVueltaEntrenamiento();
+    bool GuardarResultado();
+    void EscribirResultado();
 };

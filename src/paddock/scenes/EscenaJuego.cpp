@@ -17,9 +17,13 @@
 #include "race/VecindadCoches.h"
 #include "race_ui/ConstructorGUICarrera.h"
 #include "scenes/AdornosEscenaCarrera.h"
+#include "scenes/AvisoCircuitoNoCargado.h"
+#include "scenes/LiquidacionCarrera.h"
+#include "scenes/PanelGuardadoFallido.h"
 #include "scenes/PlantillasCoches.h"
 #include "scenes/Utilidades.h"
 #include "scenes/VestidoEscenaCarrera.h"
+#include "texts/TextoJuego.h"
 #include "track/CargadorCircuito.h"
 
 namespace {
@@ -93,11 +97,22 @@ void AsignarPlantillas(InstanciadorPlayers& registro) {
     registro.plantilla_ia_coche_2 = PlantillasCoches::IA(2);
 }
 
-// Five seconds after a race or training run is settled, the break scene takes over.
+// Five seconds after the result of a race or training run is stored, the break scene takes over.
 void EnlazarSalida(GameLogic& game_logic) {
     game_logic.carrera_cerrada.Suscribir([&game_logic] {
         game_logic.StartRoutine(Utilidades::CargarEscena("EscenaIntermediaIntersticial", 5.0f));
     });
+}
+
+// A result the disk refused keeps the race on, under the failed save notice, until it is written
+// or the player quits.
+void EnlazarGuardadoFallido(engine::Engine& engine, GameLogic& game_logic) {
+    engine::GameObject* lienzo = engine.Find("CanvasCarrera");
+    if (!lienzo) return;
+    PanelGuardadoFallido* aviso =
+        PanelGuardadoFallido::Construir(lienzo, TextoJuego::consejo_guardado_carrera,
+                                        [&game_logic] { return game_logic.ReintentarGuardado(); });
+    game_logic.guardado_fallido.Suscribir([aviso](const std::string& error) { aviso->Mostrar(error); });
 }
 }  // namespace
 
@@ -106,8 +121,12 @@ std::string EscenaJuego::NombreEscena(int n) {
 }
 
 bool EscenaJuego::Construir(engine::Engine& engine, int n) {
-    // Without its circuit a race scene has nothing to race on; the loader has said why.
-    if (!CargadorCircuito::CargarEscena(engine, n)) return false;
+    // Without its circuit a race scene has nothing to race on: it says so, and why, instead.
+    std::string error;
+    if (!CargadorCircuito::CargarEscena(engine, n, {}, &error)) {
+        AvisoCircuitoNoCargado::Construir(engine, error);
+        return false;
+    }
     // Every way into a race (the pre-race scene, a scene opened by name, the tools) runs the laps
     // of this scene's circuit.
     ConstruirDisposicionCarrera(engine)->GetComponent<GameLogic>()->escena_carrera = n;
@@ -139,8 +158,10 @@ engine::GameObject* EscenaJuego::ConstruirDisposicionCarrera(engine::Engine& eng
     game_logic->script_cronometro = cronometro;
     game_logic->script_gestionador_salida = salida;
     game_logic->script_instanciador_players = registro;
+    game_logic->resultado_por_liquidar = LiquidacionCarrera::CarreraCampeonatoEnJuego();
     EnlazarSalida(*game_logic);
     ConstructorGUICarrera::Construir(*logica);
+    EnlazarGuardadoFallido(engine, *game_logic);
     AsignarTeclas();
     return logica;
 }

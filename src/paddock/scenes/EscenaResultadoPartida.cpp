@@ -16,6 +16,7 @@
 #include "scenes/MarcoEscenaMenu.h"
 #include "scenes/MensajesLogrosResultado.h"
 #include "scenes/MenuListadoEntrenamiento.h"
+#include "scenes/PanelGuardadoFallido.h"
 #include "scenes/TrofeoCampeonatoGanado.h"
 #include "texts/TextoEscenaResultadoPartida.h"
 #include "texts/TextoJuego.h"
@@ -178,6 +179,11 @@ void EscenaResultadoPartida::Construir(engine::Engine& e) {
     ConstruirLogros(gui, *logica);
     // Over the panels' dim: Continue stays usable while the end-of-championship panel is open.
     ConstruirBarraInferior(gui, *logica, *textos);
+    // Over everything, the frame's bars included: a settlement the disk refused.
+    logica->script_panel_guardado_fallido = PanelGuardadoFallido::Construir(
+        marco.lienzo,
+        entrenamiento ? TextoJuego::consejo_guardado_carrera : TextoJuego::consejo_guardado_liquidacion,
+        [logica] { return logica->ReintentarLiquidacion(); });
     MarcoEscenaMenu::AsignarTeclas(
         {"GUIEscena/PanelLogroConseguido/Panel/CerrarPaneles"},
         {"GUIEscena/PanelLogroConseguido/Panel/CerrarPaneles", "GUIEscena/BarraInferior/BotonContinuar"});

@@ -4,11 +4,13 @@
 #include <cmath>
 #include <cstdint>
 
+#include "achievements/CondicionesLogros.h"
 #include "career/DatosCoches.h"
 #include "career/DatosEstadisticos.h"
 #include "career/DatosPatrocinadores.h"
 #include "career/DatosPilotos.h"
 #include "career/EnteroSaturado.h"
+#include "career/ResultadoPendiente.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Random.h"
 #include "platform/StoreTransaction.h"
@@ -38,6 +40,20 @@ bool LiquidacionCarrera::EsCarreraEnJuego(TipoModo modo, int coche, int carrera)
            carrera_en_juego->carrera == carrera;
 }
 
+bool LiquidacionCarrera::CarreraCampeonatoEnJuego() {
+    int coche = DatosCoches::GetCocheSeleccionado();
+    return DatosGenerales::modo == TipoModo::carrera &&
+           EsCarreraEnJuego(TipoModo::carrera, coche, DatosGenerales::GetCarreraActual(coche));
+}
+
+bool LiquidacionCarrera::PrepararResultadoPendiente() {
+    int coche = DatosCoches::GetCocheSeleccionado();
+    std::optional<ResultadoPendiente::Traspaso> pendiente = ResultadoPendiente::Leer(coche);
+    if (!pendiente || pendiente->carrera != DatosGenerales::GetCarreraActual(coche)) return false;
+    ResultadoPendiente::Restaurar(*pendiente);
+    return true;
+}
+
 LiquidacionCarrera::Resultado LiquidacionCarrera::Liquidar(engine::Random& azar) {
     Resultado r;
     r.modo = DatosGenerales::modo;
@@ -45,11 +61,14 @@ LiquidacionCarrera::Resultado LiquidacionCarrera::Liquidar(engine::Random& azar)
     bool entrenamiento = r.modo == TipoModo::entrenamiento;
     r.carrera = entrenamiento ? DatosGenerales::indice_circuito_entrenamiento
                               : DatosGenerales::GetCarreraActual(r.coche);
+    // A championship result is booked from what its race stored, which also puts the hand-over
+    // back when no race ran in this process (the game was killed before the settlement).
+    bool reservar =
+        entrenamiento ? EsCarreraEnJuego(r.modo, r.coche, r.carrera) : PrepararResultadoPendiente();
     r.abandono = DatosGenerales::abandonar_carrera;
     // Only the race writes it, but it indexes the points table.
     r.posicion = std::clamp(DatosGenerales::posicion_player_ultima_carrera, 0, kNumeroCoches - 1);
 
-    bool reservar = EsCarreraEnJuego(r.modo, r.coche, r.carrera);
     if (!reservar && ultima_liquidacion && ultima_liquidacion->modo == r.modo &&
         ultima_liquidacion->coche == r.coche && ultima_liquidacion->carrera_despues == r.carrera) {
         Resultado repetido = *ultima_liquidacion;
@@ -62,17 +81,34 @@ LiquidacionCarrera::Resultado LiquidacionCarrera::Liquidar(engine::Random& azar)
     engine::StoreTransaction transaccion(engine::PreferenceStore::Current());
     // Without a transaction the writes would land one by one: book nothing then (the store has
     // logged why).
-    if (!transaccion.open()) return r;
+    if (!transaccion.open()) {
+        r.guardado_fallido = reservar;
+        return r;
+    }
     Calcular(r, azar);
-    if (!reservar || !transaccion.Commit()) return r;
+    if (!reservar) return r;
+    if (!entrenamiento) {
+        r.logros = CondicionesLogros::Desbloquear(r.coche);
+        ResultadoPendiente::Borrar(r.coche);
+    }
+    if (!transaccion.Commit()) {
+        r.guardado_fallido = true;
+        r.logros.clear();
+        return r;
+    }
+    Reservar(r);
+    return r;
+}
+
+// The booked settlement's per-run effects, once its transaction is in the file.
+void LiquidacionCarrera::Reservar(Resultado& r) {
     r.reservada = true;
     carrera_en_juego.reset();
-    if (!entrenamiento) {
+    if (r.modo != TipoModo::entrenamiento) {
         DatosGenerales::gastos_actuales_equipo = r.gastos_equipo;
         if (r.campeon) DatosGenerales::campeonato_ganado = true;
     }
     ultima_liquidacion = r;
-    return r;
 }
 
 void LiquidacionCarrera::Calcular(Resultado& r, engine::Random& azar) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "career/DatosGenerales.h"
 #include "career/TipoModo.h"
@@ -11,14 +12,18 @@ class Random;
 }
 
 // The settlement of a race the result scene shows: standings, the title at the last race,
-// statistics, sponsor timers, the driver's experience, the money of the race, the car's wear and
-// the race counter. A championship race books all of it in one store transaction, so a killed
-// process leaves the race wholly settled or not at all; training only wears the car.
+// statistics, sponsor timers, the driver's experience, the money of the race, the car's wear, the
+// race counter and the achievements all this earns. A championship race books all of it in one
+// store transaction, so a killed process leaves the race wholly settled or not at all; training
+// only wears the car.
 //
-// A race is settled once: the pre-race start marks the race about to run (`carrera_en_juego`),
-// and only a result for that race, with the counter still at it, books anything. The counter
-// moves in the same transaction, so a settled race can never match again; a result opened without
-// a race run in this process (or a second time) shows the figures without writing them.
+// A race is settled once. The pre-race start marks the race about to run (`carrera_en_juego`); a
+// championship race so started records, in the transaction that stores its result, that the result
+// awaits settlement (ResultadoPendiente), and only such a result, with the counter still at it,
+// books anything: the booking clears the mark and moves the counter in its own transaction. A kill
+// in between leaves the mark, and the next start settles that race through the result scene
+// instead of running it again. A result with no mark (no race run, a result the disk refused, one
+// opened a second time) shows the figures without writing them. Training books the race in play.
 class LiquidacionCarrera {
 public:
     LiquidacionCarrera() = delete;
@@ -43,6 +48,11 @@ public:
         bool campeon = false;
         bool ir_a_escena_coche = false;
         bool reservada = false;  // written to the store by this settlement
+        // Due to be booked, but the store refused the transaction (PreferenceStore::last_error says
+        // why): nothing was written, and the result still awaits settlement.
+        bool guardado_fallido = false;
+        // Achievements the settlement unlocked, in index order; their messages show on Continue.
+        std::vector<int> logros;
         std::array<int, kNumeroCoches> array_puntuaciones_totales{};
         int puntos_conseguidos = 0;
         int experiencia = 0;
@@ -66,6 +76,11 @@ public:
     static inline std::optional<Resultado> ultima_liquidacion;
 
     static void MarcarCarreraEnJuego(TipoModo modo, int coche, int carrera);
+    // The race to load is the championship race in play: the selected car's, at its counter.
+    static bool CarreraCampeonatoEnJuego();
+    // When the selected car's race awaits settlement at its counter, puts its hand-over back as the
+    // race left it and returns true: the game then opens the result scene instead of a race.
+    static bool PrepararResultadoPendiente();
 
     // Settles the race the hand-over fields describe, for the selected car, drawing from `azar`
     // (wear first, then the expense divisor). Books it when it is the race in play, else only
@@ -88,6 +103,7 @@ public:
 private:
     static bool EsCarreraEnJuego(TipoModo modo, int coche, int carrera);
     static void Calcular(Resultado& r, engine::Random& azar);
+    static void Reservar(Resultado& r);
     static void ActualizarPatrocinadores(const Resultado& r);
     static void ActualizarEstadisticas(const Resultado& r);
     static void DesgastarCoche(Resultado& r, engine::Random& azar);

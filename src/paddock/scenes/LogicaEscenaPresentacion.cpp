@@ -10,6 +10,7 @@
 #include "platform/Image.h"
 #include "scenes/ExposicionCochesMenu.h"
 #include "scenes/KitMenus.h"
+#include "scenes/LiquidacionCarrera.h"
 #include "scenes/Utilidades.h"
 #include "texts/TextoJuego.h"
 #include "texts/TextoTutoriales.h"
@@ -30,7 +31,10 @@ engine::Routine LogicaEscenaPresentacion::Presentar() {
         TextoJuego::EstablecerIdioma(idioma);
         TextoTutoriales::EstablecerIdioma(idioma);
     }
-    co_await Utilidades::CargarEscena("EscenaMenuPrincipal", 0.0f);
+    // A race whose result was stored but never settled (the game was closed in between) is
+    // settled first, through its result, instead of being run again.
+    bool pendiente = LiquidacionCarrera::PrepararResultadoPendiente();
+    co_await Utilidades::CargarEscena(pendiente ? "EscenaResultadoPartida" : "EscenaMenuPrincipal", 0.0f);
 }
 
 // The title over the showroom the main menu opens on: the splash draws the same 3D scene first, so

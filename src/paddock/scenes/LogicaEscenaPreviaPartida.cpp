@@ -157,6 +157,9 @@ void LogicaEscenaPreviaPartida::BotonIniciarCarrera() {
         LiquidacionCarrera::MarcarCarreraEnJuego(TipoModo::entrenamiento, coche_seleccionado,
                                                  DatosGenerales::indice_circuito_entrenamiento);
         Cargar(DatosGenerales::CarreraEntrenamientoACargar());
+    } else if (LiquidacionCarrera::PrepararResultadoPendiente()) {
+        // This race has run and its result is stored: it is settled, never run twice.
+        Cargar("EscenaResultadoPartida");
     } else {
         LiquidacionCarrera::MarcarCarreraEnJuego(TipoModo::carrera, coche_seleccionado,
                                                  DatosGenerales::GetCarreraActual(coche_seleccionado));

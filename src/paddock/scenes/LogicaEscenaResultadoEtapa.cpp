@@ -7,9 +7,11 @@
 #include "career/DatosGenerales.h"
 #include "career/DatosPilotos.h"
 #include "platform/Engine.h"
+#include "platform/PreferenceStore.h"
 #include "race/Cronometro.h"
 #include "scenes/FormatoDinero.h"
 #include "scenes/HUDDinero.h"
+#include "scenes/PanelGuardadoFallido.h"
 #include "scenes/Utilidades.h"
 #include "texts/TextoJuego.h"
 
@@ -48,17 +50,31 @@ void LogicaEscenaResultadoEtapa::Awake() {
 
 // The whole settlement runs here, in one transaction; the texts name the race just run.
 void LogicaEscenaResultadoEtapa::Start() {
+    Liquidar();
+}
+
+bool LogicaEscenaResultadoEtapa::ReintentarLiquidacion() {
+    return Liquidar();
+}
+
+bool LogicaEscenaResultadoEtapa::Liquidar() {
     resultado = LiquidacionCarrera::Liquidar(engine::Engine::Get().random());
     ir_a_escena_coche = resultado.ir_a_escena_coche;
     // Achievements are earned by a race settled here: a result opened again, or with no race run,
-    // must not unlock anything from stale hand-over fields.
-    if (!resultado.reservada) activar_comprobacion_logros = false;
+    // must not show any from stale hand-over fields.
+    activar_comprobacion_logros = resultado.reservada;
     final_campeonato = resultado.final_campeonato;
     texto_tiempo_etapa_mundial = Cronometro::FormatearTiempo(DatosGenerales::mejor_tiempo_vuelta);
     AjustarGUI();
-    if (Entrenamiento()) return;
-    AjustarGUIMenuFinalCampeonato();
-    if (script_hud_dinero) script_hud_dinero->ActualizarHUDDinero(false);
+    if (!Entrenamiento()) {
+        AjustarGUIMenuFinalCampeonato();
+        if (script_hud_dinero) script_hud_dinero->ActualizarHUDDinero(false);
+    }
+    // Nothing was booked: no way on but to settle again or quit.
+    Mostrar(barra_inferior, !resultado.guardado_fallido);
+    if (resultado.guardado_fallido && script_panel_guardado_fallido)
+        script_panel_guardado_fallido->Mostrar(engine::PreferenceStore::Current().last_error());
+    return !resultado.guardado_fallido;
 }
 
 void LogicaEscenaResultadoEtapa::AjustarGUI() {
@@ -121,6 +137,7 @@ void LogicaEscenaResultadoEtapa::GestionarGUIActivos(bool activar_menu_principal
 }
 
 void LogicaEscenaResultadoEtapa::BotonContinuar() {
+    if (resultado.guardado_fallido) return;
     if (!Entrenamiento()) {
         if (DatosGenerales::GetCarreraActual(coche_seleccionado) > 23 && !menu_final_campeonato_mostrado) {
             menu_final_campeonato_mostrado = true;
@@ -128,10 +145,11 @@ void LogicaEscenaResultadoEtapa::BotonContinuar() {
             GestionarGUIActivos(false, true, false, false);
             return;
         }
+        // The settlement has booked them; Continue shows their messages, once.
         GestionLogrosDesbloqueados* logros = script_gestion_logros_desbloqueados;
-        if (activar_comprobacion_logros && logros && logros->ComprobarAlgunLogroDesbloqueado()) {
+        if (activar_comprobacion_logros && logros && !resultado.logros.empty()) {
             activar_comprobacion_logros = false;
-            logros->MostrarMensajesLogros();
+            logros->MostrarMensajes(resultado.logros);
             GestionarGUIActivos(false, false, true, false);
             return;
         }

@@ -12,11 +12,13 @@
 
 class GestionLogrosDesbloqueados;
 class HUDDinero;
+class PanelGuardadoFallido;
 
 // The race result scene's controller: settles the race (LiquidacionCarrera), fills the result and
 // end-of-championship panels, and walks the player on with Continue: result, the end of the
-// championship after the last race, newly unlocked achievements, then the main menu or, when the
-// car needs repairs, car development.
+// championship after the last race, the achievements the settlement unlocked, then the main menu
+// or, when the car needs repairs, car development. A settlement the disk refused opens the failed
+// save notice instead of Continue, to settle again or quit.
 class LogicaEscenaResultadoEtapa : public engine::Component {
 public:
     int coche_seleccionado = 0;
@@ -63,6 +65,7 @@ public:
     // The money counter of the top bar, refreshed without animation once the money is booked.
     HUDDinero* script_hud_dinero = nullptr;
     GestionLogrosDesbloqueados* script_gestion_logros_desbloqueados = nullptr;
+    PanelGuardadoFallido* script_panel_guardado_fallido = nullptr;
     engine::AudioSource* sonido_boton = nullptr;
 
     void Awake() override;
@@ -72,6 +75,8 @@ public:
                              bool activar_panel_logro_conseguido, bool activar_menu_listado_entrenamiento);
     void BotonContinuar();
     void CerrarPaneles();
+    // Settles the race again after the store refused it; true once it is booked.
+    bool ReintentarLiquidacion();
     bool GetFinalCampeonato() const { return final_campeonato; }
 
     void AjustarGUI();
@@ -79,4 +84,5 @@ public:
 
 private:
     bool Entrenamiento() const;
+    bool Liquidar();
 };

@@ -16,6 +16,7 @@
 #include "scenes/CatalogoEscenas.h"
 #include "scenes/LiquidacionCarrera.h"
 #include "scenes/LogicaEscenaResultadoEtapa.h"
+#include "scenes/PanelGuardadoFallido.h"
 #include "scenes/Utilidades.h"
 #include "sim/PoliticaPiloto.h"
 #include "sim/SimuladorCarrera.h"
@@ -55,6 +56,7 @@ public:
                         " frames";
                 return false;
             }
+            if (Detenido(error)) return false;
             Actuar();
             if (terminado_) break;
             Paso();
@@ -96,6 +98,26 @@ private:
             escena_carrera_ = escena;
         }
         if (escena == kResultado) resultado_registrado_ = false;
+    }
+
+    // A save the disk refused leaves the game on its notice, and a race scene without its circuit
+    // has no race: the run cannot go on from either.
+    bool Detenido(std::string& error) const {
+        if (AvisoAbierto(PanelGuardadoFallido::kNombre)) {
+            error = "the career could not be saved: " + engine::PreferenceStore::Current().last_error();
+            return true;
+        }
+        if (EsCarrera(escena_) && frames_escena_ > 1 && !engine_.Find("GameLogic")) {
+            error = "the race scene " + escena_ + " could not be built";
+            return true;
+        }
+        return false;
+    }
+
+    bool AvisoAbierto(const std::string& nombre) const {
+        for (engine::GameObject* o : engine_.AllObjects())
+            if (o->name == nombre && o->activeInHierarchy()) return true;
+        return false;
     }
 
     void Actuar() {
@@ -271,5 +293,11 @@ int SimuladorCampeonato::Ejecutar(const OpcionesCampeonato& opciones, InformeCam
     Clasificacion(opciones.coche, informe);
     informe.game_seconds = engine.clock().timeExact();
     informe.wall_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
-    return completo ? 0 : 1;
+    if (!completo) return 1;
+    // Any write the disk refused on the way (a menu's, say) leaves the career short of the report.
+    if (const engine::PreferenceStore& tienda = engine::PreferenceStore::Current(); tienda.write_failed()) {
+        error = "the career could not be saved: " + tienda.last_error();
+        return 1;
+    }
+    return 0;
 }

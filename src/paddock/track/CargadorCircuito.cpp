@@ -76,26 +76,35 @@ engine::GameObject* CargadorCircuito::Construir(engine::Engine& engine, const Ci
 }
 
 engine::GameObject* CargadorCircuito::CargarArchivo(engine::Engine& engine, const std::string& ruta,
-                                                    const OpcionesCargaCircuito& opciones) {
-    std::string error;
-    auto circuito = LectorCircuito::LeerArchivo(ruta, error);
+                                                    const OpcionesCargaCircuito& opciones,
+                                                    std::string* error) {
+    auto fallo = [error](const std::string& mensaje) {
+        engine::Log::Error(mensaje);
+        if (error && error->empty()) *error = mensaje;
+    };
+    if (error) error->clear();
+    std::string lectura;
+    auto circuito = LectorCircuito::LeerArchivo(ruta, lectura);
     if (!circuito) {
-        engine::Log::Error(error);
+        fallo(lectura);
         return nullptr;
     }
     auto problemas = ValidadorCircuito::Validar(*circuito);
     if (!problemas.empty()) {
-        for (const ProblemaCircuito& p : problemas) engine::Log::Error(p.Mensaje());
+        for (const ProblemaCircuito& p : problemas) fallo(p.Mensaje());
         return nullptr;
     }
     return Construir(engine, *circuito, opciones);
 }
 
 engine::GameObject* CargadorCircuito::CargarEscena(engine::Engine& engine, int escena,
-                                                   const OpcionesCargaCircuito& opciones) {
+                                                   const OpcionesCargaCircuito& opciones,
+                                                   std::string* error) {
     if (escena < 0 || escena >= RutasCircuitos::kNumeroEscenas) {
-        engine::Log::Error("there is no race scene " + std::to_string(escena));
+        std::string mensaje = "there is no race scene " + std::to_string(escena);
+        engine::Log::Error(mensaje);
+        if (error) *error = mensaje;
         return nullptr;
     }
-    return CargarArchivo(engine, RutasCircuitos::RutaCircuito(escena), opciones);
+    return CargarArchivo(engine, RutasCircuitos::RutaCircuito(escena), opciones, error);
 }

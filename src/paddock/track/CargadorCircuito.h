@@ -20,10 +20,13 @@ public:
     static engine::GameObject* Construir(engine::Engine& engine, const CircuitoArchivo& circuito,
                                          const OpcionesCargaCircuito& opciones = {});
     // Reads, checks and builds the circuit of race scene `escena` ("EscenaJuego_" + escena) from the
-    // content folder. A missing or broken file logs an error and builds nothing.
+    // content folder. A missing or broken file logs an error (also handed to `error` when given,
+    // the first problem of a broken one) and builds nothing.
     static engine::GameObject* CargarEscena(engine::Engine& engine, int escena,
-                                            const OpcionesCargaCircuito& opciones = {});
+                                            const OpcionesCargaCircuito& opciones = {},
+                                            std::string* error = nullptr);
     // The same from a given file.
     static engine::GameObject* CargarArchivo(engine::Engine& engine, const std::string& ruta,
-                                             const OpcionesCargaCircuito& opciones = {});
+                                             const OpcionesCargaCircuito& opciones = {},
+                                             std::string* error = nullptr);
 };
