@@ -17,6 +17,7 @@
 #include "scenes/LiquidacionCarrera.h"
 #include "scenes/LogicaEscenaResultadoEtapa.h"
 #include "scenes/Utilidades.h"
+#include "sim/OrdenesVelocidad.h"
 #include "sim/PoliticaPiloto.h"
 #include "sim/SimuladorCarrera.h"
 
@@ -114,6 +115,7 @@ private:
             ActuarPrevia();
         } else if (EsCarrera(escena_)) {
             politica_->Aplicar(engine_);
+            ordenes_.Aplicar(engine_);
         } else if (escena_ == kResultado) {
             ActuarResultado();
         } else if (escena_ == kDesarrollo) {
@@ -215,6 +217,7 @@ private:
     bool terminado_ = false;
     std::vector<std::string> escenas_;
     std::optional<PoliticaPiloto> politica_;
+    OrdenesVelocidad ordenes_{opciones_.velocidad, opciones_.saltar_en};
 };
 
 bool AbrirCarrera(const OpcionesCampeonato& o, std::string& error) {
