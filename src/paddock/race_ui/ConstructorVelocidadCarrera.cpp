@@ -21,7 +21,7 @@ constexpr float kAnchoBarra = 900.0f;
 void ConstruirControl(GameObject* hud, VelocidadCarrera& control) {
     VelocidadCarrera* c = &control;
     E::Boton(
-        hud, "BotonBajarVelocidadCarrera", E::kArribaIzquierda, {392, -45}, {48, 56}, "-",
+        hud, "BotonBajarVelocidadCarrera", E::kArribaIzquierda, {392, -45}, {48, 56}, "\u2212",
         [c] { c->BotonBajarVelocidadCarrera(); }, kFondoBoton, 34);
     engine::Button* ciclo = E::Boton(
         hud, "BotonVelocidadCarrera", E::kArribaIzquierda, {470, -45}, {100, 56}, "1\u00d7",
