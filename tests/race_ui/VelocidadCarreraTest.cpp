@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/AudioSource.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
@@ -9,6 +10,8 @@
 #include "platform/Time.h"
 #include "race/EscenaCarreraPrueba.h"
 #include "race/GameLogic.h"
+#include "race_ui/GUICarrera.h"
+#include "race_ui/GestionadorSonido.h"
 #include "race_ui/MensajeCentralInformacion.h"
 #include "race_ui/SaltoAlResultado.h"
 #include "race_ui/VelocidadCarrera.h"
@@ -91,9 +94,9 @@ TEST(VelocidadCarrera, CadaCarreraNuevaEmpiezaA1x) {
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
 }
 
-// The skip from the pause menu: flat out with the looks left out behind its progress bar; a panel
-// that asks the player holds it (the looks come back for the panel); it ends with the race, with
-// the clock and the drawing as they were.
+// The skip from the pause menu: flat out with the looks left out behind its progress bar, silent;
+// a warning is closed at once, a menu that asks the player holds it (the looks come back for the
+// menu); it ends with the race, with the clock, the drawing and the sound as they were.
 TEST(SaltoAlResultado, CorreHastaElFinalTrasSuBarraYLoDejaTodoComoEstaba) {
     EscenaCarreraPrueba c(7, EscenaCarreraPrueba::Paneles::dejar);
     c.Cargar();
@@ -108,6 +111,8 @@ TEST(SaltoAlResultado, CorreHastaElFinalTrasSuBarraYLoDejaTodoComoEstaba) {
     EXPECT_TRUE(motor.clock().runFlatOut);
     EXPECT_FALSE(motor.drawsFrames());
     EXPECT_TRUE(c.Visible("PanelSaltoAlResultado"));
+    engine::AudioSource* motor_player = motor.FindComponent<GestionadorSonido>()->sonido_motor_player;
+    EXPECT_TRUE(motor_player->mute) << "the skip is silent";
     float antes = Salto(c).Progreso();
     c.Segundos(20.0f);
     EXPECT_GT(Salto(c).Progreso(), antes);
@@ -115,12 +120,18 @@ TEST(SaltoAlResultado, CorreHastaElFinalTrasSuBarraYLoDejaTodoComoEstaba) {
 
     motor.FindComponent<MensajeCentralInformacion>()->ActivarMensajeCentralAviso(3);
     c.Paso();
-    EXPECT_FALSE(motor.clock().runFlatOut) << "a panel holds the skip";
+    EXPECT_FALSE(c.Visible("Menus/PanelInformacion_3")) << "a warning is closed as it opens";
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_TRUE(motor.clock().runFlatOut);
+
+    c.gui().BotonAbrirMenuEstrategiaNeumaticos();
+    c.Paso();
+    EXPECT_FALSE(motor.clock().runFlatOut) << "a menu that asks for a choice holds the skip";
     EXPECT_TRUE(motor.drawsFrames());
     EXPECT_FALSE(c.Visible("PanelSaltoAlResultado"));
-    ASSERT_TRUE(c.Pulsar("Menus/PanelInformacion_3/BotonCerrar"));
+    ASSERT_TRUE(c.Pulsar("Menus/MenuEstrategiaNeumaticos/BotonCerrar"));
     c.Paso();
-    EXPECT_TRUE(motor.clock().runFlatOut) << "and it goes on once the panel is closed";
+    EXPECT_TRUE(motor.clock().runFlatOut) << "and it goes on once the menu is closed";
 
     c.CorrerHastaFinal();
     ASSERT_TRUE(c.game_logic().final_carrera);
@@ -129,6 +140,7 @@ TEST(SaltoAlResultado, CorreHastaElFinalTrasSuBarraYLoDejaTodoComoEstaba) {
     EXPECT_TRUE(motor.drawsFrames());
     EXPECT_FALSE(c.Visible("PanelSaltoAlResultado"));
     EXPECT_TRUE(c.Visible("Menus/GUIFinalCarrera")) << "the race ends as if it had been watched";
+    EXPECT_FALSE(motor_player->mute);
 }
 
 // The End key skips while the race runs; a training run has no result to skip to.

@@ -30,6 +30,7 @@ void SaltoAlResultado::Update() {
     if (engine::Input::GetKeyDown("End") && (engine::Time::timeScale() > 0.0f || pausa_abierta))
         BotonSaltarAlResultado();
     if (!saltando) return;
+    CerrarAviso();
     Acelerar(engine::Time::timeScale() > 0.0f);
     MostrarProgreso();
 }
@@ -42,8 +43,6 @@ void SaltoAlResultado::BotonSaltarAlResultado() {
     if (saltando || !Disponible() || !script_gamelogic || script_gamelogic->final_carrera) return;
     saltando = true;
     if (script_gui_carrera) script_gui_carrera->DesactivarMenus();
-    // The skip is silent: a race going by at that speed is no sound to hear.
-    if (script_gestionador_sonido) script_gestionador_sonido->ActivarEfectosSonidos(false);
     VelocidadCarrera::Reanudar();
     Acelerar(true);
     MostrarProgreso();
@@ -66,6 +65,16 @@ void SaltoAlResultado::Terminar() {
     if (script_gestionador_sonido) script_gestionador_sonido->ActivarEfectosSonidos(true);
 }
 
+void SaltoAlResultado::CerrarAviso() {
+    if (!script_gui_carrera || engine::Time::timeScale() > 0.0f) return;
+    for (engine::GameObject* panel : script_gui_carrera->array_paneles_informacion)
+        if (panel && panel->activeSelf()) {
+            VelocidadCarrera::Reanudar();
+            script_gui_carrera->DesactivarMenus();
+            return;
+        }
+}
+
 void SaltoAlResultado::Acelerar(bool si) {
     if (si == acelerando_ || !engine::Engine::Exists()) return;
     acelerando_ = si;
@@ -73,6 +82,9 @@ void SaltoAlResultado::Acelerar(bool si) {
     if (si) dibujaba_ = e.drawsFrames();
     e.SetDrawsFrames(si ? false : dibujaba_);
     e.clock().runFlatOut = si;
+    // Silent while it runs: a race going by at that speed is no sound to hear. A panel that holds the
+    // skip has its own say on the sound, and the end of the skip gives it back.
+    if (si && script_gestionador_sonido) script_gestionador_sonido->ActivarEfectosSonidos(false);
 }
 
 void SaltoAlResultado::MostrarProgreso() {

@@ -9,7 +9,8 @@ class GUICarrera;
 
 // "Skip to the result": the rest of the race runs as fast as the machine goes, with the looks-only
 // components left out as in a headless run, behind a progress bar; then the race ends as it would
-// have if it had been watched. A panel that stops the race holds the skip until it is closed.
+// have if it had been watched. The warnings of the player's car, which only stop the race until they
+// are read, are closed as they open; a menu that asks for a choice holds the skip until it is closed.
 // Only a championship race has a result to skip to.
 class SaltoAlResultado : public engine::Component {
 public:
@@ -39,6 +40,8 @@ private:
     // Flat out with the looks left out, or back to one step per frame and every component.
     void Acelerar(bool si);
     void MostrarProgreso();
+    // Closes an open warning panel as its own button does, without the click.
+    void CerrarAviso();
 
     bool acelerando_ = false;
     bool dibujaba_ = false;
