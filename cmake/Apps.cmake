@@ -1,3 +1,17 @@
+# --version: the project version and the commit, written at every build (only the tools link it, so
+# a new commit relinks them and nothing else).
+find_package(Git QUIET)
+set(PADDOCK_VERSION_SOURCE ${CMAKE_BINARY_DIR}/generated/BuildVersion.cpp)
+set(PADDOCK_WRITE_VERSION ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -DOUTPUT=${PADDOCK_VERSION_SOURCE}
+    -DVERSION=${PROJECT_VERSION} -DGIT=${GIT_EXECUTABLE} -P ${CMAKE_SOURCE_DIR}/cmake/WriteVersion.cmake)
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/generated)
+execute_process(COMMAND ${PADDOCK_WRITE_VERSION})
+add_custom_target(paddock_version_source COMMAND ${PADDOCK_WRITE_VERSION} BYPRODUCTS ${PADDOCK_VERSION_SOURCE}
+                  COMMENT "Checking the build's commit" VERBATIM)
+add_library(paddock_version STATIC ${PADDOCK_VERSION_SOURCE})
+add_dependencies(paddock_version paddock_version_source)
+target_include_directories(paddock_version PUBLIC ${CMAKE_SOURCE_DIR}/apps/version)
+
 # Each tool is a thin main.cpp (plus helpers) in apps/<name>/.
 function(paddock_app name)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/apps/${name}/*.cpp)
@@ -5,7 +19,7 @@ function(paddock_app name)
     return()
   endif()
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${ARGN})
+  target_link_libraries(${name} PRIVATE ${ARGN} paddock_version)
   paddock_project_target(${name})
 endfunction()
 

@@ -2,8 +2,11 @@
 #include <string>
 #include <vector>
 
+#include "BuildVersion.h"
 #include "CareerTool.h"
+#include "platform/CommandLine.h"
 
 int main(int argc, char** argv) {
+    engine::CommandLine::SetVersion("paddock-career " + BuildVersion::Text());
     return CareerTool::Run(std::vector<std::string>(argv + 1, argv + argc));
 }

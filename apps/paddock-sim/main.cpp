@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "BuildVersion.h"
+#include "platform/CommandLine.h"
 #include "platform/Log.h"
 #include "sim/InformeCarrera.h"
 #include "sim/OpcionesCampeonato.h"
@@ -39,6 +41,7 @@ int Carrera(const OpcionesSimulacion& opciones) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    engine::CommandLine::SetVersion("paddock-sim " + BuildVersion::Text());
     OpcionesSimulacion opciones;
     auto leido = OpcionesSimulacion::Leer(std::vector<std::string>(argv + 1, argv + argc), opciones);
     if (leido.kind != engine::CommandLine::Outcome::Kind::Run)

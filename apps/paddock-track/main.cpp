@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ArgumentosTrack.h"
+#include "BuildVersion.h"
 #include "ComandoGenerar.h"
 #include "ComandoInfo.h"
 #include "ComandoInvertir.h"
@@ -84,6 +85,7 @@ int Ejecutar(int argc, char** argv) {
 
 // A fault that escapes a command (out of memory, a file system error) ends the tool with a message.
 int main(int argc, char** argv) {
+    CommandLine::SetVersion("paddock-track " + BuildVersion::Text());
     try {
         return Ejecutar(argc, argv);
     } catch (const std::exception& e) {

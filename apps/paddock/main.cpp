@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildVersion.h"
 #include "ads/ServiciosPublicidad.h"
 #include "art/EscenaVisor.h"
 #include "platform/Engine.h"
@@ -81,6 +82,10 @@ int main(int argc, char** argv) {
     if (!options) {
         std::fprintf(stderr, "paddock: %s\nRun with --help for more information.\n", error.c_str());
         return 2;
+    }
+    if (options->version) {
+        std::printf("paddock %s\n", BuildVersion::Text().c_str());
+        return 0;
     }
     if (options->help) {
         std::fputs(engine::LaunchOptions::Usage("paddock", kGameOptions).c_str(), stdout);

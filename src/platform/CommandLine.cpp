@@ -37,11 +37,15 @@ CommandLine::Outcome CommandLine::Parse(CLI::App& app, const std::vector<std::st
     if (std::string unknown = UnknownCommand(app, args); !unknown.empty())
         return {Outcome::Kind::Error, "unknown command '" + unknown + "'"};
     std::vector<std::string> reversed(args.rbegin(), args.rend());  // CLI11 takes them last first
+    if (!version().empty() && !app.get_version_ptr())
+        app.set_version_flag("--version", version(), "print the version and the commit it was built from");
     try {
         app.parse(reversed);
         return {};
     } catch (const CLI::CallForHelp&) {
         return {Outcome::Kind::Help, app.help()};
+    } catch (const CLI::CallForVersion& e) {
+        return {Outcome::Kind::Help, std::string(e.what()) + "\n"};
     } catch (const CLI::CallForAllHelp&) {
         return {Outcome::Kind::Help, app.help("", CLI::AppFormatMode::All)};
     } catch (const CLI::ParseError& e) {

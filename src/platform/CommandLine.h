@@ -20,8 +20,10 @@ public:
         std::string text;  // the help, or the error message
     };
 
-    // Parses the arguments after the program name.
+    // Parses the arguments after the program name. Once a version is set, every parse answers
+    // --version with it (as help text, on standard output).
     static Outcome Parse(CLI::App& app, const std::vector<std::string>& args);
+    static void SetVersion(const std::string& text) { version() = text; }
     // Prints the outcome for a tool named `program`: the help on standard output, an error on standard
     // error. The exit status: 0 after --help, 2 after an error.
     static int Report(const Outcome& outcome, const std::string& program);
@@ -36,6 +38,12 @@ public:
     static CLI::Validator NotEmpty();
     // An existing file that can be read (not a directory).
     static CLI::Validator ReadableFile();
+
+private:
+    static std::string& version() {
+        static std::string text;
+        return text;
+    }
 };
 
 }  // namespace engine

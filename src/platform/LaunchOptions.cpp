@@ -8,6 +8,7 @@ namespace {
 void Declare(CLI::App& app, LaunchOptions& o, const std::vector<ExtraOption>& known_extra) {
     app.set_help_flag();  // --help is an ordinary flag: the caller prints the usage
     app.add_flag("-h,--help", o.help, "print this help");
+    app.add_flag("--version", o.version, "print the version and the commit it was built from");
     app.add_flag("--headless", o.headless, "run the frame loop with no window or sound");
     app.add_option("--frames", o.frames, "stop after N frames")->transform(CommandLine::Whole(0, INT64_MAX));
     app.add_option("--seconds", o.seconds, "stop after S seconds of game time")

@@ -32,6 +32,7 @@ struct LaunchOptions {
     bool noAds = false;
     bool showFps = false;
     bool help = false;
+    bool version = false;
     // Game-specific "--name value" options (for example --circuit 3).
     std::map<std::string, std::string> extra;
 

@@ -111,6 +111,10 @@ TEST_F(Presentacion, TheFrameRateCounterShowsTheAverageOfEachHalfSecond) {
     });
     for (int f = 0; f < 40; ++f) motor_.Step();
     EXPECT_EQ(texto->text, "60") << "headless, every step is a frame";
+    engine::Time::SetTimeScale(16.0f);
+    for (int f = 0; f < 40; ++f) motor_.Step();
+    EXPECT_EQ(texto->text, "60") << "a faster race takes more steps, each of them still one frame";
+    engine::Time::SetTimeScale(1.0f);
     // In a window it counts the pictures drawn: two steps a picture at 30 pictures a second.
     motor_.clock().SetDrawnFrameSeconds(1.0f / 30.0f);
     for (int f = 0; f < 60; ++f) motor_.Step();

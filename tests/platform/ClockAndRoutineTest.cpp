@@ -51,6 +51,25 @@ TEST(Clock, TimeScaleZeroFreezesGameTimeButFramesGoOn) {
     EXPECT_NEAR(e.clock().unscaledTime(), 31.0f / 60, 1e-5);
 }
 
+// A faster clock takes more steps, never longer ones: above 1 a step is the fixed step of game time
+// and the window driver runs `speedUp` steps per fixed step of real time (within a ceiling).
+TEST(Clock, ATimeScaleAboveOneKeepsTheFixedStepAndSpeedsUpTheSteps) {
+    struct Caso {
+        float escala, paso, aceleracion;
+    };
+    const Caso casos[] = {{0.0f, 0.0f, 1.0f},        {0.5f, 0.5f / 60, 1.0f},
+                          {1.0f, 1.0f / 60, 1.0f},   {4.0f, 1.0f / 60, 4.0f},
+                          {16.0f, 1.0f / 60, 16.0f}, {1e30f, 1.0f / 60, Clock::kFastestSpeedUp}};
+    for (const Caso& c : casos) {
+        Clock clock;
+        clock.SetTimeScale(c.escala);
+        clock.Advance();
+        EXPECT_FLOAT_EQ(clock.deltaTime(), c.paso) << c.escala;
+        EXPECT_FLOAT_EQ(clock.unscaledDeltaTime(), 1.0f / 60) << c.escala;
+        EXPECT_FLOAT_EQ(clock.speedUp(), c.aceleracion) << c.escala;
+    }
+}
+
 TEST(Routines, WaitOnGameTimeNestAndFreezeWithTheClock) {
     Engine e;
     Ticker* t = MakeTicker(e);

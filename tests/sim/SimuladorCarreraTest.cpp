@@ -82,6 +82,10 @@ TEST(OpcionesSimulacion, EntradasMalasSeRechazanConUnMensaje) {
         {"race --car 0 --seed 0x10", "--seed"},
         {"race --car 0 --script /no/such/script.txt", "--script: no file"},
         {"race --car 0 --script /tmp", "is a directory"},
+        {"race --car 0 --speed 3", "'3' is not a race speed: 1, 2, 4, 8 or 16"},
+        {"race --car 0 --speed 32", "--speed"},
+        {"race --car 0 --skip-at -1", "--skip-at"},
+        {"training --car 0 --circuit 2 --laps 2 --skip-at 5", "not expected: 5 --skip-at"},
     };
     for (auto [linea, mensaje] : casos) {
         std::string error;
@@ -114,6 +118,11 @@ TEST(OpcionesSimulacion, EntradasBuenas) {
     EXPECT_EQ(o->vueltas, 4);
     EXPECT_EQ(o->semilla, 10u) << "decimal, not octal";
     EXPECT_EQ(o->politica, OpcionesSimulacion::Politica::ninguna) << "a script plays the player";
+    o = Analizar("race --car 0 --speed 8 --skip-at 42.5", error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->velocidad, 8);
+    EXPECT_EQ(*o->saltar_en, 42.5);
+    EXPECT_EQ(Analizar("championship --car 0 --speed 2 --skip-at 3", error)->campeonato.velocidad, 2);
 }
 
 // The golden replay: a seed and a script give this report, byte for byte, and a second run in the same
@@ -279,4 +288,22 @@ TEST_F(SimuladorPrueba, EntrenamientoListaLasVueltasComoLaPantallaDeResultados) 
     EXPECT_EQ(j["lap_list"][0]["lap"], informe.lap_list[0].lap);
     EXPECT_EQ(j["lap_list"][0]["setup"]["engine"], informe.lap_list[0].engine);
     EXPECT_EQ(Correr("race --car 0 --race 0 --seed 4").AJson().find("lap_list"), std::string::npos);
+}
+
+// The golden race watched in a window at 16× from its start, and watched at 1× until "skip to the
+// result" at 100 s: the same report as the golden one, byte for byte. Drawn, so that the skip turns
+// the looks-only components off mid-race as it does in the game.
+TEST_F(SimuladorPrueba, LaVelocidadYElSaltoAlResultadoNoCambianLaCarrera) {
+    const std::string base =
+        "race --car 0 --race 7 --seed 2024 --script " + kGolden + "guion_carrera.txt --json";
+    const std::string esperado = Leer(kGolden + "carrera_c0_r7_s2024.json");
+    for (const char* extra : {" --speed 16", " --skip-at 100"}) {
+        std::string error;
+        auto opciones = Analizar(base + extra, error);
+        ASSERT_TRUE(opciones) << error;
+        opciones->dibujar_fotogramas = true;
+        InformeCarrera informe;
+        ASSERT_EQ(SimuladorCarrera::Ejecutar(*opciones, informe, error), 0) << error;
+        EXPECT_EQ(informe.AJson(), esperado) << extra;
+    }
 }

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -86,6 +88,47 @@ TEST_F(Tools, EveryToolAndSubcommandAnswersHelp) {
                                                                       << r.out;
     }
     EXPECT_TRUE(Written().empty());
+}
+
+// --version: the tool, the project version and the commit the build was made from, the same for all.
+TEST_F(Tools, EveryToolAnswersVersion) {
+    const std::regex forma(std::string("^([a-z-]+) ") + PADDOCK_PROJECT_VERSION +
+                           " \\(commit ([0-9a-f]{12}|unknown)\\)\n$");
+    std::set<std::string> commits;
+    for (const char* tool : {"paddock", "paddock-sim", "paddock-career", "paddock-track"}) {
+        Result r = Run(tool, {"--version"});
+        std::smatch m;
+        EXPECT_EQ(r.status, 0) << tool << "\n" << r.err;
+        ASSERT_TRUE(std::regex_match(r.out, m, forma)) << tool << ": " << r.out;
+        EXPECT_EQ(m[1], tool);
+        commits.insert(m[2]);
+    }
+    EXPECT_EQ(commits.size(), 1u) << "every tool from the same build";
+    EXPECT_TRUE(Written().empty());
+}
+
+// The build writes the commit of a checkout, and "unknown" for a source tree outside git.
+TEST_F(Tools, TheVersionNamesTheCommitOrSaysUnknownOutsideGit) {
+    auto escribir = [&](const fs::path& fuente) {
+        fs::path salida = dir_.path() / "BuildVersion.cpp";
+        std::string cmd =
+            Quote(PADDOCK_CMAKE_COMMAND) + " -DSOURCE_DIR=" + Quote(fuente.string()) +
+            " -DTEMPLATE=" + Quote(std::string(PADDOCK_SOURCE_DIR) + "/cmake/BuildVersion.cpp.in") +
+            " -DOUTPUT=" + Quote(salida.string()) + " -DVERSION=9.8 -DGIT=" + Quote(PADDOCK_GIT_COMMAND) +
+            " -P " + Quote(std::string(PADDOCK_SOURCE_DIR) + "/cmake/WriteVersion.cmake");
+        Result r = RunCapturing(cmd, dir_.path() / "stderr.txt");
+        EXPECT_EQ(r.status, 0) << r.err;
+        std::ifstream in(salida);
+        std::stringstream texto;
+        texto << in.rdbuf();
+        return texto.str();
+    };
+    fs::create_directories(dir_.path() / "copia");
+    EXPECT_NE(escribir(dir_.path() / "copia").find("\"9.8 (commit unknown)\""), std::string::npos);
+    if (fs::exists(fs::path(PADDOCK_SOURCE_DIR) / ".git")) {
+        std::regex con_commit("9\\.8 \\(commit [0-9a-f]{12}\\)");
+        EXPECT_TRUE(std::regex_search(escribir(PADDOCK_SOURCE_DIR), con_commit));
+    }
 }
 
 // Each of these is refused with exit status 2 and a message, and no data directory or store appears.

@@ -15,6 +15,7 @@
 #include "race_ui/ConstructorHUDCarrera.h"
 #include "race_ui/ConstructorMenusCarrera.h"
 #include "race_ui/ConstructorTextosCarrera.h"
+#include "race_ui/ConstructorVelocidadCarrera.h"
 #include "race_ui/ControlCamara.h"
 #include "race_ui/GUICarrera.h"
 #include "race_ui/GestionadorHUDPlayer.h"
@@ -150,6 +151,7 @@ GameObject* ConstructorGUICarrera::Construir(GameObject& game_logic) {
     GameObject* raiz = ConstruirCanvas();
     ConstructorHUDCarrera::Construir(*raiz, game_logic);
     ConstructorMenusCarrera::Construir(*raiz, game_logic);
+    ConstructorVelocidadCarrera::Construir(*raiz, game_logic, sonido);
     ConstructorTextosCarrera::Construir(*raiz);
     EnlazarInterfaz(*raiz, game_logic, *gui, *sonido);
     return raiz;

@@ -23,6 +23,7 @@
 #include "race_ui/MensajesCarrera.h"
 #include "race_ui/MenuAjustesCoche.h"
 #include "race_ui/MenuEstadoCoche.h"
+#include "race_ui/VelocidadCarrera.h"
 #include "texts/TextoJuego.h"
 
 namespace {
@@ -355,7 +356,7 @@ void GUICarrera::BotonAbrirMenuEstrategiaNeumaticos() {
 
 void GUICarrera::BotonCerrarMenus() {
     SonidoClic::ActivarSonido(sonido_boton);
-    engine::Time::SetTimeScale(1.0f);
+    VelocidadCarrera::Reanudar();
     DesactivarMenus();
 }
 

@@ -8,6 +8,7 @@
 #include "race/GestionadorSalida.h"
 #include "race_ui/GUICarrera.h"
 #include "race_ui/GestionadorSonido.h"
+#include "race_ui/VelocidadCarrera.h"
 
 namespace {
 engine::AudioSource* Sonido(const char* nombre) {
@@ -54,7 +55,7 @@ void MensajeCentralInformacion::ActivarMensajeRecordatorioInicio() {
 }
 
 void MensajeCentralInformacion::BotonCerrar() {
-    engine::Time::SetTimeScale(1.0f);
+    VelocidadCarrera::Reanudar();
     if (script_gestionador_sonido) script_gestionador_sonido->ActivarEfectosSonidos(true);
     if (script_gui_carrera) script_gui_carrera->DesactivarMenus();
     SonidoClic::ActivarSonido(sonido_boton);

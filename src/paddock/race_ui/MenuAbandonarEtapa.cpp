@@ -8,6 +8,7 @@
 #include "race/GameLogic.h"
 #include "race_ui/GUICarrera.h"
 #include "race_ui/GestionadorSonido.h"
+#include "race_ui/VelocidadCarrera.h"
 
 void MenuAbandonarEtapa::Start() {
     engine::Engine& e = engine::Engine::Get();
@@ -29,7 +30,7 @@ void MenuAbandonarEtapa::BotonSalir() {
 }
 
 void MenuAbandonarEtapa::BotonContinuar() {
-    engine::Time::SetTimeScale(1.0f);
+    VelocidadCarrera::Reanudar();
     if (script_gui_carrera)
         script_gui_carrera->GestionarGUIActivos(false, false, false, false, false, false, false, 0);
     if (script_gestionador_sonido) script_gestionador_sonido->ActivarEfectosSonidos(true);

@@ -174,6 +174,11 @@ void EscenaJuego::AsignarTeclas() {
     engine::KeyBindings::Bind("2", lienzo + "Controles/BotonCarrilCentral");
     engine::KeyBindings::Bind("3", lienzo + "Controles/BotonCarrilExterior");
     engine::KeyBindings::Bind("P", lienzo + "Controles/BotonBoxes");
+    // + and - step the race speed up and down (End, read by the skip itself, skips to the result).
+    for (const char* tecla : {"+", "=", "Keypad +"})
+        engine::KeyBindings::Bind(tecla, lienzo + "HUD/BotonSubirVelocidadCarrera");
+    for (const char* tecla : {"-", "Keypad -"})
+        engine::KeyBindings::Bind(tecla, lienzo + "HUD/BotonBajarVelocidadCarrera");
     for (int i = 0; i <= 4; ++i)
         engine::KeyBindings::Bind("Escape",
                                   lienzo + "Menus/PanelInformacion_" + std::to_string(i) + "/BotonCerrar");

@@ -14,6 +14,10 @@ struct OpcionesCampeonato {
     std::optional<int> dificultad;
     std::string directorio_datos;
     bool json = false;
+    // In every race: the speed control at its start, and the game time into it at which "skip to the
+    // result" is pressed.
+    int velocidad = 1;
+    std::optional<double> saltar_en;
 
     // Parses the arguments after the program name (the first is "championship") as paddock-sim
     // does; on bad input (or another subcommand) returns nothing and sets `error`.

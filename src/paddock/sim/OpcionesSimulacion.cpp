@@ -3,6 +3,7 @@
 #include <map>
 
 #include "platform/CommandLine.h"
+#include "race_ui/VelocidadCarrera.h"
 
 using engine::CommandLine;
 
@@ -13,6 +14,32 @@ const std::map<std::string, int> kNeumaticos = {
     {"lluvia_intermedios", 4}, {"lluvia_extrema", 5}};
 const std::map<std::string, int> kConducciones = {{"conservador", 0}, {"equilibrado", 1}, {"apretar", 2}};
 const std::map<std::string, int> kIdiomas = {{"es", 0}, {"en", 1}};
+
+// One of the speeds of the race HUD's control.
+CLI::Validator Velocidad() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            std::string numero = text;
+            if (CommandLine::Whole(1, 16)(numero).empty() &&
+                VelocidadCarrera::EsVelocidad(std::stoi(numero))) {
+                text = numero;
+                return {};
+            }
+            return "'" + text + "' is not a race speed: 1, 2, 4, 8 or 16";
+        },
+        "1|2|4|8|16");
+}
+
+// The speed control and the skip, as a player would use them.
+void OpcionesVelocidad(CLI::App& sub, int& velocidad, std::optional<double>* saltar_en) {
+    sub.add_option("--speed", velocidad,
+                   "the race speed the HUD's control is set to at the start (default 1)")
+        ->transform(Velocidad());
+    if (saltar_en)
+        sub.add_option("--skip-at", *saltar_en,
+                       "press \"skip to the result\" S seconds of game time into the race")
+            ->check(CommandLine::Finite(0, 1e9));
+}
 
 // What every run takes, whatever its subcommand.
 void OpcionesComunes(CLI::App& sub, OpcionesSimulacion& o, std::string& politica) {
@@ -46,6 +73,7 @@ void Subcomandos(CLI::App& app, OpcionesSimulacion& o, std::string& politica) {
     OpcionesComunes(*carrera, o, politica);
     carrera->add_option("--race", o.carrera, "the race 0-23 (default: the one stored for the car)")
         ->transform(CommandLine::Whole(0, 23));
+    OpcionesVelocidad(*carrera, o.velocidad, &o.saltar_en);
     carrera->final_callback([&o] { o.modo = OpcionesSimulacion::Modo::carrera; });
 
     CLI::App* entrenamiento = app.add_subcommand("training", "a training run of some laps on one circuit");
@@ -56,6 +84,8 @@ void Subcomandos(CLI::App& app, OpcionesSimulacion& o, std::string& politica) {
     entrenamiento->add_option("--laps", o.vueltas, "laps 1-20")
         ->required()
         ->transform(CommandLine::Whole(1, 20));
+    // A training run has no result to skip to: it ends when the player retires.
+    OpcionesVelocidad(*entrenamiento, o.velocidad, nullptr);
     entrenamiento->final_callback([&o] { o.modo = OpcionesSimulacion::Modo::entrenamiento; });
 
     OpcionesCampeonato& c = o.campeonato;
@@ -74,6 +104,7 @@ void Subcomandos(CLI::App& app, OpcionesSimulacion& o, std::string& politica) {
     campeonato->add_option("--data-dir", c.directorio_datos, "the career to play (default: a fresh one)")
         ->check(CommandLine::NotEmpty());
     campeonato->add_flag("--json", c.json, "print the report as JSON");
+    OpcionesVelocidad(*campeonato, c.velocidad, &c.saltar_en);
     campeonato->final_callback([&o] { o.modo = OpcionesSimulacion::Modo::campeonato; });
 }
 }  // namespace

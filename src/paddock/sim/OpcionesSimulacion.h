@@ -30,6 +30,12 @@ struct OpcionesSimulacion {
     bool politica_indicada = false;
     std::string guion;
     bool json = false;
+    // The HUD's speed control at the start of the race (1, 2, 4, 8 or 16), and the race's game time
+    // at which "skip to the result" is pressed (none: the race is watched to the end).
+    int velocidad = 1;
+    std::optional<double> saltar_en;
+    // Every step as a window's would be, looks-only components included (tests; no option sets it).
+    bool dibujar_fotogramas = false;
     // The championship subcommand's own options (its --json included).
     OpcionesCampeonato campeonato;
 

@@ -18,6 +18,7 @@
 #include "scenes/LogicaEscenaResultadoEtapa.h"
 #include "scenes/PanelGuardadoFallido.h"
 #include "scenes/Utilidades.h"
+#include "sim/OrdenesVelocidad.h"
 #include "sim/PoliticaPiloto.h"
 #include "sim/SimuladorCarrera.h"
 
@@ -136,6 +137,7 @@ private:
             ActuarPrevia();
         } else if (EsCarrera(escena_)) {
             politica_->Aplicar(engine_);
+            ordenes_.Aplicar(engine_);
         } else if (escena_ == kResultado) {
             ActuarResultado();
         } else if (escena_ == kDesarrollo) {
@@ -237,6 +239,7 @@ private:
     bool terminado_ = false;
     std::vector<std::string> escenas_;
     std::optional<PoliticaPiloto> politica_;
+    OrdenesVelocidad ordenes_{opciones_.velocidad, opciones_.saltar_en};
 };
 
 bool AbrirCarrera(const OpcionesCampeonato& o, std::string& error) {

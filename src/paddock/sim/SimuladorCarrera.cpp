@@ -25,6 +25,7 @@
 #include "scenes/EscenaJuego.h"
 #include "scenes/MenuListadoEntrenamiento.h"
 #include "scenes/Utilidades.h"
+#include "sim/OrdenesVelocidad.h"
 #include "sim/PoliticaPiloto.h"
 #include "texts/TextoJuego.h"
 #include "track/Circuito.h"
@@ -161,6 +162,7 @@ int SimuladorCarrera::Ejecutar(const OpcionesSimulacion& opciones, InformeCarrer
     if (!AbrirCarrera(opciones, error)) return 2;
     ReiniciarEstadoDeEjecucion();
     engine::Engine engine(opciones.semilla);
+    engine.SetDrawsFrames(opciones.dibujar_fotogramas);
     EscenaJuego::RegistrarEscenas(engine);
     PrepararCarrera(opciones);
     informe = InformeCarrera{};
@@ -181,6 +183,7 @@ int SimuladorCarrera::Ejecutar(const OpcionesSimulacion& opciones, InformeCarrer
     }
 
     PoliticaPiloto politica(opciones.politica == OpcionesSimulacion::Politica::automatica);
+    OrdenesVelocidad ordenes(opciones.velocidad, opciones.saltar_en);
     Observador observador;
     std::vector<std::string> volcados;
     std::uint64_t escena = engine.sceneLoads();
@@ -209,6 +212,7 @@ int SimuladorCarrera::Ejecutar(const OpcionesSimulacion& opciones, InformeCarrer
             observador = Observador{};
         }
         politica.Aplicar(engine);
+        ordenes.Aplicar(engine);
         observador.Observar(engine, *game_logic, informe);
         if (Entrenamiento(opciones) && !game_logic->final_carrera && game_logic->lap > opciones.vueltas) {
             DatosGenerales::abandonar_carrera = true;

@@ -24,7 +24,11 @@ using Seconds = std::chrono::duration<double>;
 double Now() {
     return Seconds(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
-constexpr int kMaxStepsPerFrame = 5;                    // past this the game slows down instead of stalling
+constexpr int kMaxStepsPerFrame = 5;  // past this the game slows down instead of stalling
+// Running flat out, a picture every 1/30 s keeps the window answering; a recording takes a fixed
+// number of steps per picture instead, so that its pictures are always the same.
+constexpr double kFlatOutSliceSeconds = 1.0 / 30.0;
+constexpr int kFlatOutStepsPerPicture = 240;
 constexpr GLuint64 kFrameWaitNanoseconds = 1000000000;  // a stuck driver costs a second, not the run
 
 enum PointerKind { kMove, kDown, kUp };
@@ -280,6 +284,15 @@ void WindowDriver::Pace(double frame_start) {
     if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
 }
 
+void WindowDriver::RunFlatOut(bool lockstep, const std::function<void()>& run_step,
+                              const std::function<bool()>& may_step) {
+    double until = Now() + kFlatOutSliceSeconds;
+    for (int i = 0; engine_.clock().runFlatOut && may_step(); ++i) {
+        if (lockstep ? i >= kFlatOutStepsPerPicture : Now() >= until) break;
+        run_step();
+    }
+}
+
 bool WindowDriver::LimitReached(const LaunchOptions& launch) const {
     if (launch.frames && static_cast<long long>(engine_.clock().frameCount()) >= *launch.frames) return true;
     if (launch.seconds && engine_.clock().timeExact() >= *launch.seconds - 1e-9) return true;
@@ -324,15 +337,24 @@ int WindowDriver::Loop(const LaunchOptions& launch) {
         double now = Now(), frame = now - last;
         last = now;
         engine_.clock().SetDrawnFrameSeconds(static_cast<float>(frame));
-        accumulator = std::min(accumulator + frame, step * kMaxStepsPerFrame);
-        int steps = lockstep ? 1 : static_cast<int>(accumulator / step);
+        // Faster game time is more steps per frame, never longer ones.
+        double speed_up = engine_.clock().speedUp();
+        accumulator = std::min(accumulator + frame * speed_up, step * kMaxStepsPerFrame * speed_up);
+        int steps = lockstep ? static_cast<int>(speed_up) : static_cast<int>(accumulator / step);
         if (!lockstep) accumulator -= steps * step;
         double t0 = Now();
-        for (int i = 0; i < steps && !engine_.quitRequested() && !LimitReached(launch); ++i) {
+        auto run_step = [&] {
             if (script)
                 for (const auto& problem : script->RunDue(engine_, dumps)) Log::Warning(problem);
             engine_.Step();
             Input::EndStep();
+        };
+        auto may_step = [&] { return !engine_.quitRequested() && !LimitReached(launch); };
+        if (engine_.clock().runFlatOut) {
+            RunFlatOut(lockstep, run_step, may_step);
+            accumulator = 0;
+        } else {
+            for (int i = 0; i < steps && may_step(); ++i) run_step();
         }
         last_sim_ = Now() - t0;
         audio_.Pump(engine_.audio());
@@ -349,7 +371,7 @@ int WindowDriver::Loop(const LaunchOptions& launch) {
         if (!launch.screenshot.empty() && LimitReached(launch))
             break;  // keep the last frame unshown for the capture
         Present();
-        if (!lockstep) Pace(now);
+        if (!lockstep && !engine_.clock().runFlatOut) Pace(now);
     }
     if (!launch.screenshot.empty()) {
         std::string error;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -63,6 +64,9 @@ private:
     int Loop(const LaunchOptions& launch);
     bool LimitReached(const LaunchOptions& launch) const;
     void Pace(double frame_start);
+    // Steps until a picture is due while the clock asks to run flat out.
+    void RunFlatOut(bool lockstep, const std::function<void()>& run_step,
+                    const std::function<bool()>& may_step);
     void HandleEvent(const SDL_Event& e);
     void HandleKey(const SDL_Event& e);
     void ToggleFullscreen();
