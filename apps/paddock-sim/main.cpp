@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/FileSizeLimit.h"
 #include "platform/Log.h"
 #include "sim/InformeCarrera.h"
 #include "sim/OpcionesCampeonato.h"
@@ -39,6 +40,7 @@ int Carrera(const OpcionesSimulacion& opciones) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    engine::FileSizeLimit::ReportInsteadOfDying();
     OpcionesSimulacion opciones;
     auto leido = OpcionesSimulacion::Leer(std::vector<std::string>(argv + 1, argv + argc), opciones);
     if (leido.kind != engine::CommandLine::Outcome::Kind::Run)

@@ -14,6 +14,7 @@
 #include "ComandoPreview.h"
 #include "ComandoTender.h"
 #include "ComandoValidar.h"
+#include "platform/FileSizeLimit.h"
 #include "track/DibujoCircuito.h"
 
 using engine::CommandLine;
@@ -84,6 +85,7 @@ int Ejecutar(int argc, char** argv) {
 
 // A fault that escapes a command (out of memory, a file system error) ends the tool with a message.
 int main(int argc, char** argv) {
+    engine::FileSizeLimit::ReportInsteadOfDying();
     try {
         return Ejecutar(argc, argv);
     } catch (const std::exception& e) {

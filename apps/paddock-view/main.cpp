@@ -5,6 +5,7 @@
 
 #include "art/EscenaVisor.h"
 #include "platform/Engine.h"
+#include "platform/FileSizeLimit.h"
 #include "platform/LaunchOptions.h"
 #include "platform/Log.h"
 #include "platform/SoundLibrary.h"
@@ -12,6 +13,7 @@
 #include "platform/sdl/WindowDriver.h"
 
 int main(int argc, char** argv) {
+    engine::FileSizeLimit::ReportInsteadOfDying();
     std::vector<std::string> args(argv + 1, argv + argc);
     std::vector<engine::ExtraOption> extra = engine::sdl::WindowOptions::ExtraOptions();
     for (const auto& n : EscenaVisor::OpcionesLinea()) extra.push_back(n);
