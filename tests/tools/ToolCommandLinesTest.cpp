@@ -198,6 +198,10 @@ TEST_F(Tools, WithNoRoomToWriteEachProgramReportsTheFailedWrite) {
         {"paddock-sim",
          {"training", "--car", "0", "--circuit", "0", "--laps", "1"},
          "paddock-sim: the career could not be saved"},
+        {"paddock-track",
+         {"preview", std::string(PADDOCK_SOURCE_DIR) + "/content/circuits/circuit_00.txt", "--png",
+          (dir_.path() / "circuit.png").string()},
+         "paddock-track preview: cannot write"},
     };
     for (const Case& c : cases) {
         fs::remove_all(data());

@@ -22,6 +22,8 @@ void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
 void SilenceAlsaMessages() {
     static bool silenced = false;
     if (std::exchange(silenced, true)) return;
+    const char* named = SDL_getenv("SDL_AUDIODRIVER");
+    if (named && *named && std::string(named) != "alsa") return;  // SDL will not load ALSA
     LeakCheckPause system_allocations;
     void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
     if (!alsa) return;  // no ALSA here: nothing to silence
