@@ -14,7 +14,7 @@ public:
     static constexpr int kOk = 0;
     static constexpr int kFailure = 1;   // a key not stored (get), or a write that failed
     static constexpr int kBadInput = 2;  // bad command line or file, or a store that cannot be used
-    static constexpr std::size_t kMaxImportBytes = 8 * 1024 * 1024;
+    static constexpr std::size_t kMaxImportBytes = std::size_t{8} * 1024 * 1024;
 
     static int Run(const std::vector<std::string>& args);
 

@@ -84,7 +84,7 @@ bool CheckScript(const engine::LaunchOptions& options, std::optional<engine::Scr
         if (step.action == "screenshot") {
             error = PictureProblem(step.target);
             if (!error.empty()) {
-                error = options.script + ": script line " + std::to_string(step.line) + ": " + error;
+                error.insert(0, options.script + ": script line " + std::to_string(step.line) + ": ");
                 return false;
             }
         }

@@ -178,7 +178,7 @@ PreferenceStore::OpenResult PreferenceStoreOpener::ReadThroughCopy(const std::fi
     return result;
 }
 
-PreferenceStore::OpenResult PreferenceStoreOpener::ReadOnlyResult(Attempt attempt,
+PreferenceStore::OpenResult PreferenceStoreOpener::ReadOnlyResult(const Attempt& attempt,
                                                                   const std::filesystem::path& file) {
     PreferenceStore::OpenResult result;
     if (attempt.verdict == Verdict::Valid) {

@@ -37,7 +37,8 @@ private:
     // hold: a career whose log still holds commits is read through a private copy of the two files.
     static PreferenceStore::OpenResult ReadThroughCopy(const std::filesystem::path& file);
     // The store of a read-only attempt, or why there is none.
-    static PreferenceStore::OpenResult ReadOnlyResult(Attempt attempt, const std::filesystem::path& file);
+    static PreferenceStore::OpenResult ReadOnlyResult(const Attempt& attempt,
+                                                      const std::filesystem::path& file);
 };
 
 }  // namespace engine

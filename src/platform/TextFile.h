@@ -9,7 +9,7 @@ namespace engine {
 // /dev/zero, is refused after `limit` + 1 bytes, so no input takes more memory than that.
 class TextFile {
 public:
-    static constexpr std::size_t kMegabyte = 1024 * 1024;
+    static constexpr std::size_t kMegabyte = std::size_t{1024} * 1024;
 
     // The whole file in `text`; false with `error` ("cannot read PATH: why", "PATH is larger than
     // N MB") when it cannot be read or is larger than `limit` bytes.

@@ -235,7 +235,7 @@ TEST_F(CareerTool, BadInputChangesNothing) {
         import_of("k2.json", std::string(kHeader) + R"([{"key": "A\u0007", "kind": "int", "value": 1}]})"),
         // Endless or huge input is refused before it is read whole.
         {"import", "/dev/zero"},
-        import_of("huge.json", std::string(9 * 1024 * 1024, ' ')),
+        import_of("huge.json", std::string(std::size_t{9} * 1024 * 1024, ' ')),
         {"set", "Nombre_Piloto_Player", "\xff", "--string"},
         {"set", "Nombre_Piloto_Player", "A\xc3", "--string"},
         {"--data-dir=", "list"},
