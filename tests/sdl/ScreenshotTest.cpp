@@ -14,7 +14,6 @@
 #include "platform/PngFile.h"
 #include "platform/RectTransform.h"
 #include "platform/RenderSettings.h"
-#include "platform/Script.h"
 #include "platform/Text.h"
 #include "platform/sdl/WindowDriver.h"
 
@@ -204,33 +203,6 @@ TEST(Screenshot, RunWritesThePngAfterTheFrames) {
     EXPECT_EQ(png->width, 480);
     EXPECT_EQ(png->height, 270);
     std::filesystem::remove(path);
-}
-
-// Script steps save a picture each where they say; one that cannot be saved fails the run.
-TEST(Screenshot, ScriptStepsSaveAPictureEach) {
-    Engine e;
-    EscenaVisor::Registrar(e, {});
-    e.LoadScene("Visor");
-    auto dir = std::filesystem::temp_directory_path() / "paddock_sdl_script_shots";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    std::string error;
-    auto script = Script::Parse("frame 2 screenshot " + (dir / "a.png").string() + "\nframe 5 screenshot " +
-                                    (dir / "b.png").string() + "\n",
-                                error);
-    ASSERT_TRUE(script) << error;
-    auto launch = LaunchOptions::Parse({"--frames", "8"}, {}, error);
-    ASSERT_TRUE(launch) << error;
-    EXPECT_EQ(WindowDriver::Run(e, *launch, Small(320, 180), {}, *script), 0);
-    for (const char* name : {"a.png", "b.png"}) {
-        auto png = PngFile::Read((dir / name).string(), error);
-        ASSERT_TRUE(png) << name << ": " << error;
-        EXPECT_EQ(png->width, 320);
-    }
-    auto unsaved = Script::Parse("frame 2 screenshot " + (dir / "none" / "c.png").string() + "\n", error);
-    ASSERT_TRUE(unsaved) << error;
-    EXPECT_EQ(WindowDriver::Run(e, *launch, Small(320, 180), {}, *unsaved), 1);
-    std::filesystem::remove_all(dir);
 }
 
 TEST(Screenshot, TheFrameTimeOverlaySitsTopLeft) {

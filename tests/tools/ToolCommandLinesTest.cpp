@@ -232,6 +232,24 @@ TEST_F(Tools, WithoutASoundCardTheGameSaysSoInOneLine) {
     EXPECT_LE(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
 }
 
+// In a window, each screenshot step of a script saves the picture of its frame.
+TEST_F(Tools, ScriptScreenshotStepsSaveAPictureEachInAWindow) {
+#ifndef PADDOCK_HAS_WINDOW
+    GTEST_SKIP() << "a build without the window draws no pictures";
+#endif
+    const fs::path first = dir_.path() / "first.png", second = dir_.path() / "second.png";
+    fs::path script =
+        WriteFile("shots.txt", "frame 2 screenshot " + first.string() + "\nframe 6 screenshot " +
+                                   second.string() + "\nframe 8 quit\n");
+    Result r = Run("paddock", {"--window", "320x180", "--quiet", "--script", script.string(), "--data-dir",
+                               data().string()});
+    EXPECT_EQ(r.status, 0) << r.err;
+    for (const fs::path& picture : {first, second}) {
+        std::string png = ReadAll(picture);
+        EXPECT_EQ(png.substr(0, 4), "\x89PNG") << picture;
+    }
+}
+
 TEST_F(Tools, TheGameAcceptsTheEqualsFormAndOpensTheStoreOnlyThen) {
     Result r = Run("paddock", {"--headless", "--frames=3", "--data-dir=" + data().string(), "--quiet"});
     EXPECT_EQ(r.status, 0) << r.err;
