@@ -6,6 +6,7 @@
 
 #include "platform/FileSizeLimit.h"
 #include "platform/Log.h"
+#include "platform/PreferenceStore.h"
 #include "sim/InformeCarrera.h"
 #include "sim/OpcionesCampeonato.h"
 #include "sim/OpcionesSimulacion.h"
@@ -14,7 +15,13 @@
 
 namespace {
 // Prints the report, and the reason when the run could not be completed; returns the exit status.
-int Terminar(int estado, const std::string& salida, const std::string& error) {
+// A run whose career could not be saved fails, even when the report is complete.
+int Terminar(int estado, const std::string& salida, std::string error) {
+    const engine::PreferenceStore& tienda = engine::PreferenceStore::Current();
+    if (estado == 0 && tienda.write_failed()) {
+        estado = 1;
+        error = "the career could not be saved: " + tienda.last_error();
+    }
     if (estado == 2) {
         std::fprintf(stderr, "paddock-sim: %s\n", error.c_str());
         return 2;
