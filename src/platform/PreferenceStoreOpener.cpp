@@ -1,6 +1,8 @@
 #include "platform/PreferenceStoreOpener.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <cstdlib>
@@ -74,6 +76,22 @@ bool LogHoldsCommits(const std::filesystem::path& file) {
     return std::filesystem::exists(log, ec) && std::filesystem::file_size(log, ec) > 0 && !ec;
 }
 
+// Whether another process holds the career open: a writer in exclusive locking mode keeps SQLite's
+// lock bytes of the file locked as long as it has it. Read without SQLite, whose locks read-only
+// media cannot take.
+bool HeldByAnotherProgram(const std::filesystem::path& file) {
+    int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct flock probe {};
+    probe.l_type = F_WRLCK;
+    probe.l_whence = SEEK_SET;
+    probe.l_start = 0x40000000;  // SQLite's pending, reserved and shared lock bytes
+    probe.l_len = 512;
+    bool held = fcntl(fd, F_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
+    close(fd);
+    return held;
+}
+
 bool HasExpectedColumns(sqlite3* db) {
     SqliteStatement info(db, "SELECT group_concat(name, ',') FROM pragma_table_info('preferences')");
     return info.valid() && info.Step() == SQLITE_ROW && info.ColumnText(0) == "key,kind,value";
@@ -143,6 +161,12 @@ PreferenceStore::OpenResult PreferenceStoreOpener::OpenInMemory() {
 }
 
 PreferenceStore::OpenResult PreferenceStoreOpener::OpenReadOnly(const std::filesystem::path& file) {
+    // Neither way below takes a lock: a career being written is not read half-way.
+    if (HeldByAnotherProgram(file)) {
+        PreferenceStore::OpenResult busy;
+        busy.error = "cannot read the career file " + file.string() + ": it is in use by another program";
+        return busy;
+    }
     if (LogHoldsCommits(file)) return ReadThroughCopy(file);
     Attempt a;
     int rc = sqlite3_open_v2(ImmutableUri(file).c_str(), &a.db,

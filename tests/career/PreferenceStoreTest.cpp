@@ -484,3 +484,34 @@ TEST(PreferenceStore, AReadOnlyOpenReportsADamagedFileAndMovesNothing) {
     EXPECT_EQ(opened.store->size(), 0u);
     EXPECT_EQ(FilesIn(dir.path()), (std::map<std::string, std::string>{{"career.db", ""}}));
 }
+
+// While another program has the career (the game), a read-only open says it is in use instead of
+// reading it half-written; once that program is killed, it reads every commit the program made.
+TEST(PreferenceStore, AReadOnlyOpenWaitsForTheProgramThatHasTheCareer) {
+    TemporaryDirectory dir;
+    auto file = dir.path() / "career.db";
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        auto opened = PreferenceStore::Open(file);
+        if (!opened.store || !opened.store->SetInt("Money", 321)) _exit(3);
+        char byte = 1;
+        if (write(ready[1], &byte, 1) != 1) _exit(4);
+        for (;;) pause();
+    }
+    close(ready[1]);
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    close(ready[0]);
+    auto busy = PreferenceStore::OpenReadOnly(file);
+    EXPECT_FALSE(busy.store);
+    EXPECT_NE(busy.error.find("in use by another program"), std::string::npos) << busy.error;
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    auto after = PreferenceStore::OpenReadOnly(file);
+    ASSERT_TRUE(after.store) << after.error;
+    EXPECT_EQ(after.store->GetInt("Money"), 321);
+}
