@@ -147,6 +147,11 @@ int main(int argc, char** argv) {
     if (first.empty() || !game.HasScene(first))
         return Refuse("no scene named '" + first + "'; the scenes are:\n" +
                       SceneListing::Text(game.SceneNames()));
+    if (script)
+        for (const auto& step : script->steps())
+            if (step.action == "scene" && !game.HasScene(step.target))
+                return Refuse(options->script + ": script line " + std::to_string(step.line) +
+                              ": no scene named '" + step.target + "'");
     if (!engine::PreferenceStore::OpenCurrentInDataDirectory(options->dataDir, error)) return Refuse(error);
     ConstructorHUDCarrera::mostrar_fps = options->showFps;
     ServiciosPublicidad::Instalar(game, ServiciosPublicidad::IntersticialesActivados(options->noAds));

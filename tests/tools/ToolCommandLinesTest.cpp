@@ -116,6 +116,8 @@ TEST_F(Tools, BadCommandLinesAreRefusedBeforeAnythingIsWritten) {
         {"paddock", d, "--headless", "--script", bad_step},
         {"paddock", d, "--headless", "--script", "/dev/zero"},
         {"paddock", d, "--headless", "--script", lost_picture},
+        {"paddock", d, "--headless", "--script",
+         WriteFile("no-scene.txt", "frame 5 scene EscenaNinguna\n").string()},
         {"paddock", d, "--headless", "--screenshot", folder + "/none/b.png"},
         {"paddock-sim", "race", "--car", "0", "--script", "/dev/zero", d},
         {"paddock", d, "--headless", "--scene", "NoSuchScene"},
