@@ -48,6 +48,13 @@ std::optional<PreferenceValue> ValueFromJson(const Json& json, PreferenceKind ki
     return f;
 }
 
+// A C0 or C1 control character, or DEL, at `i` of valid UTF-8 text.
+bool ControlAt(std::string_view text, std::size_t i) {
+    auto c = static_cast<unsigned char>(text[i]);
+    if (c < 0x20 || c == 0x7f) return true;
+    return c == 0xc2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) < 0xa0;
+}
+
 std::optional<PreferenceEntry> EntryFromJson(const Json& item, std::string& error) {
     if (!item.is_object()) return error = "must be an object", std::nullopt;
     for (auto it = item.begin(); it != item.end(); ++it)
@@ -59,6 +66,7 @@ std::optional<PreferenceEntry> EntryFromJson(const Json& item, std::string& erro
     if (key == item.end() || !key->is_string() || key->get_ref<const std::string&>().empty())
         return error = "needs a non-empty string \"key\"", std::nullopt;
     const std::string& name = key->get_ref<const std::string&>();
+    if (std::string why = CareerFile::KeyProblem(name); !why.empty()) return error = why, std::nullopt;
     if (kind_name == item.end() || !kind_name->is_string())
         return error = name + ": needs a string \"kind\"", std::nullopt;
     std::optional<PreferenceKind> kind = engine::KindFromName(kind_name->get<std::string>());
@@ -138,6 +146,25 @@ std::optional<PreferenceValue> CareerFile::ParseValue(std::string_view text, Pre
     if (text.empty() || ec != std::errc{} || ptr != end || !std::isfinite(f))
         return error = "'" + std::string(text) + "' is not a finite number", std::nullopt;
     return f;
+}
+
+std::string CareerFile::KeyProblem(std::string_view key) {
+    if (key.empty()) return "the key is empty";
+    if (std::string bad = engine::JsonText::Utf8Problem(key); !bad.empty())
+        return "the key " + engine::JsonText::Quote(key) + " is not UTF-8 text: " + bad;
+    for (std::size_t i = 0; i < key.size(); ++i)
+        if (ControlAt(key, i))
+            return "the key " + engine::JsonText::Quote(key) + " holds a control character";
+    if (key.size() > kMaxKeyBytes)
+        return "the key is " + std::to_string(key.size()) + " bytes long; keys are at most " +
+               std::to_string(kMaxKeyBytes);
+    return {};
+}
+
+std::string CareerFile::ListedKey(std::string_view key) {
+    bool plain = engine::JsonText::Utf8Problem(key).empty() && !key.empty() && key.front() != '"';
+    for (std::size_t i = 0; plain && i < key.size(); ++i) plain = !ControlAt(key, i) && key[i] != ' ';
+    return plain ? std::string(key) : engine::JsonText::Quote(key);
 }
 
 std::string CareerFile::KindMismatch(std::string_view key, PreferenceKind kind) {

@@ -1,11 +1,9 @@
 #include "CareerTool.h"
 
 #include <cstdio>
-#include <fstream>
 #include <functional>
 #include <iostream>
 #include <map>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -18,20 +16,10 @@
 #include "platform/JsonText.h"
 #include "platform/PreferenceStore.h"
 #include "platform/StoreBackup.h"
+#include "platform/TextFile.h"
 
 using engine::CommandLine;
 using engine::PreferenceStore;
-
-namespace {
-bool ReadFile(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    text = buffer.str();
-    return !in.bad();
-}
-}  // namespace
 
 int CareerTool::BadInput(const std::string& message) {
     std::fprintf(stderr, "paddock-career: %s\nRun with --help for more information.\n", message.c_str());
@@ -92,12 +80,24 @@ bool CareerTool::OpenStore(const Invocation& call) {
 bool CareerTool::OpenStoreToRead(const Invocation& call) {
     std::filesystem::path dir = engine::DataDirectory::Resolve(call.data_dir);
     std::error_code ec;
-    if (!dir.empty() && !std::filesystem::exists(dir / engine::DataDirectory::kStoreFileName, ec) &&
-        (!std::filesystem::exists(dir, ec) || std::filesystem::is_directory(dir, ec))) {
+    std::string error;
+    if (dir.empty() || (std::filesystem::exists(dir, ec) && !std::filesystem::is_directory(dir, ec))) {
+        engine::DataDirectory::Prepare(dir, error);  // says what is wrong, and makes nothing
+        std::fprintf(stderr, "paddock-career: %s\n", error.c_str());
+        return false;
+    }
+    std::filesystem::path file = dir / engine::DataDirectory::kStoreFileName;
+    if (!std::filesystem::exists(file, ec)) {
         PreferenceStore::SetCurrent(PreferenceStore::OpenInMemory());
         return true;
     }
-    return OpenStore(call);
+    PreferenceStore::OpenResult opened = PreferenceStore::OpenReadOnly(file);
+    if (!opened.store) {
+        std::fprintf(stderr, "paddock-career: %s\n", opened.error.c_str());
+        return false;
+    }
+    PreferenceStore::SetCurrent(std::move(opened.store));
+    return true;
 }
 
 int CareerTool::Show(const Invocation& call) {
@@ -117,6 +117,7 @@ int CareerTool::Get(const Invocation& call) {
 }
 
 int CareerTool::Set(const Invocation& call) {
+    if (std::string why = CareerFile::KeyProblem(call.key); !why.empty()) return BadInput(why);
     if (!call.kind) return BadInput("set needs the kind of the value: --int, --float or --string");
     if (std::string why = CareerFile::KindMismatch(call.key, *call.kind); !why.empty()) return BadInput(why);
     std::string error;
@@ -132,7 +133,8 @@ int CareerTool::List(const Invocation& call) {
     for (const auto& e : PreferenceStore::Current().Entries()) {
         std::string value = CareerFile::FormatValue(e.value);
         if (e.kind() == engine::PreferenceKind::String) value = engine::JsonText::Quote(value);
-        std::cout << e.key << ' ' << engine::KindName(e.kind()) << ' ' << value << '\n';
+        std::cout << CareerFile::ListedKey(e.key) << ' ' << engine::KindName(e.kind()) << ' ' << value
+                  << '\n';
     }
     return kOk;
 }
@@ -155,7 +157,7 @@ int CareerTool::Export(const Invocation& call) {
 
 int CareerTool::Import(const Invocation& call) {
     std::string text, error;
-    if (!ReadFile(call.file, text)) return BadInput("cannot read " + call.file);
+    if (!engine::TextFile::Read(call.file, kMaxImportBytes, text, error)) return BadInput(error);
     auto entries = CareerFile::Import(text, error);
     if (!entries) return BadInput(call.file + ": " + error);
     if (!OpenStore(call)) return kBadInput;
@@ -166,21 +168,44 @@ int CareerTool::Import(const Invocation& call) {
 
 int CareerTool::New(const Invocation& call) {
     std::filesystem::path file = StoreFile(call);
+    std::string error;
+    if (!engine::DataDirectory::Prepare(file.parent_path(), error)) {
+        std::fprintf(stderr, "paddock-career: %s\n", error.c_str());
+        return kBadInput;
+    }
+    std::filesystem::path backup;
     std::error_code ec;
     if (std::filesystem::exists(file, ec)) {
         // Open and close it first: closing folds the write-ahead log in, so the backup is one file.
         if (!OpenStore(call)) return kBadInput;
         PreferenceStore::Current().Checkpoint();
         PreferenceStore::SetCurrent(nullptr);
-        std::string error;
-        std::filesystem::path backup = engine::StoreBackup::MoveAside(file, "backup", error);
+        backup = engine::StoreBackup::MoveAside(file, "backup", error);
         if (backup.empty()) {
             std::fprintf(stderr, "paddock-career: %s\n", error.c_str());
             return kFailure;
         }
-        std::fprintf(stderr, "paddock-career: the career was moved to %s\n", backup.c_str());
     }
-    if (!OpenStore(call)) return kBadInput;
+    PreferenceStore::OpenResult fresh = PreferenceStore::Open(file);
+    if (!fresh.store) return PutBack(backup, file, fresh.error);
+    PreferenceStore::SetCurrent(std::move(fresh.store));
+    if (!backup.empty()) std::fprintf(stderr, "paddock-career: the career was moved to %s\n", backup.c_str());
     std::fprintf(stderr, "paddock-career: a new career starts in %s\n", file.c_str());
     return kOk;
+}
+
+int CareerTool::PutBack(const std::filesystem::path& backup, const std::filesystem::path& file,
+                        const std::string& why) {
+    std::fprintf(stderr, "paddock-career: %s\n", why.c_str());
+    std::string error;
+    std::error_code ec;
+    if (backup.empty()) {
+        // Nothing to put back: only the file that could not be set up goes.
+        for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix, ec);
+    } else if (engine::StoreBackup::MoveBack(backup, file, error)) {
+        std::fprintf(stderr, "paddock-career: the career stays as it was in %s\n", file.c_str());
+    } else {
+        std::fprintf(stderr, "paddock-career: %s; the career is kept in %s\n", error.c_str(), backup.c_str());
+    }
+    return kFailure;
 }

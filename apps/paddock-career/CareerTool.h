@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@ public:
     static constexpr int kOk = 0;
     static constexpr int kFailure = 1;   // a key not stored (get), or a write that failed
     static constexpr int kBadInput = 2;  // bad command line or file, or a store that cannot be used
+    static constexpr std::size_t kMaxImportBytes = std::size_t{8} * 1024 * 1024;
 
     static int Run(const std::vector<std::string>& args);
 
@@ -29,7 +31,8 @@ private:
     static std::filesystem::path StoreFile(const Invocation& call);
     static bool OpenStore(const Invocation& call);
     // For the commands that only read: a data directory or store that does not exist yet reads as
-    // an empty career, and nothing is created.
+    // an empty career, and nothing is created; a store is opened read-only, so a career on
+    // read-only media can be read.
     static bool OpenStoreToRead(const Invocation& call);
     static int Show(const Invocation& call);
     static int Get(const Invocation& call);
@@ -38,4 +41,8 @@ private:
     static int Export(const Invocation& call);
     static int Import(const Invocation& call);
     static int New(const Invocation& call);
+    // After a new store could not be set up: removes it and puts the career `backup` back in place
+    // of `file`. The exit status of a failed write.
+    static int PutBack(const std::filesystem::path& backup, const std::filesystem::path& file,
+                       const std::string& why);
 };

@@ -6,7 +6,9 @@
 
 #include "BuildVersion.h"
 #include "platform/CommandLine.h"
+#include "platform/FileSizeLimit.h"
 #include "platform/Log.h"
+#include "platform/PreferenceStore.h"
 #include "sim/InformeCarrera.h"
 #include "sim/OpcionesCampeonato.h"
 #include "sim/OpcionesSimulacion.h"
@@ -15,7 +17,13 @@
 
 namespace {
 // Prints the report, and the reason when the run could not be completed; returns the exit status.
-int Terminar(int estado, const std::string& salida, const std::string& error) {
+// A run whose career could not be saved fails, even when the report is complete.
+int Terminar(int estado, const std::string& salida, std::string error) {
+    const engine::PreferenceStore& tienda = engine::PreferenceStore::Current();
+    if (estado == 0 && tienda.write_failed()) {
+        estado = 1;
+        error = "the career could not be saved: " + tienda.last_error();
+    }
     if (estado == 2) {
         std::fprintf(stderr, "paddock-sim: %s\n", error.c_str());
         return 2;
@@ -42,6 +50,7 @@ int Carrera(const OpcionesSimulacion& opciones) {
 
 int main(int argc, char** argv) {
     engine::CommandLine::SetVersion("paddock-sim " + BuildVersion::Text());
+    engine::FileSizeLimit::ReportInsteadOfDying();
     OpcionesSimulacion opciones;
     auto leido = OpcionesSimulacion::Leer(std::vector<std::string>(argv + 1, argv + argc), opciones);
     if (leido.kind != engine::CommandLine::Outcome::Kind::Run)

@@ -15,9 +15,10 @@
 namespace fs = std::filesystem;
 
 namespace {
-int Fallo(const std::string& mensaje) {
+// Exit status 2 for bad input, 1 for a file that could not be written.
+int Fallo(const std::string& mensaje, int estado = 2) {
     std::fprintf(stderr, "paddock-track generate: %s\n", mensaje.c_str());
-    return 2;
+    return estado;
 }
 }  // namespace
 
@@ -53,7 +54,7 @@ int ComandoGenerar::Ejecutar(const ArgumentosTrack& a) {
         for (const ProblemaCircuito& p : problemas) std::fprintf(stderr, "%s\n", p.Mensaje().c_str());
         if (!problemas.empty()) todo_bien = false;
         if (!problemas.empty() && !a.Tiene("--allow-invalid")) continue;
-        if (!EscritorCircuito::Guardar(*circuito, ruta, error)) return Fallo(error);
+        if (!EscritorCircuito::Guardar(*circuito, ruta, error)) return Fallo(error, 1);
         std::printf("%s  %s (%s, %zu nodes)\n", ruta.c_str(), e.nombre.c_str(), e.contorno.c_str(),
                     circuito->vuelta.size());
     }

@@ -33,7 +33,10 @@ int ComandoInvertir::Ejecutar(const ArgumentosTrack& a) {
         std::printf("%s", texto.c_str());
         return 0;
     }
-    if (!EscritorCircuito::Guardar(invertido, a.Valor("--out"), error)) return fallo(error);
+    if (!EscritorCircuito::Guardar(invertido, a.Valor("--out"), error)) {
+        fallo(error);
+        return 1;  // a file that could not be written
+    }
     std::printf("%s  %zu nodes reversed%s\n", a.Valor("--out").c_str(), invertido.vuelta.size(),
                 a.Tiene("--close") ? ", loop closed" : "");
     return 0;

@@ -10,9 +10,10 @@
 #include "track/LectorCircuito.h"
 
 namespace {
-int Fallo(const std::string& mensaje) {
+// Exit status 2 for bad input, 1 for a file that could not be written.
+int Fallo(const std::string& mensaje, int estado = 2) {
     std::fprintf(stderr, "paddock-track preview: %s\n", mensaje.c_str());
-    return 2;
+    return estado;
 }
 }  // namespace
 
@@ -35,7 +36,7 @@ int ComandoPreview::Ejecutar(const ArgumentosTrack& a) {
     std::optional<engine::Texture> img =
         hoja ? DibujoCircuito::Hoja(dibujos, std::stoi(lado), error) : std::move(dibujos.front());
     if (!img) return Fallo(error);
-    if (!engine::PngFile::Write(a.Valor("--png"), *img, error)) return Fallo(error);
+    if (!engine::PngFile::Write(a.Valor("--png"), *img, error)) return Fallo(error, 1);
     std::printf("%s  %dx%d\n", a.Valor("--png").c_str(), img->width, img->height);
     return 0;
 }

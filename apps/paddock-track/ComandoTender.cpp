@@ -10,9 +10,10 @@
 #include "track/TendidoCadena.h"
 
 namespace {
-int Fallo(const std::string& mensaje) {
+// Exit status 2 for bad input, 1 for a file that could not be written.
+int Fallo(const std::string& mensaje, int estado = 2) {
     std::fprintf(stderr, "paddock-track lay: %s\n", mensaje.c_str());
-    return 2;
+    return estado;
 }
 
 bool LeerPuntos(const std::string& ruta, std::vector<engine::Vec3>& puntos, std::string& error) {
@@ -59,7 +60,7 @@ int ComandoTender::Ejecutar(const ArgumentosTrack& a) {
         std::printf("%s", texto.c_str());
         return 0;
     }
-    if (!EscritorCircuito::Guardar(cadena, a.Valor("--out"), error)) return Fallo(error);
+    if (!EscritorCircuito::Guardar(cadena, a.Valor("--out"), error)) return Fallo(error, 1);
     std::printf("%s  %zu nodes laid, %zu points missed the road\n", a.Valor("--out").c_str(),
                 cadena.vuelta.size(), fallidos.size());
     return 0;

@@ -15,6 +15,7 @@
 #include "ComandoPreview.h"
 #include "ComandoTender.h"
 #include "ComandoValidar.h"
+#include "platform/FileSizeLimit.h"
 #include "track/DibujoCircuito.h"
 
 using engine::CommandLine;
@@ -86,6 +87,7 @@ int Ejecutar(int argc, char** argv) {
 // A fault that escapes a command (out of memory, a file system error) ends the tool with a message.
 int main(int argc, char** argv) {
     CommandLine::SetVersion("paddock-track " + BuildVersion::Text());
+    engine::FileSizeLimit::ReportInsteadOfDying();
     try {
         return Ejecutar(argc, argv);
     } catch (const std::exception& e) {

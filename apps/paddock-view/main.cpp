@@ -1,17 +1,21 @@
 // paddock-view: the art kit and renderer on their own (scene "Visor"), in a window or headless.
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "art/EscenaVisor.h"
 #include "platform/Engine.h"
+#include "platform/FileSizeLimit.h"
 #include "platform/LaunchOptions.h"
 #include "platform/Log.h"
+#include "platform/Script.h"
 #include "platform/SoundLibrary.h"
 #include "platform/null/HeadlessDriver.h"
 #include "platform/sdl/WindowDriver.h"
 
 int main(int argc, char** argv) {
+    engine::FileSizeLimit::ReportInsteadOfDying();
     std::vector<std::string> args(argv + 1, argv + argc);
     std::vector<engine::ExtraOption> extra = engine::sdl::WindowOptions::ExtraOptions();
     for (const auto& n : EscenaVisor::OpcionesLinea()) extra.push_back(n);
@@ -31,6 +35,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     engine::Log::SetQuiet(launch->quiet);
+    std::optional<engine::Script> script;
+    if (!launch->script.empty() && !(script = engine::Script::Load(launch->script, error))) {
+        std::fprintf(stderr, "paddock-view: %s\n", error.c_str());
+        return 2;
+    }
     engine::Engine engine(launch->seed.value_or(1));
     engine::SoundLibrary::RegisterAll(engine.audio());
     if (!EscenaVisor::Registrar(engine, *launch, error)) {
@@ -42,6 +51,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "paddock-view: no scene '%s'\n", scene.c_str());
         return 2;
     }
-    if (launch->headless) return engine::HeadlessDriver::Run(engine, *launch);
-    return engine::sdl::WindowDriver::Run(engine, *launch, *window);
+    if (launch->headless) return engine::HeadlessDriver::Run(engine, *launch, std::move(script));
+    return engine::sdl::WindowDriver::Run(engine, *launch, *window, {}, std::move(script));
 }

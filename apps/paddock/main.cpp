@@ -1,18 +1,22 @@
 // The game: parses the command line, opens the career store, registers the scenes and runs them in a
 // window or headless.
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "BuildVersion.h"
+#include "SceneListing.h"
 #include "ads/ServiciosPublicidad.h"
 #include "art/EscenaVisor.h"
 #include "platform/Engine.h"
+#include "platform/FileSizeLimit.h"
 #include "platform/LaunchOptions.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
+#include "platform/Script.h"
 #include "platform/SoundLibrary.h"
 #include "platform/null/HeadlessDriver.h"
 #include "race_ui/ConstructorHUDCarrera.h"
@@ -37,6 +41,11 @@ using WindowChoice = std::optional<engine::sdl::WindowOptions>;
 using WindowChoice = std::optional<int>;  // no window in this build
 #endif
 
+int Refuse(const std::string& message) {
+    std::fprintf(stderr, "paddock: %s\n", message.c_str());
+    return 2;
+}
+
 // The window options are checked even for a headless run, so a bad one is never silently ignored.
 bool CheckWindow(const engine::LaunchOptions& options, WindowChoice& window, std::string& error) {
 #ifdef PADDOCK_HAS_WINDOW
@@ -53,18 +62,58 @@ bool CheckWindow(const engine::LaunchOptions& options, WindowChoice& window, std
 #endif
 }
 
+// Why a picture could not be saved at `path` (no such folder, a folder in its place); empty when
+// it can be tried.
+std::string PictureProblem(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) return "cannot save a screenshot at " + path + ": it is a directory";
+    fs::path folder = fs::path(path).parent_path();
+    if (!folder.empty() && !fs::is_directory(folder, ec))
+        return "cannot save a screenshot at " + path + ": no folder " + folder.string();
+    return {};
+}
+
+// Reads --script, and checks where its pictures and --screenshot's go, before anything is written.
+bool CheckScript(const engine::LaunchOptions& options, std::optional<engine::Script>& script,
+                 std::string& error) {
+    if (!options.screenshot.empty()) error = PictureProblem(options.screenshot);
+    if (!error.empty()) return false;
+    if (options.script.empty()) return true;
+    script = engine::Script::Load(options.script, error);
+    if (!script) return false;
+    for (const auto& step : script->steps())
+        if (step.action == "screenshot") {
+            error = PictureProblem(step.target);
+            if (!error.empty()) {
+                error.insert(0, options.script + ": script line " + std::to_string(step.line) + ": ");
+                return false;
+            }
+        }
+    return true;
+}
+
 // Runs the game from its first scene in a window when one is built and wanted, else headless. The
 // window opens before the scene is built, so the scene lays itself out for the window's size.
 int RunGame(engine::Engine& game, const engine::LaunchOptions& options, const WindowChoice& window,
-            const std::string& first) {
+            const std::string& first, std::optional<engine::Script> script) {
 #ifdef PADDOCK_HAS_WINDOW
-    if (!options.headless) return engine::sdl::WindowDriver::Run(game, options, *window, first);
+    if (!options.headless)
+        return engine::sdl::WindowDriver::Run(game, options, *window, first, std::move(script));
 #else
     (void)window;
     if (!options.headless) engine::Log::Info("this build has no window; running headless");
 #endif
     game.LoadScene(first);
-    return engine::HeadlessDriver::Run(game, options);
+    return engine::HeadlessDriver::Run(game, options, std::move(script));
+}
+
+// A run that could not save the career fails, whatever else went well.
+int Finish(int status) {
+    const engine::PreferenceStore& store = engine::PreferenceStore::Current();
+    if (status != 0 || !store.write_failed()) return status;
+    std::fprintf(stderr, "paddock: the career could not be saved: %s\n", store.last_error().c_str());
+    return 1;
 }
 
 std::uint64_t RunSeed(const engine::LaunchOptions& o) {
@@ -75,14 +124,12 @@ std::uint64_t RunSeed(const engine::LaunchOptions& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    engine::FileSizeLimit::ReportInsteadOfDying();
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     const std::vector<engine::ExtraOption> kGameOptions = GameOptions();
     auto options = engine::LaunchOptions::Parse(args, kGameOptions, error);
-    if (!options) {
-        std::fprintf(stderr, "paddock: %s\nRun with --help for more information.\n", error.c_str());
-        return 2;
-    }
+    if (!options) return Refuse(error + "\nRun with --help for more information.");
     if (options->version) {
         std::printf("paddock %s\n", BuildVersion::Text().c_str());
         return 0;
@@ -92,32 +139,30 @@ int main(int argc, char** argv) {
         return 0;
     }
     engine::Log::SetQuiet(options->quiet);
-    // Every argument is checked before the career store is opened (or its folder made).
+    // Every argument, and the script, is checked before the career store is opened (or its folder
+    // made).
     WindowChoice window;
-    if (!CheckWindow(*options, window, error)) {
-        std::fprintf(stderr, "paddock: %s\n", error.c_str());
-        return 2;
-    }
+    if (!CheckWindow(*options, window, error)) return Refuse(error);
+    std::optional<engine::Script> script;
+    if (!CheckScript(*options, script, error)) return Refuse(error);
     engine::Engine game(RunSeed(*options));
     engine::SoundLibrary::RegisterAll(game.audio());
     CatalogoEscenas::Registrar(game);
-    if (!EscenaVisor::Registrar(game, *options, error)) {
-        std::fprintf(stderr, "paddock: %s\n", error.c_str());
-        return 2;
-    }
+    if (!EscenaVisor::Registrar(game, *options, error)) return Refuse(error);
     std::string first = options->scene.empty() ? CatalogoEscenas::EscenaInicial() : options->scene;
-    if (first.empty() || !game.HasScene(first)) {
-        std::fprintf(stderr, "paddock: no scene named '%s'\n", first.c_str());
-        return 2;
-    }
-    if (!engine::PreferenceStore::OpenCurrentInDataDirectory(options->dataDir, error)) {
-        std::fprintf(stderr, "paddock: %s\n", error.c_str());
-        return 2;
-    }
+    if (first.empty() || !game.HasScene(first))
+        return Refuse("no scene named '" + first + "'; the scenes are:\n" +
+                      SceneListing::Text(game.SceneNames()));
+    if (script)
+        for (const auto& step : script->steps())
+            if (step.action == "scene" && !game.HasScene(step.target))
+                return Refuse(options->script + ": script line " + std::to_string(step.line) +
+                              ": no scene named '" + step.target + "'");
+    if (!engine::PreferenceStore::OpenCurrentInDataDirectory(options->dataDir, error)) return Refuse(error);
     ConstructorHUDCarrera::mostrar_fps = options->showFps;
     ServiciosPublicidad::Instalar(game, ServiciosPublicidad::IntersticialesActivados(options->noAds));
     if (!options->scene.empty()) CatalogoEscenas::PrepararEscenaDirecta();
-    int status = RunGame(game, *options, window, first);
+    int status = Finish(RunGame(game, *options, window, first, std::move(script)));
     // A race whose circuit could not be loaded was said so on screen; the run still failed.
     return status == 0 && AvisoCircuitoNoCargado::circuitos_no_cargados > 0 ? 1 : status;
 }

@@ -17,6 +17,7 @@ public:
     double timeExact() const { return time_; }
     float deltaTime() const { return delta_; }
     float unscaledTime() const { return static_cast<float>(unscaled_time_); }
+    double unscaledTimeExact() const { return unscaled_time_; }
     float unscaledDeltaTime() const { return unscaled_delta_; }
     float timeScale() const { return time_scale_; }
     void SetTimeScale(float s) { time_scale_ = s < 0 ? 0 : s; }

@@ -13,7 +13,7 @@ void Declare(CLI::App& app, LaunchOptions& o, const std::vector<ExtraOption>& kn
     app.add_option("--frames", o.frames, "stop after N frames")->transform(CommandLine::Whole(0, INT64_MAX));
     app.add_option("--seconds", o.seconds, "stop after S seconds of game time")
         ->check(CommandLine::Finite(0, 1e12));
-    app.add_option("--scene", o.scene, "the first scene");
+    app.add_option("--scene", o.scene, "the first scene (an unknown name lists every scene)");
     app.add_option("--seed", o.seed, "the run seed")->transform(CommandLine::WholeUnsigned());
     app.add_option("--script", o.script, "a script of timed steps")->check(CommandLine::ReadableFile());
     app.add_option("--screenshot", o.screenshot, "save the window to PATH after --frames N");

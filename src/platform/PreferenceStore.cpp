@@ -22,6 +22,10 @@ PreferenceStore::OpenResult PreferenceStore::Open(const std::filesystem::path& f
     return PreferenceStoreOpener::Open(file, sync_each_write);
 }
 
+PreferenceStore::OpenResult PreferenceStore::OpenReadOnly(const std::filesystem::path& file) {
+    return PreferenceStoreOpener::OpenReadOnly(file);
+}
+
 std::unique_ptr<PreferenceStore> PreferenceStore::OpenInMemory() {
     return std::move(PreferenceStoreOpener::OpenInMemory().store);
 }
@@ -257,7 +261,7 @@ void PreferenceStore::Journal(std::string_view key) {
 }
 
 bool PreferenceStore::Checkpoint() {
-    if (file_.empty()) return true;
+    if (file_.empty() || read_only_) return true;
     return sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) == SQLITE_OK;
 }
 
@@ -275,16 +279,18 @@ bool PreferenceStore::WriteRow(std::string_view key, const PreferenceValue& valu
 }
 
 bool PreferenceStore::Execute(const char* sql) {
-    if (FaultDue()) return false;
+    if (read_only_ || FaultDue()) return false;
     return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 std::string PreferenceStore::SqliteError() {
+    if (read_only_) return "the career was opened read-only";
     if (std::exchange(faulted_, false)) return sqlite3_errstr(SQLITE_FULL);
     return sqlite3_errmsg(db_);
 }
 
 int PreferenceStore::Step(SqliteStatement& statement) {
+    if (read_only_) return SQLITE_READONLY;
     if (FaultDue()) return SQLITE_FULL;
     int rc = statement.Step();
     statement.Reset();

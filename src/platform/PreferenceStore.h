@@ -31,6 +31,10 @@ public:
     // timestamp and a new, empty store takes its place; `notice` says so. With `sync_each_write`
     // every commit is also flushed to the disk (survives power loss, much slower).
     static OpenResult Open(const std::filesystem::path& file, bool sync_each_write = false);
+    // Opens an existing store file to read it, changing nothing beside it, so it works on read-only
+    // media. A damaged file is reported, never moved; an empty file reads as an empty career. Every
+    // write to the store fails.
+    static OpenResult OpenReadOnly(const std::filesystem::path& file);
     // A store that lives in memory only (tests, and the game before a career file is opened).
     static std::unique_ptr<PreferenceStore> OpenInMemory();
     // Resolves and prepares the data directory (see DataDirectory), opens career.db there and makes
@@ -85,6 +89,7 @@ public:
     // The file, empty for an in-memory store.
     const std::filesystem::path& file() const { return file_; }
     const std::string& last_error() const { return last_error_; }
+    bool read_only() const { return read_only_; }
     // True once any write since the store was opened failed to reach the file, so a tool can end
     // with a failure although the game carried on.
     bool write_failed() const { return write_failed_; }
@@ -124,6 +129,7 @@ private:
     std::string last_error_;
     std::string sqlite_error_;
     bool write_failed_ = false;
+    bool read_only_ = false;
     // The open transaction: the values the keys it wrote held before (empty: absent), and whether
     // a write inside it failed.
     bool in_transaction_ = false;

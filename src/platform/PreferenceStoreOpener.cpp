@@ -1,7 +1,11 @@
 #include "platform/PreferenceStoreOpener.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cctype>
+#include <cstdlib>
 #include <memory>
 
 #include "platform/SqliteStatement.h"
@@ -52,6 +56,40 @@ void RemoveEmptyLog(const std::filesystem::path& file) {
         std::filesystem::remove(log, ec);
         std::filesystem::remove(file.string() + "-shm", ec);
     }
+}
+
+// `file` as an SQLite URI that reads it without locks or journal files ("immutable"): the only way
+// to read a WAL-mode file on read-only media. Safe while no log holds commits the file lacks.
+std::string ImmutableUri(const std::filesystem::path& file) {
+    std::string uri = "file:";
+    const char* hex = "0123456789ABCDEF";
+    for (unsigned char c : std::filesystem::absolute(file).string()) {
+        bool plain = std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~';
+        uri += plain ? std::string(1, static_cast<char>(c)) : std::string{'%', hex[c >> 4], hex[c & 15]};
+    }
+    return uri + "?mode=ro&immutable=1";
+}
+
+bool LogHoldsCommits(const std::filesystem::path& file) {
+    std::error_code ec;
+    std::filesystem::path log = file.string() + "-wal";
+    return std::filesystem::exists(log, ec) && std::filesystem::file_size(log, ec) > 0 && !ec;
+}
+
+// Whether another process holds the career open: a writer in exclusive locking mode keeps SQLite's
+// lock bytes of the file locked as long as it has it. Read without SQLite, whose locks read-only
+// media cannot take.
+bool HeldByAnotherProgram(const std::filesystem::path& file) {
+    int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct flock probe {};
+    probe.l_type = F_WRLCK;
+    probe.l_whence = SEEK_SET;
+    probe.l_start = 0x40000000;  // SQLite's pending, reserved and shared lock bytes
+    probe.l_len = 512;
+    bool held = fcntl(fd, F_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
+    close(fd);
+    return held;
 }
 
 bool HasExpectedColumns(sqlite3* db) {
@@ -120,6 +158,72 @@ PreferenceStore::OpenResult PreferenceStoreOpener::OpenInMemory() {
                     nullptr);
     sqlite3_exec(db, kCreateSchema, nullptr, nullptr, nullptr);
     return Finish(db, {});
+}
+
+PreferenceStore::OpenResult PreferenceStoreOpener::OpenReadOnly(const std::filesystem::path& file) {
+    // Neither way below takes a lock: a career being written is not read half-way.
+    if (HeldByAnotherProgram(file)) {
+        PreferenceStore::OpenResult busy;
+        busy.error = "cannot read the career file " + file.string() + ": it is in use by another program";
+        return busy;
+    }
+    if (LogHoldsCommits(file)) return ReadThroughCopy(file);
+    Attempt a;
+    int rc = sqlite3_open_v2(ImmutableUri(file).c_str(), &a.db,
+                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_extended_result_codes(a.db, 1);
+        a.verdict = Inspect(a.db, a.error);
+    } else {
+        a.error = Message(a.db, rc);
+    }
+    return ReadOnlyResult(a, file);
+}
+
+PreferenceStore::OpenResult PreferenceStoreOpener::ReadThroughCopy(const std::filesystem::path& file) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    std::string folder = (fs::temp_directory_path(ec) / "paddock-read-XXXXXX").string();
+    if (ec || !mkdtemp(folder.data())) {
+        PreferenceStore::OpenResult failed;
+        failed.error = "cannot read the career file " + file.string() + ": no temporary folder for its log";
+        return failed;
+    }
+    fs::path copy = fs::path(folder) / file.filename();
+    fs::copy_file(file, copy, ec);
+    if (!ec) fs::copy_file(file.string() + "-wal", copy.string() + "-wal", ec);
+    Attempt a;
+    if (ec)
+        a.error = ec.message();
+    else
+        a = TryOpen(copy);
+    PreferenceStore::OpenResult result = ReadOnlyResult(a, file);
+    fs::remove_all(folder, ec);  // the mirror holds the career; the copy is of no further use
+    return result;
+}
+
+PreferenceStore::OpenResult PreferenceStoreOpener::ReadOnlyResult(const Attempt& attempt,
+                                                                  const std::filesystem::path& file) {
+    PreferenceStore::OpenResult result;
+    if (attempt.verdict == Verdict::Valid) {
+        // Nothing is written, not even a checkpoint when it closes.
+        result = Finish(attempt.db, file);
+        if (result.store) {
+            sqlite3_db_config(attempt.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            result.store->read_only_ = true;
+        }
+        return result;
+    }
+    sqlite3_close(attempt.db);
+    if (attempt.verdict == Verdict::Fresh) {  // an empty file: an empty career
+        result = OpenInMemory();
+        result.store->read_only_ = true;
+        return result;
+    }
+    result.error = attempt.verdict == Verdict::Damaged
+                       ? "the career file " + file.string() + " is not a valid store (" + attempt.error + ")"
+                       : "cannot read the career file " + file.string() + ": " + attempt.error;
+    return result;
 }
 
 PreferenceStoreOpener::Attempt PreferenceStoreOpener::TryOpen(const std::filesystem::path& file) {

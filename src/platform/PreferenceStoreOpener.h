@@ -14,6 +14,7 @@ class PreferenceStoreOpener {
 public:
     static PreferenceStore::OpenResult Open(const std::filesystem::path& file, bool sync_each_write);
     static PreferenceStore::OpenResult OpenInMemory();
+    static PreferenceStore::OpenResult OpenReadOnly(const std::filesystem::path& file);
 
 private:
     enum class Verdict { Valid, Fresh, Damaged, Error };
@@ -32,6 +33,12 @@ private:
     static Verdict Inspect(sqlite3* db, std::string& error);
     static bool Configure(sqlite3* db, bool sync_each_write, bool fresh, std::string& error);
     static PreferenceStore::OpenResult Finish(sqlite3* db, const std::filesystem::path& file);
+    // SQLite reads a write-ahead log only beside a lock file it makes, which read-only media cannot
+    // hold: a career whose log still holds commits is read through a private copy of the two files.
+    static PreferenceStore::OpenResult ReadThroughCopy(const std::filesystem::path& file);
+    // The store of a read-only attempt, or why there is none.
+    static PreferenceStore::OpenResult ReadOnlyResult(const Attempt& attempt,
+                                                      const std::filesystem::path& file);
 };
 
 }  // namespace engine

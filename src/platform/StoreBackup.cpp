@@ -51,4 +51,20 @@ std::filesystem::path StoreBackup::MoveAside(const std::filesystem::path& file, 
     return target;
 }
 
+bool StoreBackup::MoveBack(const std::filesystem::path& moved, const std::filesystem::path& file,
+                           std::string& error) {
+    std::error_code ec;
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix, ec);
+    std::filesystem::rename(moved, file, ec);
+    if (ec) {
+        error = "cannot move " + moved.string() + " back to " + file.string() + ": " + ec.message();
+        return false;
+    }
+    for (const char* suffix : {"-wal", "-shm"}) {
+        std::filesystem::path companion = moved.string() + suffix;
+        if (Exists(companion)) std::filesystem::rename(companion, file.string() + suffix, ec);
+    }
+    return true;
+}
+
 }  // namespace engine

@@ -223,6 +223,19 @@ TEST_F(CareerTool, BadInputChangesNothing) {
         import_of("d1.json",
                   std::string(kHeader) + R"([{"key": "A", "key": "B", "kind": "int", "value": 1}]})"),
         import_of("d2.json", R"({"format": "paddock-career", "version": 1, "version": 1, "keys": []})"),
+        // Keys that are not one line of UTF-8 text, or are too long to be any key of the game.
+        {"set", "A\nMoney int 999999999", "1", "--int"},
+        {"set", "A\x01", "1", "--int"},
+        {"set", "A\x7f", "1", "--int"},
+        {"set", "A\xc2\x85", "1", "--int"},
+        {"set", "\xff", "1", "--int"},
+        {"set", std::string(201, 'k'), "1", "--int"},
+        import_of("k1.json", std::string(kHeader) +
+                                 R"([{"key": "A\nMoney int 999999999", "kind": "int", "value": 1}]})"),
+        import_of("k2.json", std::string(kHeader) + R"([{"key": "A\u0007", "kind": "int", "value": 1}]})"),
+        // Endless or huge input is refused before it is read whole.
+        {"import", "/dev/zero"},
+        import_of("huge.json", std::string(std::size_t{9} * 1024 * 1024, ' ')),
         {"set", "Nombre_Piloto_Player", "\xff", "--string"},
         {"set", "Nombre_Piloto_Player", "A\xc3", "--string"},
         {"--data-dir=", "list"},
@@ -243,6 +256,78 @@ TEST_F(CareerTool, BadInputChangesNothing) {
         EXPECT_EQ(Snapshot(), before) << shown;
     }
     EXPECT_EQ(Run({"get", "Money"}).out, "100\n");
+}
+
+// A key stored by some other means is listed on one line whatever it holds.
+TEST_F(CareerTool, ListPrintsEveryKeyOnALineOfItsOwn) {
+    std::filesystem::create_directories(data_);
+    {
+        auto opened = engine::PreferenceStore::Open(data_ / "career.db");
+        ASSERT_TRUE(opened.store);
+        ASSERT_TRUE(opened.store->SetMany({{"A\nMoney int 999999999", 1},
+                                           {"Money", 5},
+                                           {"\"Q\" int 3", 2},
+                                           {"Two words", 3},
+                                           {"\xff", 4}}));
+    }
+    EXPECT_EQ(
+        Run({"list"}).out,
+        "\"\\\"Q\\\" int 3\" int 2\n\"A\\nMoney int 999999999\" int 1\nMoney int 5\n\"Two words\" int 3\n"
+        "\"\xef\xbf\xbd\" int 4\n");
+}
+
+// The commands that only read work on a career on read-only media (a folder mounted read-only in a
+// mount namespace of the tool's own): one whose log was folded in, and one whose log still holds
+// commits (copied while the game had it open, as a player copies a career off a running machine).
+TEST_F(CareerTool, TheCommandsThatReadWorkOnReadOnlyMedia) {
+    const auto mount = dir_.path() / "media";
+    std::filesystem::create_directories(mount);
+    auto read_only = [&](const std::filesystem::path& folder, const std::string& then) {
+        return "unshare -m sh -c " +
+               Quote("mount --bind " + Quote(folder.string()) + " " + Quote(mount.string()) +
+                     " && mount -o remount,bind,ro " + Quote(mount.string()) + " && " + then);
+    };
+    if (RunCapturing(read_only(dir_.path(), "! touch " + Quote((mount / "probe").string())),
+                     dir_.path() / "e")
+            .status != 0)
+        GTEST_SKIP() << "no read-only mounts here (needs unshare and mount)";
+    const auto folded = dir_.path() / "folded", logged = dir_.path() / "logged";
+    for (const auto& folder : {data_, folded, logged}) std::filesystem::create_directories(folder);
+    {
+        auto opened = engine::PreferenceStore::Open(data_ / "career.db");
+        ASSERT_TRUE(opened.store);
+        ASSERT_TRUE(opened.store->SetInt("Money", 777));
+        ASSERT_TRUE(opened.store->Checkpoint());
+        ASSERT_TRUE(opened.store->SetString("Nombre_Piloto_Player", "R. Castell"));
+        for (const auto& e : std::filesystem::directory_iterator(data_))
+            std::filesystem::copy_file(e.path(), logged / e.path().filename());
+    }
+    std::filesystem::copy_file(data_ / "career.db", folded / "career.db");
+    ASSERT_GT(std::filesystem::file_size(logged / "career.db-wal"), 0u);
+    const std::string exported = (dir_.path() / "out.json").string();
+    const std::vector<std::vector<std::string>> commands = {
+        {"show"}, {"show", "--json"}, {"get", "Nombre_Piloto_Player"},
+        {"list"}, {"export"},         {"export", exported}};
+    for (const auto& folder : {folded, logged}) {
+        for (const auto& args : commands) {
+            std::string shown = folder.filename().string();
+            std::string cmd = Quote(tool_.string()) + " --data-dir " + Quote(mount.string());
+            for (const auto& a : args) cmd += " " + Quote(a), shown += " " + a;
+            Result media = RunCapturing(read_only(folder, cmd), dir_.path() / "stderr.txt");
+            std::string exported_there = args.size() == 2 && args[0] == "export" ? ReadAll(exported) : "";
+            Result writable = Run(args);
+            EXPECT_EQ(media.status, 0) << shown << "\n" << media.err;
+            EXPECT_EQ(media.err, "") << shown;
+            // The same career read from a writable folder (show names the file it read).
+            std::string expected = writable.out;
+            for (std::size_t at; (at = expected.find(data_.string())) != std::string::npos;)
+                expected.replace(at, data_.string().size(), mount.string());
+            EXPECT_EQ(media.out, expected) << shown;
+            EXPECT_EQ(exported_there, args.size() == 2 && args[0] == "export" ? ReadAll(exported) : "")
+                << shown;
+        }
+    }
+    EXPECT_EQ(Run({"get", "Money"}).out, "777\n");
 }
 
 TEST_F(CareerTool, AnUnusableDataDirectoryIsReported) {

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
+#include <map>
 
 #include <sqlite3.h>
 
@@ -423,4 +424,94 @@ TEST(PreferenceStore, AStrayLogOfAnotherDatabaseIsMovedAsideNotTheCareer) {
     }
     EXPECT_EQ(logs_aside, 1);
     EXPECT_EQ(careers_aside, 0);
+}
+
+namespace {
+// Every file of a folder with its bytes.
+std::map<std::string, std::string> FilesIn(const std::filesystem::path& dir) {
+    std::map<std::string, std::string> files;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) {
+        std::ifstream in(e.path(), std::ios::binary);
+        files[e.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return files;
+}
+}  // namespace
+
+// A read-only open sees the commits still in the write-ahead log (a game running, or killed), makes
+// no file beside the store and changes none; every write through it fails.
+TEST(PreferenceStore, AReadOnlyOpenReadsEveryCommitAndWritesNothing) {
+    TemporaryDirectory dir;
+    auto file = dir.path() / "career.db";
+    auto writer = OpenAt(file);
+    ASSERT_TRUE(writer->SetInt("Money", 10));
+    ASSERT_TRUE(writer->Checkpoint());
+    for (int with_log = 0; with_log < 2; ++with_log) {
+        if (with_log) {
+            ASSERT_TRUE(writer->SetInt("Pilot", 4));  // in the log only
+        }
+        auto before = FilesIn(dir.path());
+        ASSERT_EQ(before.count("career.db-wal") && !before["career.db-wal"].empty(), with_log == 1);
+        auto opened = PreferenceStore::OpenReadOnly(file);
+        ASSERT_TRUE(opened.store) << opened.error;
+        EXPECT_TRUE(opened.store->read_only());
+        EXPECT_EQ(opened.store->GetInt("Money"), 10) << with_log;
+        EXPECT_EQ(opened.store->GetInt("Pilot"), with_log ? 4 : 0);
+        EXPECT_FALSE(opened.store->SetInt("Money", 99));
+        EXPECT_FALSE(opened.store->SetMany({{"Money", 1}}));
+        EXPECT_TRUE(opened.store->write_failed());
+        EXPECT_NE(opened.store->last_error().find("read-only"), std::string::npos)
+            << opened.store->last_error();
+        opened.store.reset();
+        EXPECT_EQ(FilesIn(dir.path()), before) << with_log;
+    }
+    EXPECT_EQ(writer->GetInt("Money"), 10);
+}
+
+TEST(PreferenceStore, AReadOnlyOpenReportsADamagedFileAndMovesNothing) {
+    TemporaryDirectory dir;
+    auto file = dir.path() / "career.db";
+    std::ofstream(file, std::ios::binary) << std::string(4096, 'x');
+    auto opened = PreferenceStore::OpenReadOnly(file);
+    EXPECT_FALSE(opened.store);
+    EXPECT_NE(opened.error.find("is not a valid store"), std::string::npos) << opened.error;
+    EXPECT_EQ(FilesIn(dir.path()),
+              (std::map<std::string, std::string>{{"career.db", std::string(4096, 'x')}}));
+
+    std::ofstream(file, std::ios::binary | std::ios::trunc).flush();  // an empty file: an empty career
+    opened = PreferenceStore::OpenReadOnly(file);
+    ASSERT_TRUE(opened.store) << opened.error;
+    EXPECT_EQ(opened.store->size(), 0u);
+    EXPECT_EQ(FilesIn(dir.path()), (std::map<std::string, std::string>{{"career.db", ""}}));
+}
+
+// While another program has the career (the game), a read-only open says it is in use instead of
+// reading it half-written; once that program is killed, it reads every commit the program made.
+TEST(PreferenceStore, AReadOnlyOpenWaitsForTheProgramThatHasTheCareer) {
+    TemporaryDirectory dir;
+    auto file = dir.path() / "career.db";
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        auto opened = PreferenceStore::Open(file);
+        if (!opened.store || !opened.store->SetInt("Money", 321)) _exit(3);
+        char byte = 1;
+        if (write(ready[1], &byte, 1) != 1) _exit(4);
+        for (;;) pause();
+    }
+    close(ready[1]);
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    close(ready[0]);
+    auto busy = PreferenceStore::OpenReadOnly(file);
+    EXPECT_FALSE(busy.store);
+    EXPECT_NE(busy.error.find("in use by another program"), std::string::npos) << busy.error;
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    auto after = PreferenceStore::OpenReadOnly(file);
+    ASSERT_TRUE(after.store) << after.error;
+    EXPECT_EQ(after.store->GetInt("Money"), 321);
 }

@@ -27,24 +27,39 @@ protected:
     // `display` is the environment the window sees; by default SDL's offscreen driver.
     Result Run(const std::string& tool, const std::vector<std::string>& args,
                const std::string& display = "SDL_VIDEODRIVER=offscreen") {
+        return RunCapturing(Command(tool, args, display, "") + " </dev/null", dir_.path() / "stderr.txt");
+    }
+
+    // Runs `tool` under a file size limit of 0 (no file may grow), its standard error joined to its
+    // output (a file could not take it).
+    Result RunWithoutRoom(const std::string& tool, const std::vector<std::string>& args) {
+        return RunCapturing(
+            Command(tool, args, "SDL_VIDEODRIVER=offscreen", "ulimit -f 0; exec \"$0\" \"$@\" 2>&1"),
+            dir_.path() / "stderr.txt");
+    }
+
+    // The shell command for `tool`; with `shell`, the tool runs through sh -c SHELL.
+    std::string Command(const std::string& tool, const std::vector<std::string>& args,
+                        const std::string& display, const std::string& shell) {
         fs::path program = fs::path(PADDOCK_BIN_DIR) / tool;
         EXPECT_TRUE(fs::exists(program)) << tool << " is not built: " << program;
         std::string cmd =
             "env -u PADDOCK_DATA_DIR -u XDG_DATA_HOME -u SDL_VIDEODRIVER -u DISPLAY "
             "-u WAYLAND_DISPLAY HOME=" +
-            Quote(home().string()) + " " + display + " SDL_AUDIODRIVER=dummy " + Quote(program.string());
+            Quote(home().string()) + " SDL_AUDIODRIVER=dummy " + display + " ";
+        if (!shell.empty()) cmd += "sh -c " + Quote(shell) + " ";
+        cmd += Quote(program.string());
         for (const auto& a : args) cmd += " " + Quote(a);
-        return RunCapturing(cmd + " </dev/null", dir_.path() / "stderr.txt");
+        return cmd;
     }
 
     fs::path home() const { return dir_.path() / "home"; }
     fs::path data() const { return dir_.path() / "data"; }
-    // Everything under the test's folder but its own stderr capture.
+    // Everything under the test's folder but its own stderr capture and the scripts it wrote.
     std::vector<std::string> Written() const {
         std::vector<std::string> files;
         for (const auto& e : fs::recursive_directory_iterator(dir_.path()))
-            if (e.path().filename() != "stderr.txt" && e.path().filename() != "script.txt")
-                files.push_back(fs::relative(e.path(), dir_.path()).string());
+            if (e.path().extension() != ".txt") files.push_back(fs::relative(e.path(), dir_.path()).string());
         return files;
     }
     fs::path WriteFile(const std::string& name, const std::string& text) {
@@ -136,8 +151,18 @@ TEST_F(Tools, BadCommandLinesAreRefusedBeforeAnythingIsWritten) {
     fs::create_directories(home());
     std::string folder = dir_.path().string();
     std::string script = WriteFile("script.txt", "frame 5 quit\n").string();
+    std::string bad_step = WriteFile("bad-step.txt", "frame 5 quit\nframe 6 jump\n").string();
+    std::string lost_picture =
+        WriteFile("lost-picture.txt", "frame 5 screenshot " + folder + "/none/a.png\n").string();
     std::string d = "--data-dir=" + data().string();
     const std::vector<std::vector<std::string>> lines = {
+        {"paddock", d, "--headless", "--script", bad_step},
+        {"paddock", d, "--headless", "--script", "/dev/zero"},
+        {"paddock", d, "--headless", "--script", lost_picture},
+        {"paddock", d, "--headless", "--script",
+         WriteFile("no-scene.txt", "frame 5 scene EscenaNinguna\n").string()},
+        {"paddock", d, "--headless", "--screenshot", folder + "/none/b.png"},
+        {"paddock-sim", "race", "--car", "0", "--script", "/dev/zero", d},
         {"paddock", d, "--headless", "--scene", "NoSuchScene"},
         {"paddock", d, "--headless", "--script", folder + "/missing.txt"},
         {"paddock", d, "--headless", "--script", folder},
@@ -180,6 +205,93 @@ TEST_F(Tools, BadCommandLinesAreRefusedBeforeAnythingIsWritten) {
         EXPECT_EQ(r.status, 2) << Shown(line[0], args) << "\n" << r.err;
         EXPECT_NE(r.err.find(line[0] + ": "), std::string::npos) << Shown(line[0], args) << "\n" << r.err;
         EXPECT_EQ(Written(), std::vector<std::string>{"home"}) << Shown(line[0], args);
+    }
+}
+
+TEST_F(Tools, AnUnknownSceneListsEveryScene) {
+    Result r = Run("paddock", {"--headless", "--scene", "EscenaNinguna", "--data-dir", data().string()});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err.rfind("paddock: no scene named 'EscenaNinguna'; the scenes are:\n", 0), 0u) << r.err;
+    for (const char* line :
+         {"\n  EscenaMenuPrincipal\n", "\n  EscenaJuego_0 to EscenaJuego_47\n", "\n  Visor\n"})
+        EXPECT_NE(r.err.find(line), std::string::npos) << line << "\n" << r.err;
+    EXPECT_FALSE(fs::exists(data()));
+    EXPECT_NE(Run("paddock", {"--help"}).out.find("an unknown name lists every scene"), std::string::npos);
+}
+
+// With no room on the disk every program says what it could not write and exits with 1, never
+// killed by the file size signal; the career stays as it was, and no temporary file is left.
+TEST_F(Tools, WithNoRoomToWriteEachProgramReportsTheFailedWrite) {
+    struct Case {
+        std::string tool;
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const std::string buy =
+        WriteFile("buy.txt",
+                  "frame 5 press CanvasMenu/GUIEscena/Panel/BotonMejorarFormacionIngenieros\n"
+                  "frame 10 quit\n")
+            .string();
+    const std::string exported = (dir_.path() / "out.json").string();
+    const std::vector<Case> cases = {
+        {"paddock-career", {"set", "Money", "7", "--int"}, "cannot write key 'Money'"},
+        {"paddock-career", {"export", exported}, "paddock-career: cannot write " + exported},
+        {"paddock-career", {"new"}, "paddock-career: the career stays as it was"},
+        {"paddock",
+         {"--headless", "--scene", "EscenaDesarrolloEquipo", "--script", buy},
+         "paddock: the career could not be saved"},
+        {"paddock-sim",
+         {"training", "--car", "0", "--circuit", "0", "--laps", "1"},
+         "paddock-sim: the career could not be saved"},
+        {"paddock-track",
+         {"preview", std::string(PADDOCK_SOURCE_DIR) + "/content/circuits/circuit_00.txt", "--png",
+          (dir_.path() / "circuit.png").string()},
+         "paddock-track preview: cannot write"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(data());
+        const std::string d = "--data-dir=" + data().string();
+        ASSERT_EQ(Run("paddock-career", {d, "set", "Money", "65000", "--int"}).status, 0);
+        std::vector<std::string> args = c.args;
+        args.push_back(d);
+        Result r = RunWithoutRoom(c.tool, args);
+        EXPECT_EQ(r.status, 1) << Shown(c.tool, args) << "\n" << r.out;
+        EXPECT_NE(r.out.find(c.message), std::string::npos) << Shown(c.tool, args) << "\n" << r.out;
+        EXPECT_EQ(Run("paddock-career", {d, "get", "Money"}).out, "65000\n") << Shown(c.tool, args);
+        std::vector<std::string> left;
+        for (const auto& e : fs::directory_iterator(data())) left.push_back(e.path().filename().string());
+        EXPECT_EQ(left, std::vector<std::string>{"career.db"}) << Shown(c.tool, args);
+        EXPECT_EQ(Written(), (std::vector<std::string>{"data", "data/career.db"})) << Shown(c.tool, args);
+    }
+}
+
+// Without a sound card the audio library's own lines stay out of the way; the game's one line says it.
+TEST_F(Tools, WithoutASoundCardTheGameSaysSoInOneLine) {
+#ifndef PADDOCK_HAS_WINDOW
+    GTEST_SKIP() << "a build without the window plays no sound";
+#endif
+    Result r = Run("paddock", {"--frames=3", "--data-dir=" + data().string()},
+                   "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=alsa");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err.find("ALSA lib"), std::string::npos) << r.err;
+    EXPECT_LE(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+}
+
+// In a window, each screenshot step of a script saves the picture of its frame.
+TEST_F(Tools, ScriptScreenshotStepsSaveAPictureEachInAWindow) {
+#ifndef PADDOCK_HAS_WINDOW
+    GTEST_SKIP() << "a build without the window draws no pictures";
+#endif
+    const fs::path first = dir_.path() / "first.png", second = dir_.path() / "second.png";
+    fs::path script =
+        WriteFile("shots.txt", "frame 2 screenshot " + first.string() + "\nframe 6 screenshot " +
+                                   second.string() + "\nframe 8 quit\n");
+    Result r = Run("paddock", {"--window", "320x180", "--quiet", "--script", script.string(), "--data-dir",
+                               data().string()});
+    EXPECT_EQ(r.status, 0) << r.err;
+    for (const fs::path& picture : {first, second}) {
+        std::string png = ReadAll(picture);
+        EXPECT_EQ(png.substr(0, 4), "\x89PNG") << picture;
     }
 }
 

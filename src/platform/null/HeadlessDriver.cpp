@@ -5,13 +5,11 @@
 
 #include "platform/Automation.h"
 #include "platform/Log.h"
-#include "platform/Script.h"
 
 namespace engine {
 
-int HeadlessDriver::Run(Engine& engine, const LaunchOptions& options) {
-    std::optional<Script> script;
-    if (!options.script.empty()) {
+int HeadlessDriver::Run(Engine& engine, const LaunchOptions& options, std::optional<Script> script) {
+    if (!script && !options.script.empty()) {
         std::string error;
         script = Script::Load(options.script, error);
         if (!script) {

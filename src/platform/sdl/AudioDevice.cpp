@@ -1,10 +1,36 @@
 #include "platform/sdl/AudioDevice.h"
 
 #include <SDL2/SDL.h>
+#include <dlfcn.h>
+
+#include <utility>
 
 #include "platform/Log.h"
+#include "platform/sdl/LeakCheckPause.h"
 
 namespace engine::sdl {
+namespace {
+using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int error,
+                                  const char* format, ...);
+
+void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+// Without a sound card the ALSA library prints a line for every step of its search on standard
+// error, before SDL gives up and the game says so in one line of its own. The library is the one
+// SDL loads (a library is loaded once per process), so its handler set here is SDL's too; it stays
+// loaded for that reason.
+void SilenceAlsaMessages() {
+    static bool silenced = false;
+    if (std::exchange(silenced, true)) return;
+    const char* named = SDL_getenv("SDL_AUDIODRIVER");
+    if (named && *named && std::string(named) != "alsa") return;  // SDL will not load ALSA
+    LeakCheckPause system_allocations;
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!alsa) return;  // no ALSA here: nothing to silence
+    auto set_handler = reinterpret_cast<int (*)(AlsaErrorHandler)>(dlsym(alsa, "snd_lib_error_set_handler"));
+    if (set_handler) set_handler(IgnoreAlsaMessage);
+}
+}  // namespace
 
 AudioDevice::~AudioDevice() {
     if (device_) SDL_CloseAudioDevice(device_);
@@ -23,6 +49,7 @@ bool AudioDevice::TryOpen() {
 }
 
 bool AudioDevice::Open() {
+    SilenceAlsaMessages();
     std::string why;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && TryOpen()) {
         driver_ = SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "";

@@ -300,7 +300,7 @@ bool WindowDriver::LimitReached(const LaunchOptions& launch) const {
 }
 
 int WindowDriver::Run(Engine& engine, const LaunchOptions& launch, const WindowOptions& window,
-                      const std::string& first_scene) {
+                      const std::string& first_scene, std::optional<Script> script) {
     WindowDriver driver(engine, window);
     std::string error;
     if (!driver.Open(error)) {
@@ -308,12 +308,24 @@ int WindowDriver::Run(Engine& engine, const LaunchOptions& launch, const WindowO
         return 1;
     }
     if (!first_scene.empty()) engine.LoadScene(first_scene);
-    return driver.Loop(launch);
+    return driver.Loop(launch, std::move(script));
 }
 
-int WindowDriver::Loop(const LaunchOptions& launch) {
-    std::optional<Script> script;
-    if (!launch.script.empty()) {
+void WindowDriver::SaveRequestedScreenshots() {
+    for (const std::string& path : script_screenshots_) {
+        std::string error;
+        if (SaveScreenshot(path, error)) {
+            Log::Info("screenshot saved to " + path);
+        } else {
+            Log::Error(error);
+            screenshot_failed_ = true;
+        }
+    }
+    script_screenshots_.clear();
+}
+
+int WindowDriver::Loop(const LaunchOptions& launch, std::optional<Script> script) {
+    if (!script && !launch.script.empty()) {
         std::string error;
         script = Script::Load(launch.script, error);
         if (!script) {
@@ -321,6 +333,11 @@ int WindowDriver::Loop(const LaunchOptions& launch) {
             return 2;
         }
     }
+    if (script)
+        script->SetScreenshotTaker([this](const std::string& path, std::string&) {
+            script_screenshots_.push_back(path);
+            return true;
+        });
     data_dir_ = launch.dataDir;
     // With a frame or time limit the run is a recording: exactly one step per drawn frame, as fast
     // as it goes, so the picture after N frames is always the same picture.
@@ -360,6 +377,7 @@ int WindowDriver::Loop(const LaunchOptions& launch) {
         audio_.Pump(engine_.audio());
         Draw();
         stats_.Add(frame, last_sim_, last_draw_);
+        SaveRequestedScreenshots();
         if (screenshot_requested_) {
             screenshot_requested_ = false;
             std::string path = ScreenshotPath(data_dir_), error;
@@ -383,9 +401,13 @@ int WindowDriver::Loop(const LaunchOptions& launch) {
     }
     if (script)
         for (const auto& problem : script->RunDue(engine_, dumps)) Log::Warning(problem);
+    if (!script_screenshots_.empty()) {
+        Draw();  // steps due after the last frame: the picture as the run ends
+        SaveRequestedScreenshots();
+    }
     for (const auto& d : dumps) std::fputs(d.c_str(), stdout);
     if (launch.dumpUi) std::fputs(Automation(engine_).DumpUi().c_str(), stdout);
-    return 0;
+    return screenshot_failed_ ? 1 : 0;
 }
 
 }  // namespace engine::sdl

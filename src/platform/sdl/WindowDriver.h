@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/LaunchOptions.h"
+#include "platform/Script.h"
 #include "platform/Texture.h"
 #include "platform/sdl/AudioDevice.h"
 #include "platform/sdl/FrameRenderer.h"
@@ -19,7 +20,6 @@ union SDL_Event;
 
 namespace engine {
 class Engine;
-class Script;
 }  // namespace engine
 
 namespace engine::sdl {
@@ -30,10 +30,12 @@ namespace engine::sdl {
 class WindowDriver {
 public:
     // Runs until the game quits, the window closes or the --frames/--seconds limit; returns the exit
-    // status (2 for bad input such as an unreadable script, 1 when no window can open). A
-    // `first_scene` is loaded once the window is open, so that it is built at the window's size.
+    // status (2 for bad input such as an unreadable script, 1 when no window can open or a screenshot
+    // could not be saved). A `first_scene` is loaded once the window is open, so that it is built at
+    // the window's size. `script` is the one already read from --script; without it the driver reads
+    // --script itself.
     static int Run(Engine& engine, const LaunchOptions& launch, const WindowOptions& window = {},
-                   const std::string& first_scene = {});
+                   const std::string& first_scene = {}, std::optional<Script> script = std::nullopt);
 
     // --- step by step, for tests and benchmarks
     WindowDriver(Engine& engine, WindowOptions options);
@@ -61,7 +63,9 @@ public:
     double lastDrawSeconds() const { return last_draw_; }
 
 private:
-    int Loop(const LaunchOptions& launch);
+    int Loop(const LaunchOptions& launch, std::optional<Script> script);
+    // Saves the pictures that script steps asked for, once the frame they wait for is drawn.
+    void SaveRequestedScreenshots();
     bool LimitReached(const LaunchOptions& launch) const;
     void Pace(double frame_start);
     // Steps until a picture is due while the clock asks to run flat out.
@@ -89,6 +93,8 @@ private:
     bool show_stats_ = false;
     bool closed_ = false;
     bool screenshot_requested_ = false;
+    std::vector<std::string> script_screenshots_;
+    bool screenshot_failed_ = false;
     bool screen_kept_on_ = false;
     bool drawn_once_ = false;
     bool swap_waits_for_nothing_ = false;
