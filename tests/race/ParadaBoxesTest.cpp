@@ -17,7 +17,6 @@
 #include "race/Neumaticos.h"
 #include "race/ParadaBoxes.h"
 #include "race/Piloto.h"
-#include "texts/TextoJuego.h"
 
 namespace {
 
@@ -53,8 +52,13 @@ protected:
         for (Coche* c : {player_, ia_}) {
             c->soy_player = c == player_;
             c->soy_ia = c == ia_;
-            c->mensaje.Suscribir([this](const std::string& texto) { banner_ = texto; });
             ParadaBoxes& parada = c->parada_boxes;
+            parada.entrada_boxes.Suscribir(
+                [this](const std::string& piloto) { banner_ = "entra " + piloto; });
+            parada.salida_boxes.Suscribir([this](const std::string& piloto, N neumatico) {
+                banner_ = "sale " + piloto;
+                neumaticos_salida_ = neumatico;
+            });
             parada.parada_iniciada.Suscribir([this, c] { Anotar(*c, "iniciada"); });
             parada.parada_en_curso.Suscribir([this, c](float t) {
                 Anotar(*c, t == c->GetTiempoParada() ? "en curso" : "en curso con otro tiempo");
@@ -89,7 +93,9 @@ protected:
 
     std::unique_ptr<engine::PreferenceStore> tienda_anterior_;
     engine::Engine motor_{21};
+    // The banner's last news: who entered or left the pits, and on which compound they left.
     std::string banner_;
+    N neumaticos_salida_ = N::super_blandos;
     std::vector<std::string> momentos_;
     Coche* player_ = nullptr;
     Coche* ia_ = nullptr;
@@ -144,7 +150,7 @@ TEST_F(ParadaBoxesTest, ComputerStopFitsThePlannedTyresAtOnceAndRepairsAFailedEn
     EXPECT_EQ(ia_->script_neumaticos->GetNeumaticosMontados(), N::lluvia_extrema);
     EXPECT_FLOAT_EQ(ia_->script_neumaticos->GetEstadoNeumaticos(), 100.0f);
     EXPECT_FALSE(estrategia->GetEfectuarParada());
-    EXPECT_EQ(Banner(), ia_->script_piloto->GetNombrePiloto() + TextoJuego::mensajes_carrera_0);
+    EXPECT_EQ(Banner(), "entra " + ia_->script_piloto->GetNombrePiloto());
     EXPECT_EQ(ia_->parada_boxes.numero_paradas, 1);
 
     Segundos(ia_->GetTiempoParada() - 0.1f);
@@ -155,8 +161,8 @@ TEST_F(ParadaBoxesTest, ComputerStopFitsThePlannedTyresAtOnceAndRepairsAFailedEn
     EXPECT_FALSE(ia_->GetIrABoxes());
     EXPECT_FALSE(ia_->fallo_motor);
     EXPECT_FLOAT_EQ(ia_->estado_motor, 100.0f);
-    EXPECT_EQ(Banner(), ia_->script_piloto->GetNombrePiloto() + TextoJuego::mensajes_carrera_1 +
-                            TextoJuego::titulo_neumaticos_lluvia_extrema);
+    EXPECT_EQ(Banner(), "sale " + ia_->script_piloto->GetNombrePiloto());
+    EXPECT_EQ(neumaticos_salida_, N::lluvia_extrema);
     EXPECT_EQ(momentos_.back(), "PlayerIA_4 finalizada") << "the new tyres are on before the car leaves";
 }
 
@@ -175,7 +181,7 @@ TEST_F(ParadaBoxesTest, PlayerStopFitsTheChosenTyresAtTheEndAndRefuels) {
     // The tyre menu is open now: the player may still change the choice.
     DatosCoches::neumaticos_seleccionados = N::duros;
     EXPECT_EQ(neumaticos->GetNeumaticosMontados(), N::blandos);
-    EXPECT_EQ(Banner(), player_->script_piloto->GetNombrePiloto() + TextoJuego::mensajes_carrera_0);
+    EXPECT_EQ(Banner(), "entra " + player_->script_piloto->GetNombrePiloto());
     Segundos(player_->GetTiempoParada() + 0.1f);
 
     EXPECT_FALSE(player_->GetEnParada());
@@ -185,8 +191,8 @@ TEST_F(ParadaBoxesTest, PlayerStopFitsTheChosenTyresAtTheEndAndRefuels) {
     EXPECT_FLOAT_EQ(player_->script_deposito_gasolina->GetEstadoDepositoGasolina(), 100.0f);
     EXPECT_FLOAT_EQ(player_->estado_motor, 40.0f) << "a worn engine that has not failed is not restored";
     EXPECT_EQ(momentos_, (Momentos{"Player iniciada", "Player en curso", "Player finalizada"}));
-    EXPECT_EQ(Banner(), player_->script_piloto->GetNombrePiloto() + TextoJuego::mensajes_carrera_1 +
-                            TextoJuego::titulo_neumaticos_duros);
+    EXPECT_EQ(Banner(), "sale " + player_->script_piloto->GetNombrePiloto());
+    EXPECT_EQ(neumaticos_salida_, N::duros) << "the compound chosen while the car stood";
     const float esperado = Neumaticos::DesgasteBase(N::duros, neumaticos->conduccion_seleccionada, true) +
                            neumaticos->modificador_carrera_desgaste +
                            neumaticos->parametro_habilidad_piloto_desgaste;

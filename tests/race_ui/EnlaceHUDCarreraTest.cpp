@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "CarreraGUIPrueba.h"
@@ -58,14 +59,29 @@ TEST(EnlaceHUDCarrera, TheHudAndTheBannerFollowTheMomentsOfTheRace) {
 
     c.Segundos(2.5f);  // the lap-1 banner has gone
     ASSERT_FALSE(c.mensajes().hud_mensaje->activeSelf());
-    c.coche(7).mensaje.Emitir("Hola");
-    EXPECT_EQ(c.mensajes().guitext_texto_mensaje->text, "Hola") << "every car reaches the banner";
-    EXPECT_EQ(c.mensajes().guitexture_icono_mensaje->sprite, "Iconos/Mensaje_0");
-    c.Segundos(2.5f);
-    c.coche(0).aviso.Emitir("Cuidado");
-    EXPECT_EQ(c.mensajes().guitext_texto_mensaje->text, "Cuidado");
-    EXPECT_EQ(c.mensajes().guitexture_icono_mensaje->sprite, "Iconos/Mensaje_3")
-        << "a warning looks like one";
+    // The race says who and what; the banner words it.
+    const struct {
+        std::function<void()> momento;
+        std::string texto;
+        std::string icono;
+    } banners[] = {
+        {[&] { c.coche(7).parada_boxes.entrada_boxes.Emitir("B. Siete"); },
+         "B. Siete" + TextoJuego::mensajes_carrera_0, "Iconos/Mensaje_0"},
+        {[&] { c.coche(7).parada_boxes.salida_boxes.Emitir("B. Siete", TipoNeumatico::lluvia_intermedios); },
+         "B. Siete" + TextoJuego::mensajes_carrera_1 + TextoJuego::titulo_neumaticos_lluvia_intermedios,
+         "Iconos/Mensaje_0"},
+        {[&] { c.coche(0).motor_roto.Emitir("A. Cero"); }, "A. Cero" + TextoJuego::mensajes_carrera_8,
+         "Iconos/Mensaje_3"},
+        {[&] { c.coche(0).accidente.Emitir("A. Cero"); }, "A. Cero" + TextoJuego::mensajes_carrera_7,
+         "Iconos/Mensaje_3"},
+    };
+    for (const auto& b : banners) {
+        c.mensajes().hud_mensaje->SetActive(false);
+        c.mensajes().mostrando_mensaje = false;
+        b.momento();
+        EXPECT_EQ(c.mensajes().guitext_texto_mensaje->text, b.texto);
+        EXPECT_EQ(c.mensajes().guitexture_icono_mensaje->sprite, b.icono) << b.texto;
+    }
 
     logica.carrera_finalizada.Emitir(2);
     EXPECT_TRUE(c.Visible("Menus/GUIFinalCarrera"));

@@ -22,7 +22,6 @@
 #include "race/Piloto.h"
 #include "race/SondasTrafico.h"
 #include "race/VecindadCoches.h"
-#include "texts/TextoJuego.h"
 #include "track/CargadorCircuito.h"
 #include "track/Circuito.h"
 #include "track/Waypoint.h"
@@ -192,7 +191,7 @@ void Coche::EstablecerFalloMotor() {
         if (estado_motor < 5.0f) {
             fallo_motor = true;
             const std::string nombre = script_piloto ? script_piloto->nombre_piloto : std::string();
-            aviso.Emitir(nombre + TextoJuego::mensajes_carrera_8);
+            motor_roto.Emitir(nombre);
             if (particulas_fallo_motor) particulas_fallo_motor->SetActive(true);
         }
         return;
@@ -524,7 +523,7 @@ void Coche::OnDestroy() {
 
 void Coche::SetColisionando(bool b) {
     colisionando = b;
-    if (b && soy_player) aviso.Emitir(DatosPilotos::nombre_player_actual + TextoJuego::mensajes_carrera_7);
+    if (b && soy_player) accidente.Emitir(DatosPilotos::nombre_player_actual);
 }
 
 void Coche::ModoColision() {

@@ -154,10 +154,10 @@ public:
     // --- moments the car raises (the HUD and the banner subscribe)
     // The player's car, each time it works out its speed: in a DRS zone, and DRS open (within 1 s).
     Evento<bool, bool> drs_actualizado;
-    // News of this car for the race banner (its pit stop).
-    Evento<const std::string&> mensaje;
-    // A warning about the player's car for the race banner (a failed engine, an incident).
-    Evento<const std::string&> aviso;
+    // The player's engine has failed (once, until a pit stop): the driver's name.
+    Evento<const std::string&> motor_roto;
+    // The player's car has crashed: the player's name.
+    Evento<const std::string&> accidente;
 
     void Awake() override;
     void Start() override;

@@ -9,7 +9,6 @@
 #include "race/EstrategiaIA.h"
 #include "race/Neumaticos.h"
 #include "race/Piloto.h"
-#include "texts/TextoJuego.h"
 
 bool ParadaBoxes::QuiereIrABoxes(const Coche& coche) {
     return !coche.soy_player && coche.script_estrategia_ia && coche.script_estrategia_ia->GetEfectuarParada();
@@ -35,7 +34,7 @@ engine::Routine ParadaBoxes::EfectuarParada(Coche& coche) {
         PrepararParadaPlayer(coche);
     else
         PrepararParadaIA(coche);
-    MostrarMensaje(coche, TextoJuego::mensajes_carrera_0);
+    entrada_boxes.Emitir(NombrePiloto(coche));
 
     // Game time: while the tyre menu holds the race paused, the stop does not run.
     co_await engine::WaitSeconds{coche.tiempo_parada};
@@ -76,16 +75,13 @@ void ParadaBoxes::FinalizarCambioNeumaticos(Coche& coche) {
     Neumaticos* neumaticos = coche.script_neumaticos;
     if (!coche.soy_player) {
         parada_finalizada.Emitir();
-        if (neumaticos)
-            MostrarMensaje(coche,
-                           std::string(TextoJuego::mensajes_carrera_1) + neumaticos->GetNombreNeumaticos());
+        if (neumaticos) salida_boxes.Emitir(NombrePiloto(coche), neumaticos->GetNeumaticosMontados());
         return;
     }
     if (neumaticos) {
         // The compound the player chose in the tyre menu.
         neumaticos->SetNeumaticosMontados(static_cast<int>(DatosCoches::neumaticos_seleccionados));
-        MostrarMensaje(coche,
-                       std::string(TextoJuego::mensajes_carrera_1) + neumaticos->GetNombreNeumaticos());
+        salida_boxes.Emitir(NombrePiloto(coche), neumaticos->GetNeumaticosMontados());
         neumaticos->RestaurarEstadoNeumaticos();
         neumaticos->RecalcularParametrosNeumaticos();
     }
@@ -93,7 +89,6 @@ void ParadaBoxes::FinalizarCambioNeumaticos(Coche& coche) {
     if (coche.script_deposito_gasolina) coche.script_deposito_gasolina->RestaurarDepositoGasolina();
 }
 
-void ParadaBoxes::MostrarMensaje(Coche& coche, const std::string& texto) {
-    const std::string nombre = coche.script_piloto ? coche.script_piloto->GetNombrePiloto() : std::string();
-    coche.mensaje.Emitir(nombre + texto);
+std::string ParadaBoxes::NombrePiloto(const Coche& coche) {
+    return coche.script_piloto ? coche.script_piloto->GetNombrePiloto() : std::string();
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "career/TipoNeumatico.h"
 #include "common/Evento.h"
 #include "platform/Routine.h"
 
@@ -24,7 +25,7 @@ class Coche;
 // The routine reads and writes these Coche fields: en_parada, ir_a_boxes, tiempo_parada,
 // tiempo_parada_boxes, soy_player, fallo_motor, estado_motor, particulas_fallo_motor, script_neumaticos,
 // script_piloto, script_deposito_gasolina, script_estrategia_ia. The stop's moments go out through
-// the events below and the car's `mensaje` (banner); the HUD subscribes to them.
+// the events below; the HUD and the banner subscribe to them.
 // ---------------------------------------------------------------------------------------------------
 
 // The pit-stop routine of one car: stand for the stop time, fit the tyres, refuel the player's car,
@@ -46,6 +47,10 @@ public:
     Evento<> parada_iniciada;
     Evento<float> parada_en_curso;
     Evento<> parada_finalizada;
+    // For the race banner: the driver (by name) enters the pits, and leaves on the compound just
+    // fitted (a car without tyres says nothing as it leaves).
+    Evento<const std::string&> entrada_boxes;
+    Evento<const std::string&, TipoNeumatico> salida_boxes;
 
     // A computer car whose strategy has planned a stop heads for the pits.
     static bool QuiereIrABoxes(const Coche& coche);
@@ -61,5 +66,5 @@ private:
     void PrepararParadaPlayer(Coche& coche);
     void PrepararParadaIA(Coche& coche);
     void FinalizarCambioNeumaticos(Coche& coche);
-    void MostrarMensaje(Coche& coche, const std::string& texto);
+    static std::string NombrePiloto(const Coche& coche);
 };

@@ -5,9 +5,11 @@
 #include "race/Coche.h"
 #include "race/InstanciadorPlayers.h"
 #include "race_ui/EfectoMensajesCarrera.h"
+#include "texts/TextoJuego.h"
 
 namespace {
-// The banner's look of a car's news (pit stops) and of a warning about the player's car.
+// The banner's look of a car's news (pit stops) and of a warning about the player's car (a failed
+// engine, a crash).
 constexpr int kIconoNoticia = 0, kColorNoticia = 0;
 constexpr int kIconoAviso = 3, kColorAviso = 2;
 }  // namespace
@@ -18,11 +20,29 @@ void MensajesCarrera::Start() {
     if (!registro) return;
     for (Coche* coche : registro->array_scripts_coches) {
         if (!coche) continue;
-        coche->mensaje.Suscribir(
-            [this](const std::string& texto) { MostrarNuevoMensaje(texto, kIconoNoticia, kColorNoticia); });
-        coche->aviso.Suscribir(
-            [this](const std::string& texto) { MostrarNuevoMensaje(texto, kIconoAviso, kColorAviso); });
+        SuscribirNoticias(coche->parada_boxes);
+        SuscribirAvisos(*coche);
     }
+}
+
+void MensajesCarrera::SuscribirNoticias(ParadaBoxes& parada) {
+    parada.entrada_boxes.Suscribir([this](const std::string& piloto) {
+        MostrarNuevoMensaje(piloto + TextoJuego::mensajes_carrera_0, kIconoNoticia, kColorNoticia);
+    });
+    parada.salida_boxes.Suscribir([this](const std::string& piloto, TipoNeumatico neumatico) {
+        const std::string compuesto = TextoJuego::GetNombreNeumaticoSeleccionado(static_cast<int>(neumatico));
+        MostrarNuevoMensaje(piloto + TextoJuego::mensajes_carrera_1 + compuesto, kIconoNoticia,
+                            kColorNoticia);
+    });
+}
+
+void MensajesCarrera::SuscribirAvisos(Coche& coche) {
+    coche.motor_roto.Suscribir([this](const std::string& piloto) {
+        MostrarNuevoMensaje(piloto + TextoJuego::mensajes_carrera_8, kIconoAviso, kColorAviso);
+    });
+    coche.accidente.Suscribir([this](const std::string& piloto) {
+        MostrarNuevoMensaje(piloto + TextoJuego::mensajes_carrera_7, kIconoAviso, kColorAviso);
+    });
 }
 
 void MensajesCarrera::Update() {

@@ -6,10 +6,13 @@
 #include "platform/Image.h"
 #include "platform/Text.h"
 
+class Coche;
 class EfectoMensajesCarrera;
+class ParadaBoxes;
 
 // The race news banner: one message at a time; a message posted while one is on screen is lost.
-// At scene start it subscribes to the news and warnings of every car of "GameLogic".
+// At scene start it subscribes to the pit stops and warnings of every car of "GameLogic" and words
+// them.
 class MensajesCarrera : public engine::Component {
 public:
     engine::Text* guitext_texto_mensaje = nullptr;
@@ -25,4 +28,8 @@ public:
     void Update() override;
 
     void MostrarNuevoMensaje(const std::string& texto, int indice_icono, int indice_color_fondo);
+
+private:
+    void SuscribirNoticias(ParadaBoxes& parada);
+    void SuscribirAvisos(Coche& coche);
 };
