@@ -81,7 +81,9 @@ public:
     static inline TipoNeumatico neumaticos_seleccionados = TipoNeumatico::super_blandos;
     static inline float velocidad_base_coches = 0.0f;
     static inline bool coche_adelantando = false;
-    static inline float factor_mejora_desbloqueada = 0.051f;
+
+    // Base speed each unlocked upgrade adds to the player's car.
+    static constexpr float factor_mejora_desbloqueada = 0.051f;
 
     // Setup table: effect on each car property of choices 0, 1, 2 of each setup area,
     // [area][property][choice].
