@@ -16,14 +16,12 @@ protected:
     void SetUp() override {
         store_previo_ = engine::PreferenceStore::SetCurrent(engine::PreferenceStore::OpenInMemory());
         engine::SoundLibrary::RegisterAll(engine_.audio());
-        DatosGenerales::abandonar_carrera = false;
+        DatosGenerales::traspaso.Reset();
         DatosGenerales::record_pitstop = 10.0f;
-        DatosGenerales::campeonato_ganado = false;
     }
     void TearDown() override {
-        DatosGenerales::abandonar_carrera = false;
+        DatosGenerales::traspaso.Reset();
         DatosGenerales::record_pitstop = 10.0f;
-        DatosGenerales::campeonato_ganado = false;
         TextoJuego::EstablecerIdioma(0);
         engine::PreferenceStore::SetCurrent(std::move(store_previo_));
     }

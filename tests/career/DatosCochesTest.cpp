@@ -120,16 +120,12 @@ TEST(DatosCochesTablas, FiguresSetupSumsAndUnlockPrice) {
     EXPECT_EQ(DatosCoches::ModificadoresParametrosCoche(4, 0), 0.0f);
     EXPECT_EQ(DatosCoches::ModificadoresParametrosCoche(0, 3), 0.0f);
     EXPECT_EQ(DatosCoches::ModificadoresParametrosCoche(-1, 0), 0.0f);
-    EXPECT_FLOAT_EQ(DatosCoches::array_modificador_motor_aceleracion[0] +
-                        DatosCoches::array_modificador_transmision_aceleracion[0] +
-                        DatosCoches::array_modificador_suspension_aceleracion[0] +
-                        DatosCoches::array_modificador_aerodinamica_aceleracion[0],
-                    -1.4f);
-    EXPECT_FLOAT_EQ(DatosCoches::array_modificador_motor_desgaste_neumaticos[0] +
-                        DatosCoches::array_modificador_transmision_desgaste_neumaticos[0] +
-                        DatosCoches::array_modificador_suspension_desgaste_neumaticos[0] +
-                        DatosCoches::array_modificador_aerodinamica_desgaste_neumaticos[0],
-                    -0.15f);
+    using P = DatosCoches::PropiedadAjuste;
+    EXPECT_FLOAT_EQ(DatosCoches::SumaModificadoresAjustes(P::aceleracion, {0, 0, 0, 0}), -1.4f);
+    EXPECT_FLOAT_EQ(DatosCoches::SumaModificadoresAjustes(P::desgaste_neumaticos, {0, 0, 0, 0}), -0.15f);
+    // A choice outside 0-2 adds nothing for its area: suspension 3 and -1 leave aerodynamics 0 alone.
+    EXPECT_FLOAT_EQ(DatosCoches::SumaModificadoresAjustes(P::agarre_curva, {2, 2, 3, 0}), 0.2f);
+    EXPECT_FLOAT_EQ(DatosCoches::SumaModificadoresAjustes(P::agarre_curva, {2, 2, -1, 0}), 0.2f);
     EXPECT_EQ(DatosCoches::GetCosteDesbloqueoCoche(2), 1000000);
     EXPECT_EQ(DatosCoches::GetCosteDesbloqueoCoche(0), 0);
     EXPECT_EQ(DatosCoches::GetCosteDesbloqueoCoche(1), 0);

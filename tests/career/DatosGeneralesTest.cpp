@@ -7,9 +7,8 @@
 class DatosGeneralesTest : public CareerStoreFixture {
 protected:
     void TearDown() override {
-        DatosGenerales::numero_vueltas_circuito = 2;
+        DatosGenerales::traspaso.Reset();
         DatosGenerales::indice_circuito_entrenamiento = 0;
-        DatosGenerales::campeonato_ganado = false;
         DatosGenerales::LimpiarDatosEntrenamiento();
         CareerStoreFixture::TearDown();
     }
@@ -129,9 +128,7 @@ TEST_F(DatosGeneralesTest, TrainingTablesRecordLapsZeroToNineteenOnly) {
     }
 }
 
-TEST(DatosGeneralesTablas, PointsAndPerRunStartingValues) {
-    const std::array<int, 20> puntos = {25, 18, 15, 10, 8, 6, 4, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-    EXPECT_EQ(DatosGenerales::array_puntuaciones_conseguidas, puntos);
+TEST(DatosGeneralesTablas, PerRunStartingValues) {
     EXPECT_EQ(DatosGenerales::modo, TipoModo::carrera);
     EXPECT_EQ(DatosGenerales::conduccion_seleccionada, TipoConduccion::apretar);
     EXPECT_EQ(DatosGenerales::clima, Clima::soleado);
@@ -139,4 +136,25 @@ TEST(DatosGeneralesTablas, PointsAndPerRunStartingValues) {
     EXPECT_EQ(DatosGenerales::numero_vueltas_circuito, 2);
     EXPECT_TRUE(DatosGenerales::reproducir_musica_menus);
     EXPECT_EQ(DatosGenerales::rotacion_camara_menus, engine::Quaternion::Identity());
+}
+
+// The scenes write the hand-over through DatosGenerales' names; one Reset() clears all of it.
+TEST(DatosGeneralesTablas, TheRaceHandOverResetsAsAFreshStart) {
+    DatosGenerales::modo = TipoModo::entrenamiento;
+    DatosGenerales::numero_vueltas_circuito = 9;
+    DatosGenerales::abandonar_carrera = true;
+    DatosGenerales::posicion_player_ultima_carrera = 7;
+    DatosGenerales::mejor_tiempo_vuelta = 81.5f;
+    DatosGenerales::campeonato_ganado = true;
+    EXPECT_EQ(DatosGenerales::traspaso.modo, TipoModo::entrenamiento);
+    EXPECT_EQ(DatosGenerales::traspaso.posicion_player_ultima_carrera, 7);
+    EXPECT_EQ(DatosGenerales::traspaso.mejor_tiempo_vuelta, 81.5f);
+
+    DatosGenerales::traspaso.Reset();
+    EXPECT_EQ(DatosGenerales::modo, TipoModo::carrera);
+    EXPECT_EQ(DatosGenerales::numero_vueltas_circuito, 2);
+    EXPECT_FALSE(DatosGenerales::abandonar_carrera);
+    EXPECT_EQ(DatosGenerales::posicion_player_ultima_carrera, 0);
+    EXPECT_EQ(DatosGenerales::mejor_tiempo_vuelta, 0.0f);
+    EXPECT_FALSE(DatosGenerales::campeonato_ganado);
 }

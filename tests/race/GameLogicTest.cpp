@@ -23,8 +23,7 @@ class ControladorPrueba : public ::testing::Test {
 protected:
     void SetUp() override {
         tienda_ = engine::PreferenceStore::SetCurrent(engine::PreferenceStore::OpenInMemory());
-        DatosGenerales::modo = TipoModo::carrera;
-        DatosGenerales::abandonar_carrera = false;
+        DatosGenerales::traspaso.Reset();
         Utilidades::cargando_escena = false;
         motor_.RegisterScene("s", [this](engine::Engine& e) {
             engine::GameObject* logica = e.CreateObject("GameLogic");
@@ -126,11 +125,12 @@ TEST_F(ControladorPrueba, PuntosDeLos20CochesYTotalDelPlayer) {
     std::swap(p[0], p[8]);  // player ninth, car 8 first
     Posiciones(p);
     g_->EstablecerPuntuaciones();
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(DatosGenerales::GetPuntuacionCircuito(i, 4, 1),
+                  DatosGenerales::array_puntuaciones_conseguidas[static_cast<std::size_t>(p[i])])
+            << "car " << i << " scores by its position";
     EXPECT_EQ(DatosGenerales::GetPuntuacionCircuito(0, 4, 1), 1) << "ninth scores 1";
-    EXPECT_EQ(DatosGenerales::GetPuntuacionCircuito(8, 4, 1), 25);
-    EXPECT_EQ(DatosGenerales::GetPuntuacionCircuito(1, 4, 1), 18);
     EXPECT_EQ(DatosGenerales::GetPuntuacionCircuito(9, 4, 1), 0) << "tenth scores 0";
-    EXPECT_EQ(DatosGenerales::GetPuntuacionCircuito(19, 4, 1), 0);
     EXPECT_EQ(DatosGenerales::GetPuntosTotalesGlobales(), 101);
 
     DatosGenerales::abandonar_carrera = true;
@@ -165,31 +165,15 @@ TEST_F(ControladorPrueba, TotalDePuntosSeDetieneEnLosExtremosDelEntero) {
     }
 }
 
-TEST_F(ControladorPrueba, RecordDeVelocidadGuardaElUmbralMasAltoSinLogro) {
-    // NOLINTNEXTLINE(clang-analyzer-optin.performance.Padding): a few cases, read in this order.
-    struct Caso {
-        float record;
-        std::vector<int> desbloqueados;
-        int esperado;  // 0: nothing stored
-    };
-    const Caso casos[] = {{255, {}, 251},
-                          {255, {23}, 231},
-                          {250, {}, 231},
-                          {250, {22}, 221},
-                          {191, {}, 191},
-                          {190, {}, 0},
-                          {255, {19, 20, 21, 22, 23}, 0},
-                          {225, {21}, 201}};
-    int coche = 0;
-    for (const Caso& c : casos) {
-        // Each case on a fresh car index so that earlier flags do not leak.
-        engine::PreferenceStore::SetCurrent(engine::PreferenceStore::OpenInMemory());
-        g_->coche_seleccionado = coche;
-        for (int logro : c.desbloqueados) DatosEstadisticos::SetLogrosDesbloqueados(logro, coche);
-        DatosEstadisticos::velocidad_record_player = c.record;
-        g_->ComprobarRecordVelocidad();
-        EXPECT_EQ(DatosEstadisticos::GetVelocidadMaximaconseguida(coche), c.esperado) << c.record;
-    }
+// The thresholds themselves are the statistics' rule (DatosEstadisticosTest); the race applies
+// them to the selected car.
+TEST_F(ControladorPrueba, RecordDeVelocidadSeGuardaEnElCocheSeleccionado) {
+    g_->coche_seleccionado = 2;
+    DatosEstadisticos::SetLogrosDesbloqueados(23, 2);
+    DatosEstadisticos::velocidad_record_player = 255.0f;
+    g_->ComprobarRecordVelocidad();
+    EXPECT_EQ(DatosEstadisticos::GetVelocidadMaximaconseguida(2), 231);
+    EXPECT_EQ(DatosEstadisticos::GetVelocidadMaximaconseguida(0), 0);
     DatosEstadisticos::velocidad_record_player = 0.0f;
 }
 

@@ -37,8 +37,7 @@ class FinalDeCarreraEnHijo {
 public:
     explicit FinalDeCarreraEnHijo(const std::filesystem::path& carrera_guardada)
         : original_(carrera_guardada) {
-        DatosGenerales::modo = TipoModo::carrera;
-        DatosGenerales::abandonar_carrera = false;
+        DatosGenerales::traspaso.Reset();
         Utilidades::cargando_escena = false;
         DatosEstadisticos::velocidad_record_player = 240.0f;
         motor_.RegisterScene("s", [this](engine::Engine& e) {

@@ -12,14 +12,13 @@ protected:
     void SetUp() override {
         LiquidacionCarrera::carrera_en_juego.reset();
         LiquidacionCarrera::ultima_liquidacion.reset();
-        DatosGenerales::modo = TipoModo::carrera;
-        DatosGenerales::abandonar_carrera = false;
-        DatosGenerales::posicion_player_ultima_carrera = 0;
+        DatosGenerales::traspaso.Reset();
         prueba_.Catalogo();
     }
     void TearDown() override {
         LiquidacionCarrera::carrera_en_juego.reset();
         LiquidacionCarrera::ultima_liquidacion.reset();
+        DatosGenerales::traspaso.Reset();
     }
 
     MenuPrueba prueba_;

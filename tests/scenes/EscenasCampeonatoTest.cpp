@@ -137,7 +137,6 @@ TEST_F(EscenasCampeonato, UnTituloPerdidoNoMuestraElTrofeo) {
     EXPECT_EQ(prueba_.automatizacion().TextAt(
                   kGui + "MenuFinalCampeonato/Panel/Recompensas/ValorRecompensaCampeonatoGanado"),
               "0");
-    DatosGenerales::campeonato_ganado = false;
 }
 
 // Opening the result again (or with no race run) settles nothing.

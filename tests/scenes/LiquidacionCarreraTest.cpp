@@ -27,14 +27,12 @@ protected:
         engine::PreferenceStore::SetCurrent(engine::PreferenceStore::OpenInMemory());
         L::carrera_en_juego.reset();
         L::ultima_liquidacion.reset();
-        DatosGenerales::modo = TipoModo::carrera;
-        DatosGenerales::campeonato_ganado = false;
+        DatosGenerales::traspaso.Reset();
     }
     void TearDown() override {
         L::carrera_en_juego.reset();
         L::ultima_liquidacion.reset();
-        DatosGenerales::abandonar_carrera = false;
-        DatosGenerales::posicion_player_ultima_carrera = 0;
+        DatosGenerales::traspaso.Reset();
         engine::PreferenceStore::SetCurrent(std::move(anterior_));
     }
 

@@ -26,10 +26,7 @@ protected:
     void TearDown() override {
         L::carrera_en_juego.reset();
         L::ultima_liquidacion.reset();
-        DatosGenerales::modo = TipoModo::carrera;
-        DatosGenerales::abandonar_carrera = false;
-        DatosGenerales::posicion_player_ultima_carrera = 0;
-        DatosGenerales::campeonato_ganado = false;
+        DatosGenerales::traspaso.Reset();
         engine::PreferenceStore::SetCurrent(std::move(anterior_));
     }
     static void Nueva() {
@@ -39,10 +36,8 @@ protected:
     }
     // Settles a championship race (not the last) that the player won.
     static void Victoria() {
-        DatosGenerales::modo = TipoModo::carrera;
+        DatosGenerales::traspaso.Reset();
         DatosGenerales::SetCarreraActual(3, 0);
-        DatosGenerales::posicion_player_ultima_carrera = 0;
-        DatosGenerales::abandonar_carrera = false;
         ResultadoPendiente::Guardar(0, 3);
         engine::Random azar(1);
         ASSERT_TRUE(L::Liquidar(azar).reservada);

@@ -81,30 +81,57 @@ public:
     static inline TipoNeumatico neumaticos_seleccionados = TipoNeumatico::super_blandos;
     static inline float velocidad_base_coches = 0.0f;
     static inline bool coche_adelantando = false;
-    static inline float factor_mejora_desbloqueada = 0.051f;
 
-    // Setup table: effect of choices 0, 1, 2 of each setup area.
-    using Modificador = std::array<float, 3>;
-    static inline Modificador array_modificador_motor_agarre_curva = {0.0f, 0.0f, 0.0f};
-    static inline Modificador array_modificador_motor_aceleracion = {-0.9f, -0.5f, 0.5f};
-    static inline Modificador array_modificador_motor_velocidad_maxima = {-0.5f, 0.3f, 0.5f};
-    static inline Modificador array_modificador_motor_frenos = {0.0f, 0.0f, 0.0f};
-    static inline Modificador array_modificador_motor_desgaste_neumaticos = {-0.05f, 0.0f, 0.1f};
-    static inline Modificador array_modificador_transmision_agarre_curva = {0.0f, 0.0f, 0.0f};
-    static inline Modificador array_modificador_transmision_aceleracion = {-0.5f, -0.3f, 0.5f};
-    static inline Modificador array_modificador_transmision_velocidad_maxima = {-0.2f, 0.0f, 0.2f};
-    static inline Modificador array_modificador_transmision_frenos = {0.0f, 0.0f, 0.0f};
-    static inline Modificador array_modificador_transmision_desgaste_neumaticos = {-0.05f, 0.0f, 0.1f};
-    static inline Modificador array_modificador_suspension_agarre_curva = {-0.5f, -0.2f, 0.5f};
-    static inline Modificador array_modificador_suspension_aceleracion = {0.0f, 0.0f, 0.0f};
-    static inline Modificador array_modificador_suspension_velocidad_maxima = {0.0f, 0.0f, 0.0f};
-    static inline Modificador array_modificador_suspension_frenos = {0.6f, 0.9f, 1.1f};
-    static inline Modificador array_modificador_suspension_desgaste_neumaticos = {-0.05f, 0.0f, 0.1f};
-    static inline Modificador array_modificador_aerodinamica_agarre_curva = {0.2f, 0.5f, -0.5f};
-    static inline Modificador array_modificador_aerodinamica_aceleracion = {0.0f, 0.0f, 0.0f};
-    static inline Modificador array_modificador_aerodinamica_velocidad_maxima = {-0.5f, 0.0f, 0.5f};
-    static inline Modificador array_modificador_aerodinamica_frenos = {0.0f, 0.0f, 0.0f};
-    static inline Modificador array_modificador_aerodinamica_desgaste_neumaticos = {0.0f, 0.1f, 0.06f};
+    // Base speed each unlocked upgrade adds to the player's car.
+    static constexpr float factor_mejora_desbloqueada = 0.051f;
+
+    // Setup table: effect on each car property of choices 0, 1, 2 of each setup area,
+    // [area][property][choice].
+    enum class AreaAjuste : int { motor, transmision, suspension, aerodinamica };
+    enum class PropiedadAjuste : int {
+        agarre_curva,
+        aceleracion,
+        velocidad_maxima,
+        frenos,
+        desgaste_neumaticos
+    };
+    static constexpr int numero_areas_ajuste = 4;
+    static constexpr int numero_propiedades_ajuste = 5;
+    static constexpr int numero_elecciones_ajuste = 3;
+    using Modificador = std::array<float, numero_elecciones_ajuste>;
+    using ModificadoresArea = std::array<Modificador, numero_propiedades_ajuste>;
+    static constexpr std::array<ModificadoresArea, numero_areas_ajuste> tabla_modificadores_ajustes = {{
+        // clang-format off
+        // engine: grip, acceleration, top speed, brakes, tyre wear
+        {{{0.0f, 0.0f, 0.0f}, {-0.9f, -0.5f, 0.5f}, {-0.5f, 0.3f, 0.5f}, {0.0f, 0.0f, 0.0f}, {-0.05f, 0.0f, 0.1f}}},
+        // transmission
+        {{{0.0f, 0.0f, 0.0f}, {-0.5f, -0.3f, 0.5f}, {-0.2f, 0.0f, 0.2f}, {0.0f, 0.0f, 0.0f}, {-0.05f, 0.0f, 0.1f}}},
+        // suspension
+        {{{-0.5f, -0.2f, 0.5f}, {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, {0.6f, 0.9f, 1.1f}, {-0.05f, 0.0f, 0.1f}}},
+        // aerodynamics
+        {{{0.2f, 0.5f, -0.5f}, {0.0f, 0.0f, 0.0f}, {-0.5f, 0.0f, 0.5f}, {0.0f, 0.0f, 0.0f}, {0.0f, 0.1f, 0.06f}}},
+        // clang-format on
+    }};
+    // The three choices' effects of one area on one property.
+    static constexpr const Modificador& ModificadoresAjuste(AreaAjuste area, PropiedadAjuste propiedad) {
+        return tabla_modificadores_ajustes[static_cast<std::size_t>(area)]
+                                          [static_cast<std::size_t>(propiedad)];
+    }
+    // Effect of choice `eleccion` of an area on a property; 0 for a choice outside 0-2.
+    static constexpr float ModificadorAjuste(AreaAjuste area, PropiedadAjuste propiedad, int eleccion) {
+        return (eleccion >= 0 && eleccion < numero_elecciones_ajuste)
+                   ? ModificadoresAjuste(area, propiedad)[static_cast<std::size_t>(eleccion)]
+                   : 0.0f;
+    }
+    // Sum over the four areas, in area order, of the effect of each area's choice on a property.
+    static constexpr float SumaModificadoresAjustes(PropiedadAjuste propiedad,
+                                                    const std::array<int, numero_areas_ajuste>& elecciones) {
+        float suma = 0.0f;
+        for (int area = 0; area < numero_areas_ajuste; ++area)
+            suma += ModificadorAjuste(static_cast<AreaAjuste>(area), propiedad,
+                                      elecciones[static_cast<std::size_t>(area)]);
+        return suma;
+    }
 
     // Upgrade price by purchase level 0-11 (the level before the purchase).
     static constexpr std::array<int, nivel_mejora_maximo> array_coste_mejoras = {

@@ -1,18 +1,10 @@
 #include "career/DatosEstadisticos.h"
 
 #include <algorithm>
-#include <array>
 
 #include "career/ClavesCarrera.h"
 
 namespace {
-struct UmbralVelocidad {
-    float umbral;
-    int logro;
-};
-// Highest first: the first threshold passed whose achievement is still locked decides.
-constexpr std::array<UmbralVelocidad, 5> kUmbralesVelocidad = {
-    {{250.0f, 23}, {230.0f, 22}, {220.0f, 21}, {200.0f, 20}, {190.0f, 19}}};
 // Counts never go below 0: a damaged negative one reads as 0, so it cannot hold an achievement
 // back by any number of races.
 int Contador(const ClaveGuardada& clave, int indice_coche) {
@@ -70,9 +62,9 @@ void DatosEstadisticos::SetCarrerasTotalesJuego(int i, int indice_coche) {
 }
 
 int DatosEstadisticos::ValorRecordVelocidad(float velocidad_record, int indice_coche) {
-    for (const auto& u : kUmbralesVelocidad)
-        if (velocidad_record > u.umbral && !GetLogrosDesbloqueados(u.logro, indice_coche))
-            return static_cast<int>(u.umbral) + 1;
+    for (const UmbralVelocidad& u : umbrales_velocidad)
+        if (velocidad_record > static_cast<float>(u.umbral) && !GetLogrosDesbloqueados(u.logro, indice_coche))
+            return u.umbral + 1;
     return 0;
 }
 

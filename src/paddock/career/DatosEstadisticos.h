@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 
 // Career statistics and the 24 achievement flags of each car, plus the player's speed record of
 // this run. Every getter reads with default 0; nothing is validated or clamped.
@@ -23,9 +24,18 @@ public:
     static int GetCarrerasTotalesJuego(int indice_coche);
     static void SetCarrerasTotalesJuego(int i, int indice_coche);
 
+    // The speed achievements: a stored speed above `umbral` mph unlocks achievement `logro`.
+    // Highest first: the first threshold passed whose achievement is still locked decides.
+    struct UmbralVelocidad {
+        int umbral;
+        int logro;
+    };
+    static constexpr std::array<UmbralVelocidad, 5> umbrales_velocidad = {
+        {{250, 23}, {230, 22}, {220, 21}, {200, 20}, {190, 19}}};
+
     // Speed value that the end of a championship race stores for `velocidad_record`: the lowest
-    // threshold + 1 that unlocks every still-locked speed achievement up to the record (thresholds
-    // 250, 230, 220, 200, 190 mph for achievements 23-19); 0 when nothing is to be stored.
+    // threshold + 1 that unlocks every still-locked speed achievement up to the record; 0 when
+    // nothing is to be stored.
     static int ValorRecordVelocidad(float velocidad_record, int indice_coche);
     // Applies it: stores the value when there is one.
     static void ComprobarRecordVelocidad(int indice_coche);

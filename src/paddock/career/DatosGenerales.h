@@ -5,6 +5,7 @@
 #include "career/Clima.h"
 #include "career/TipoConduccion.h"
 #include "career/TipoModo.h"
+#include "career/TraspasoCarrera.h"
 #include "platform/Quaternion.h"
 
 // Career state shared by every scene (money, championship progress, headquarters, difficulty,
@@ -84,16 +85,19 @@ public:
     static std::string EscenaCarrera(int indice_coche, int carrera);
 
     // --- per-run fields ----------------------------------------------------------------------
-    static inline TipoModo modo = TipoModo::carrera;
+    // The race's hand-over, and its fields under the names the scenes and the race use.
+    static inline TraspasoCarrera traspaso;
+    static inline TipoModo& modo = traspaso.modo;
+    static inline int& numero_vueltas_circuito = traspaso.numero_vueltas_circuito;
+    static inline bool& abandonar_carrera = traspaso.abandonar_carrera;
+    static inline int& posicion_player_ultima_carrera = traspaso.posicion_player_ultima_carrera;
+    static inline float& mejor_tiempo_vuelta = traspaso.mejor_tiempo_vuelta;
+    static inline bool& campeonato_ganado = traspaso.campeonato_ganado;
     static inline bool venimos_de_configuracion_coche = false;
     static inline bool panel_modo_juego_mostrado_inicio = false;
     static inline engine::Quaternion rotacion_camara_menus = engine::Quaternion::Identity();
-    static inline bool campeonato_ganado = false;
-    static inline int numero_vueltas_circuito = 2;
-    static inline bool abandonar_carrera = false;
-    static inline int posicion_player_ultima_carrera = 0;
-    static inline float mejor_tiempo_vuelta = 0.0f;
-    static inline std::array<int, numero_coches_carrera> array_puntuaciones_conseguidas = {
+    // Championship points by finishing position 0-19.
+    static constexpr std::array<int, numero_coches_carrera> array_puntuaciones_conseguidas = {
         25, 18, 15, 10, 8, 6, 4, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     static inline const std::array<std::string, numero_circuitos> array_nombres_circuitos = {
         "Australia", "Bélgica", "Brasil",   "China",   "Corea",  "G. Bretaña", "India",  "Singapur",

@@ -1,6 +1,7 @@
 #include "race/Coche.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "career/DatosCoches.h"
@@ -38,11 +39,6 @@ float Suavizar(float valor, float objetivo, float ritmo) {
 
 bool ModoCarrera() {
     return DatosGenerales::modo == TipoModo::carrera;
-}
-
-// Three entries of a setup table, taken at the choice of its area.
-float Entrada(const std::array<float, 3>& tabla, int eleccion) {
-    return (eleccion >= 0 && eleccion < 3) ? tabla[static_cast<std::size_t>(eleccion)] : 0.0f;
 }
 }  // namespace
 
@@ -119,31 +115,17 @@ void Coche::EstablecerModificadoresAjustesCoche(int /*coche*/) {
     modificador_agarre_curva = modificador_aceleracion = modificador_velocidad_maxima = 0.0f;
     modificador_frenos = modificador_desgaste_neumaticos = 0.0f;
     if (script_ajustes_coche) {
-        int m = script_ajustes_coche->indice_ajustes_motor;
-        int t = script_ajustes_coche->indice_ajustes_transmision;
-        int s = script_ajustes_coche->indice_ajustes_suspension;
-        int a = script_ajustes_coche->indice_ajustes_aerodinamica;
-        using D = DatosCoches;
-        modificador_agarre_curva = Entrada(D::array_modificador_motor_agarre_curva, m) +
-                                   Entrada(D::array_modificador_transmision_agarre_curva, t) +
-                                   Entrada(D::array_modificador_suspension_agarre_curva, s) +
-                                   Entrada(D::array_modificador_aerodinamica_agarre_curva, a);
-        modificador_aceleracion = Entrada(D::array_modificador_motor_aceleracion, m) +
-                                  Entrada(D::array_modificador_transmision_aceleracion, t) +
-                                  Entrada(D::array_modificador_suspension_aceleracion, s) +
-                                  Entrada(D::array_modificador_aerodinamica_aceleracion, a);
-        modificador_velocidad_maxima = Entrada(D::array_modificador_motor_velocidad_maxima, m) +
-                                       Entrada(D::array_modificador_transmision_velocidad_maxima, t) +
-                                       Entrada(D::array_modificador_suspension_velocidad_maxima, s) +
-                                       Entrada(D::array_modificador_aerodinamica_velocidad_maxima, a);
-        modificador_frenos = Entrada(D::array_modificador_motor_frenos, m) +
-                             Entrada(D::array_modificador_transmision_frenos, t) +
-                             Entrada(D::array_modificador_suspension_frenos, s) +
-                             Entrada(D::array_modificador_aerodinamica_frenos, a);
-        modificador_desgaste_neumaticos = Entrada(D::array_modificador_motor_desgaste_neumaticos, m) +
-                                          Entrada(D::array_modificador_transmision_desgaste_neumaticos, t) +
-                                          Entrada(D::array_modificador_suspension_desgaste_neumaticos, s) +
-                                          Entrada(D::array_modificador_aerodinamica_desgaste_neumaticos, a);
+        const std::array<int, DatosCoches::numero_areas_ajuste> elecciones = {
+            script_ajustes_coche->indice_ajustes_motor, script_ajustes_coche->indice_ajustes_transmision,
+            script_ajustes_coche->indice_ajustes_suspension,
+            script_ajustes_coche->indice_ajustes_aerodinamica};
+        using P = DatosCoches::PropiedadAjuste;
+        modificador_agarre_curva = DatosCoches::SumaModificadoresAjustes(P::agarre_curva, elecciones);
+        modificador_aceleracion = DatosCoches::SumaModificadoresAjustes(P::aceleracion, elecciones);
+        modificador_velocidad_maxima = DatosCoches::SumaModificadoresAjustes(P::velocidad_maxima, elecciones);
+        modificador_frenos = DatosCoches::SumaModificadoresAjustes(P::frenos, elecciones);
+        modificador_desgaste_neumaticos =
+            DatosCoches::SumaModificadoresAjustes(P::desgaste_neumaticos, elecciones);
     }
     if (script_neumaticos) script_neumaticos->RecalcularParametrosNeumaticos();
     EstablecerVelocidadBaseCoches();

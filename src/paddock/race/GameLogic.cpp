@@ -227,20 +227,7 @@ void GameLogic::ReordenarPosicionesPorAbandonoPlayer() {
 }
 
 void GameLogic::ComprobarRecordVelocidad() {
-    struct Umbral {
-        float record;
-        int logro;
-        int valor;
-    };
-    static constexpr Umbral kUmbrales[] = {
-        {250, 23, 251}, {230, 22, 231}, {220, 21, 221}, {200, 20, 201}, {190, 19, 191}};
-    for (const Umbral& u : kUmbrales) {
-        if (DatosEstadisticos::velocidad_record_player > u.record &&
-            !DatosEstadisticos::GetLogrosDesbloqueados(u.logro, coche_seleccionado)) {
-            DatosEstadisticos::SetVelocidadMaximaconseguida(u.valor, coche_seleccionado);
-            return;
-        }
-    }
+    DatosEstadisticos::ComprobarRecordVelocidad(coche_seleccionado);
 }
 
 void GameLogic::EstablecerPuntuaciones() {

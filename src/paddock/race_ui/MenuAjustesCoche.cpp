@@ -18,24 +18,17 @@ namespace {
 
 constexpr int kCategorias = 4;
 
-// The three effects each category shows, per set: [category][column] -> table of the car data.
-using Tabla = decltype(DatosCoches::array_modificador_motor_velocidad_maxima);
-const Tabla* TablaEfecto(int categoria, int columna) {
-    static const Tabla* const kTablas[kCategorias][3] = {
-        {&DatosCoches::array_modificador_motor_velocidad_maxima,
-         &DatosCoches::array_modificador_motor_aceleracion,
-         &DatosCoches::array_modificador_motor_desgaste_neumaticos},
-        {&DatosCoches::array_modificador_transmision_velocidad_maxima,
-         &DatosCoches::array_modificador_transmision_aceleracion,
-         &DatosCoches::array_modificador_transmision_desgaste_neumaticos},
-        {&DatosCoches::array_modificador_suspension_agarre_curva,
-         &DatosCoches::array_modificador_suspension_frenos,
-         &DatosCoches::array_modificador_suspension_desgaste_neumaticos},
-        {&DatosCoches::array_modificador_aerodinamica_velocidad_maxima,
-         &DatosCoches::array_modificador_aerodinamica_agarre_curva,
-         &DatosCoches::array_modificador_aerodinamica_desgaste_neumaticos},
+// The three effects each category shows, per set: [category][column] -> property of the setup table.
+const DatosCoches::Modificador& TablaEfecto(int categoria, int columna) {
+    using P = DatosCoches::PropiedadAjuste;
+    static constexpr P kPropiedades[kCategorias][3] = {
+        {P::velocidad_maxima, P::aceleracion, P::desgaste_neumaticos},
+        {P::velocidad_maxima, P::aceleracion, P::desgaste_neumaticos},
+        {P::agarre_curva, P::frenos, P::desgaste_neumaticos},
+        {P::velocidad_maxima, P::agarre_curva, P::desgaste_neumaticos},
     };
-    return kTablas[categoria][columna];
+    return DatosCoches::ModificadoresAjuste(static_cast<DatosCoches::AreaAjuste>(categoria),
+                                            kPropiedades[categoria][columna]);
 }
 
 void Colorear(engine::Image* imagen, const engine::Color& c) {
@@ -86,7 +79,7 @@ void MenuAjustesCoche::EstablecerGuitextPorcentajesAjustes() {
             for (int columna = 0; columna < 3; ++columna)
                 FormatearDatosTablaAjustes(
                     (*sets[static_cast<std::size_t>(k)])[static_cast<std::size_t>(columna)],
-                    (*TablaEfecto(categoria, columna))[static_cast<std::size_t>(k)], columna == 2);
+                    TablaEfecto(categoria, columna)[static_cast<std::size_t>(k)], columna == 2);
     }
 }
 
