@@ -1,6 +1,7 @@
 #include "EscenaCarreraPrueba.h"
 
 #include <cmath>
+#include <stdexcept>
 
 #include "CircuitoPrueba.h"
 #include "career/DatosCoches.h"
@@ -20,6 +21,20 @@
 #include "sim/SimuladorCarrera.h"
 #include "texts/TextoJuego.h"
 #include "track/CargadorCircuito.h"
+
+namespace {
+// Component T of the race object `objeto`; a missing one stops the test with a message. Checked here
+// once: dereferencing GetComponent's result directly leaves its not-found path (a null pointer out of
+// an inlined search loop) to the static analyser, which then spends minutes proving every such path
+// a false alarm.
+template <class T>
+T& ComponenteDe(const engine::Engine& motor, const std::string& objeto) {
+    engine::GameObject* o = motor.Find(objeto);
+    T* componente = o ? o->GetComponent<T>() : nullptr;
+    if (!componente) throw std::logic_error("the race scene has no such component on " + objeto);
+    return *componente;
+}
+}  // namespace
 
 EscenaCarreraPrueba::EscenaCarreraPrueba(std::uint64_t semilla, Paneles paneles)
     : tienda_anterior_(engine::PreferenceStore::SetCurrent(engine::PreferenceStore::OpenInMemory())),
@@ -73,24 +88,23 @@ void EscenaCarreraPrueba::HastaSalida() {
 }
 
 void EscenaCarreraPrueba::SinRecordatorioInicio() {
-    motor_.Find("CanvasCarrera")->GetComponent<MensajeCentralInformacion>()->recordatorio_inicio_mostrado =
-        true;
+    ComponenteDe<MensajeCentralInformacion>(motor_, "CanvasCarrera").recordatorio_inicio_mostrado = true;
 }
 
 GameLogic& EscenaCarreraPrueba::game_logic() const {
-    return *motor_.Find("GameLogic")->GetComponent<GameLogic>();
+    return ComponenteDe<GameLogic>(motor_, "GameLogic");
 }
 GUICarrera& EscenaCarreraPrueba::gui() const {
-    return *motor_.Find("GameLogic")->GetComponent<GUICarrera>();
+    return ComponenteDe<GUICarrera>(motor_, "GameLogic");
 }
 MensajesCarrera& EscenaCarreraPrueba::mensajes() const {
-    return *motor_.Find("GameLogic")->GetComponent<MensajesCarrera>();
+    return ComponenteDe<MensajesCarrera>(motor_, "GameLogic");
 }
 InstanciadorPlayers& EscenaCarreraPrueba::registro() const {
-    return *motor_.Find("GameLogic")->GetComponent<InstanciadorPlayers>();
+    return ComponenteDe<InstanciadorPlayers>(motor_, "GameLogic");
 }
 GestionadorSalida& EscenaCarreraPrueba::salida() const {
-    return *motor_.Find("GameLogic")->GetComponent<GestionadorSalida>();
+    return ComponenteDe<GestionadorSalida>(motor_, "GameLogic");
 }
 Coche& EscenaCarreraPrueba::coche(int i) const {
     return *registro().array_scripts_coches[static_cast<std::size_t>(i)];
