@@ -1,9 +1,9 @@
 #include "EscenaCarreraPrueba.h"
 
 #include <cmath>
-#include <stdexcept>
 
 #include "CircuitoPrueba.h"
+#include "ComponenteDe.h"
 #include "career/DatosCoches.h"
 #include "career/DatosGenerales.h"
 #include "platform/GameObject.h"
@@ -21,20 +21,6 @@
 #include "sim/SimuladorCarrera.h"
 #include "texts/TextoJuego.h"
 #include "track/CargadorCircuito.h"
-
-namespace {
-// Component T of the race object `objeto`; a missing one stops the test with a message. Checked here
-// once: dereferencing GetComponent's result directly leaves its not-found path (a null pointer out of
-// an inlined search loop) to the static analyser, which then spends minutes proving every such path
-// a false alarm.
-template <class T>
-T& ComponenteDe(const engine::Engine& motor, const std::string& objeto) {
-    engine::GameObject* o = motor.Find(objeto);
-    T* componente = o ? o->GetComponent<T>() : nullptr;
-    if (!componente) throw std::logic_error("the race scene has no such component on " + objeto);
-    return *componente;
-}
-}  // namespace
 
 EscenaCarreraPrueba::EscenaCarreraPrueba(std::uint64_t semilla, Paneles paneles)
     : tienda_anterior_(engine::PreferenceStore::SetCurrent(engine::PreferenceStore::OpenInMemory())),
