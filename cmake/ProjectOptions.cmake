@@ -6,12 +6,6 @@ function(paddock_project_target target)
   # report copies that cannot happen.
   if(CMAKE_INTERPROCEDURAL_OPTIMIZATION)
     target_link_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-stringop-overflow>)
-    # Libraries carry machine code beside their link-time code, so the test programs can link them
-    # without optimising the whole game again at each link (paddock_without_lto).
-    get_target_property(kind ${target} TYPE)
-    if(kind STREQUAL "STATIC_LIBRARY")
-      target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-ffat-lto-objects>)
-    endif()
   endif()
   if(PADDOCK_SANITIZE)
     target_compile_options(${target} PUBLIC -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
@@ -31,13 +25,3 @@ macro(paddock_library name)
     set(PADDOCK_SCOPE PUBLIC)
   endif()
 endmacro()
-
-# An optimised target linked without link-time optimisation. The test programs are: each of their
-# links would otherwise optimise all the game code it holds again, some fifteen times per build; the
-# game's programs (which the tool tests run) and the benchmarks keep it.
-function(paddock_without_lto target)
-  set_property(TARGET ${target} PROPERTY INTERPROCEDURAL_OPTIMIZATION OFF)
-  if(CMAKE_INTERPROCEDURAL_OPTIMIZATION)
-    target_link_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-fno-lto>)
-  endif()
-endfunction()
