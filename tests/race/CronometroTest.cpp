@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ComponenteDe.h"
 #include "platform/Engine.h"
 #include "race/Cronometro.h"
 
@@ -16,7 +17,7 @@ TEST(Cronometro, TextoAproximadoSaleDeLaTablaYSeCortaACincoMinutos) {
     motor.RegisterScene("s",
                         [](engine::Engine& e) { e.CreateObject("GameLogic")->AddComponent<Cronometro>(); });
     motor.LoadScene("s");
-    Cronometro& c = *motor.Find("GameLogic")->GetComponent<Cronometro>();
+    Cronometro& c = ComponenteDe<Cronometro>(motor, "GameLogic");
     EXPECT_EQ(c.array_tiempos[0], "00:00");
     EXPECT_EQ(c.array_tiempos[299], "04:59");
     EXPECT_TRUE(c.array_tiempos[300].empty());

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "ComponenteDe.h"
 #include "EscenaCarreraPrueba.h"
 #include "career/DatosCoches.h"
 #include "effects/ColoresCarroceriaCoches.h"
@@ -86,8 +87,8 @@ TEST(EfectoFrenada, SeEnciendeUnaDeCadaCincoFrenadasYSeApagaTrasSegundoYMedio) {
         efecto->particulas_frenada->SetActive(false);
     });
     motor.LoadScene("s");
-    Coche& coche = *motor.Find("Coche")->GetComponent<Coche>();
-    EfectoFrenada& efecto = *motor.Find("Coche")->GetComponent<EfectoFrenada>();
+    Coche& coche = ComponenteDe<Coche>(motor, "Coche");
+    EfectoFrenada& efecto = ComponenteDe<EfectoFrenada>(motor, "Coche");
     coche.frenando = true;
     for (int f = 0; f < 120; ++f) motor.Step();
     EXPECT_FALSE(efecto.particulas_frenada_activadas) << "looks only: nothing while no frame is drawn";
@@ -131,7 +132,7 @@ TEST(EnderezarCoche, VuelveACeroPorElValorDelAnguloYSeApaga) {
         enderezar->smooth = 2.0f;
     });
     motor.LoadScene("s");
-    EnderezarCoche& enderezar = *motor.Find("Coche")->GetComponent<EnderezarCoche>();
+    EnderezarCoche& enderezar = ComponenteDe<EnderezarCoche>(motor, "Coche");
     engine::Transform& cuerpo = motor.Find("Coche/Cuerpo")->transform();
     bool paso_por_180 = false;
     for (int f = 0; f < 60 * 20 && enderezar.enabled(); ++f) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "CircuitoPrueba.h"
+#include "ComponenteDe.h"
 #include "career/DatosCoches.h"
 #include "career/DatosGenerales.h"
 #include "platform/GameObject.h"
@@ -73,24 +74,23 @@ void EscenaCarreraPrueba::HastaSalida() {
 }
 
 void EscenaCarreraPrueba::SinRecordatorioInicio() {
-    motor_.Find("CanvasCarrera")->GetComponent<MensajeCentralInformacion>()->recordatorio_inicio_mostrado =
-        true;
+    ComponenteDe<MensajeCentralInformacion>(motor_, "CanvasCarrera").recordatorio_inicio_mostrado = true;
 }
 
 GameLogic& EscenaCarreraPrueba::game_logic() const {
-    return *motor_.Find("GameLogic")->GetComponent<GameLogic>();
+    return ComponenteDe<GameLogic>(motor_, "GameLogic");
 }
 GUICarrera& EscenaCarreraPrueba::gui() const {
-    return *motor_.Find("GameLogic")->GetComponent<GUICarrera>();
+    return ComponenteDe<GUICarrera>(motor_, "GameLogic");
 }
 MensajesCarrera& EscenaCarreraPrueba::mensajes() const {
-    return *motor_.Find("GameLogic")->GetComponent<MensajesCarrera>();
+    return ComponenteDe<MensajesCarrera>(motor_, "GameLogic");
 }
 InstanciadorPlayers& EscenaCarreraPrueba::registro() const {
-    return *motor_.Find("GameLogic")->GetComponent<InstanciadorPlayers>();
+    return ComponenteDe<InstanciadorPlayers>(motor_, "GameLogic");
 }
 GestionadorSalida& EscenaCarreraPrueba::salida() const {
-    return *motor_.Find("GameLogic")->GetComponent<GestionadorSalida>();
+    return ComponenteDe<GestionadorSalida>(motor_, "GameLogic");
 }
 Coche& EscenaCarreraPrueba::coche(int i) const {
     return *registro().array_scripts_coches[static_cast<std::size_t>(i)];

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ComponenteDe.h"
 #include "EscenaCarreraPrueba.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
@@ -17,7 +18,7 @@ TEST(GestionadorSalida, CincoLucesUnaPorSegundoYSalidaTrasSieteSegundos) {
     EscenaCarreraPrueba escena;
     escena.Cargar();
     engine::Engine& motor = escena.motor();
-    GestionadorSalida& salida = *motor.Find("GameLogic")->GetComponent<GestionadorSalida>();
+    GestionadorSalida& salida = ComponenteDe<GestionadorSalida>(motor, "GameLogic");
     const float inicio = salida.tiempo_salida - 7.0f;
     EXPECT_FLOAT_EQ(salida.tiempo_semaforo_1, inicio + 2.0f);
     EXPECT_FLOAT_EQ(salida.tiempo_semaforo_5, inicio + 6.0f);
@@ -57,7 +58,7 @@ TEST(GestionadorSalida, UnaPausaEnLaCuentaAtrasRetrasaLaSalida) {
     EscenaCarreraPrueba escena;
     escena.Cargar();
     engine::Engine& motor = escena.motor();
-    GestionadorSalida& salida = *motor.Find("GameLogic")->GetComponent<GestionadorSalida>();
+    GestionadorSalida& salida = ComponenteDe<GestionadorSalida>(motor, "GameLogic");
     escena.Segundos(3.0f);
     engine::Time::SetTimeScale(0.0f);
     for (int i = 0; i < 600; ++i) motor.Step();

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "CarreraGUIPrueba.h"
+#include "ComponenteDe.h"
 #include "effects/NivelDetalleCoche.h"
 #include "platform/AudioSystem.h"
 #include "platform/Camera.h"
@@ -23,10 +24,8 @@ namespace {
 
 class ControlCamaraTest : public ::testing::Test {
 protected:
-    ControlCamara& control() { return *c.motor().Find("GameLogic")->GetComponent<ControlCamara>(); }
-    engine::ChaseCamera& camara() {
-        return *c.motor().Find("CamaraExterior")->GetComponent<engine::ChaseCamera>();
-    }
+    ControlCamara& control() { return ComponenteDe<ControlCamara>(c.motor(), "GameLogic"); }
+    engine::ChaseCamera& camara() { return ComponenteDe<engine::ChaseCamera>(c.motor(), "CamaraExterior"); }
     bool Detallado(int i) const {
         const NivelDetalleCoche& detalle = *c.coche(i).gameObject().GetComponent<NivelDetalleCoche>();
         return detalle.ruedas_alta_calidad->activeSelf() && !detalle.ruedas_baja_calidad->activeSelf() &&

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "CarreraGUIPrueba.h"
+#include "ComponenteDe.h"
 #include "career/DatosGenerales.h"
 #include "common/IluminacionPeriodicaGUITexture.h"
 #include "platform/GameObject.h"
@@ -27,9 +28,7 @@ protected:
         c.HastaSalida();
         c.Frames(1);
     }
-    GestionadorHUDPlayer& avisos() {
-        return *c.motor().Find("CanvasCarrera")->GetComponent<GestionadorHUDPlayer>();
-    }
+    GestionadorHUDPlayer& avisos() { return ComponenteDe<GestionadorHUDPlayer>(c.motor(), "CanvasCarrera"); }
     bool PanelAbierto(int i) const { return c.Visible("Menus/PanelInformacion_" + std::to_string(i)); }
     int PanelesAbiertos() const {
         int n = 0;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ComponenteDe.h"
 #include "MenuPrueba.h"
 #include "career/DatosGenerales.h"
 #include "platform/Engine.h"
@@ -18,7 +19,7 @@ protected:
     void SetUp() override { p.Catalogo(); }
     void Abrir() { p.Cargar("EscenaDesarrolloEquipo"); }
     LogicaEscenaDesarrolloEquipo& Logica() {
-        return *p.motor().Find("CanvasMenu/GUIEscena/Panel")->GetComponent<LogicaEscenaDesarrolloEquipo>();
+        return ComponenteDe<LogicaEscenaDesarrolloEquipo>(p.motor(), "CanvasMenu/GUIEscena/Panel");
     }
     MenuPrueba p;
 };
@@ -58,8 +59,7 @@ TEST(EscenaDesarrolloEquipo, APurchaseNeedsThePriceAndAFreeLevelAndWritesNothing
         DatosGenerales::SetDinero(c.dinero);
         q.Cargar("EscenaDesarrolloEquipo");
         ASSERT_TRUE(q.Pulsar(kPanel + "BotonMejorarIngenieria"));
-        auto& logica =
-            *q.motor().Find("CanvasMenu/GUIEscena/Panel")->GetComponent<LogicaEscenaDesarrolloEquipo>();
+        auto& logica = ComponenteDe<LogicaEscenaDesarrolloEquipo>(q.motor(), "CanvasMenu/GUIEscena/Panel");
         EXPECT_EQ(DatosGenerales::GetDinero(), c.dinero_despues)
             << c.dinero << " with " << c.niveles_comprados;
         EXPECT_EQ(logica.GetNivelIngenieria(), c.nivel_despues)

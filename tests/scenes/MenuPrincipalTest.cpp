@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "ComponenteDe.h"
 #include "MenuPrueba.h"
 #include "career/DatosCoches.h"
 #include "career/DatosGenerales.h"
@@ -45,12 +46,8 @@ protected:
         auto* t = o ? o->GetComponent<engine::Text>() : nullptr;
         return t ? t->text : "<none>";
     }
-    LogicaEscenaMenuInicio& Logica() {
-        return *p.motor().Find("CanvasMenu")->GetComponent<LogicaEscenaMenuInicio>();
-    }
-    GestionadorCocheMenu& Exposicion() {
-        return *p.motor().Find("Exposicion")->GetComponent<GestionadorCocheMenu>();
-    }
+    LogicaEscenaMenuInicio& Logica() { return ComponenteDe<LogicaEscenaMenuInicio>(p.motor(), "CanvasMenu"); }
+    GestionadorCocheMenu& Exposicion() { return ComponenteDe<GestionadorCocheMenu>(p.motor(), "Exposicion"); }
 
     MenuPrueba p;
 };

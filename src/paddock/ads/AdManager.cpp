@@ -4,7 +4,6 @@
 #include "platform/Engine.h"
 #include "platform/InterstitialAd.h"
 #include "platform/Log.h"
-#include "scenes/EscenaIntermediaIntersticial.h"
 
 #ifndef PADDOCK_UNIDAD_ANUNCIOS
 #define PADDOCK_UNIDAD_ANUNCIOS ""
@@ -41,7 +40,7 @@ void AdManager::OnLevelFinishedLoading(const std::string& escena) {
             Log::Info("CARGAR NUEVO ANUNCIO");
             LoadAd();
         }
-    } else if (escena == EscenaIntermediaIntersticial::kEscena) {
+    } else if (escena == kEscenaAnuncio) {
         ShowAd();
     }
 }
@@ -81,7 +80,7 @@ void AdManager::AlCargar(std::shared_ptr<engine::InterstitialAd> ad,
 
 void AdManager::ShowAd() {
     if (!interstitial_ad || !interstitial_ad->CanShowAd()) {
-        Log::Info(EscenaIntermediaIntersticial::kSinAnuncio);
+        Log::Info(kSinAnuncio);
         return;
     }
     Log::Info("Showing interstitial ad.");

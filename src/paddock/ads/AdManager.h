@@ -17,6 +17,13 @@ class AdManager : public engine::Component {
 public:
     static constexpr const char* kObjeto = "AdManager";
     static constexpr const char* kEtiqueta = "AdManager";
+    // The break scene an interstitial shows at (its name is set here, below the scenes), and what is
+    // logged when none is ready there.
+    static constexpr const char* kEscenaAnuncio = "EscenaIntermediaIntersticial";
+    static constexpr const char* kSinAnuncio =
+        "El anuncio no se muestra en el Editor, pero si lo hace en el telefono\n ya que será cargado al "
+        "cerrarlo o "
+        "fallar al mostrarse (ver eventos)";
 
     std::string ad_unit_id;
     std::shared_ptr<engine::InterstitialAd> interstitial_ad;

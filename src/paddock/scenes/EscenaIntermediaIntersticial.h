@@ -1,4 +1,5 @@
 #pragma once
+#include "ads/AdManager.h"
 #include "platform/Component.h"
 #include "platform/Routine.h"
 
@@ -11,11 +12,8 @@ class Engine;
 // shown, then goes on by a direct load, never through the guarded loader.
 class EscenaIntermediaIntersticial : public engine::Component {
 public:
-    static constexpr const char* kEscena = "EscenaIntermediaIntersticial";
-    static constexpr const char* kSinAnuncio =
-        "El anuncio no se muestra en el Editor, pero si lo hace en el telefono\n ya que será cargado al "
-        "cerrarlo o "
-        "fallar al mostrarse (ver eventos)";
+    static constexpr const char* kEscena = AdManager::kEscenaAnuncio;
+    static constexpr const char* kSinAnuncio = AdManager::kSinAnuncio;
     float espera = 2.0f;
 
     void Start() override;
