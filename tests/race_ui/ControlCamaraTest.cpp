@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <utility>
 
 #include "CarreraGUIPrueba.h"
@@ -27,9 +28,10 @@ protected:
     ControlCamara& control() { return ComponenteDe<ControlCamara>(c.motor(), "GameLogic"); }
     engine::ChaseCamera& camara() { return ComponenteDe<engine::ChaseCamera>(c.motor(), "CamaraExterior"); }
     bool Detallado(int i) const {
-        const NivelDetalleCoche& detalle = *c.coche(i).gameObject().GetComponent<NivelDetalleCoche>();
-        return detalle.ruedas_alta_calidad->activeSelf() && !detalle.ruedas_baja_calidad->activeSelf() &&
-               (!detalle.piloto || detalle.piloto->activeSelf());
+        const NivelDetalleCoche* detalle = c.coche(i).gameObject().GetComponent<NivelDetalleCoche>();
+        if (!detalle) throw std::logic_error("a car without its detail levels");
+        return detalle->ruedas_alta_calidad->activeSelf() && !detalle->ruedas_baja_calidad->activeSelf() &&
+               (!detalle->piloto || detalle->piloto->activeSelf());
     }
 
     CarreraGUIPrueba c;
@@ -111,7 +113,7 @@ TEST_F(ControlCamaraTest, TheAudioDipLastsThreeTenthsOfASecond) {
 
 TEST_F(ControlCamaraTest, TheMinimapSquareAndItsLayer) {
     c.Cargar();
-    auto* minimapa = c.motor().Find("CamaraMinimapa")->GetComponent<engine::Camera>();
+    engine::Camera* minimapa = &ComponenteDe<engine::Camera>(c.motor(), "CamaraMinimapa");
     engine::Camera::Viewport r = minimapa->pixelRect();
     EXPECT_NEAR(r.x, 364.8f, 0.01f);
     EXPECT_NEAR(r.y, 580.8f, 0.01f);
@@ -123,7 +125,7 @@ TEST_F(ControlCamaraTest, TheMinimapSquareAndItsLayer) {
     EXPECT_FLOAT_EQ(minimapa->farClipPlane, 500.0f);
     EXPECT_TRUE(minimapa->DrawsLayer(MiniMap::kLayerMinimapa));
     EXPECT_FALSE(minimapa->DrawsLayer(0));
-    auto* principal = c.motor().Find("CamaraExterior")->GetComponent<engine::Camera>();
+    engine::Camera* principal = &ComponenteDe<engine::Camera>(c.motor(), "CamaraExterior");
     EXPECT_FALSE(principal->DrawsLayer(MiniMap::kLayerMinimapa))
         << "the minimap copy stays out of the race view";
     c.Frames(1);
@@ -211,6 +213,7 @@ TEST(MiniMapTest, ALongCircuitWidensTheViewSoTheWholeLapShows) {
         engine::Camera* camara = MinimapaDeVuelta(motor, caso.largo);
         EXPECT_NEAR(camara->orthographicSize, caso.vista, 0.01f) << caso.largo;
         auto* indicadores = camara->gameObject().GetComponent<IndicadoresMinimapa>();
+        ASSERT_NE(indicadores, nullptr);
         EXPECT_NEAR(indicadores->ancho_tramo, caso.ancho_tramo, 0.01f) << "the road reads as wide";
         EXPECT_NEAR(camara->transform().position().z, caso.largo / 2, 0.01f) << "over the middle";
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../career/TemporaryDirectory.h"
+#include "ComponenteDe.h"
 #include "MenuPrueba.h"
 #include "career/DatosCoches.h"
 #include "career/DatosGenerales.h"
@@ -43,7 +44,8 @@ struct Intercambio {
 // The top bar's counter, hidden or not behind a menu.
 bool DineroAnimado(MenuPrueba& p) {
     engine::GameObject* o = p.motor().FindAny("CanvasMenu/GUIBarraSuperior/HUDDinero");
-    return o && o->GetComponent<HUDDinero>()->animando();
+    HUDDinero* hud = o ? o->GetComponent<HUDDinero>() : nullptr;
+    return hud && hud->animando();
 }
 
 std::vector<Intercambio> Intercambios() {
@@ -107,8 +109,8 @@ std::vector<Intercambio> Intercambios() {
          [](MenuPrueba& p) { p.Cargar("EscenaMenuPrincipal"); },
          pulsar(kGui + "MenuModoJuego/Panel/BotonDesbloquearCoche_2"),
          [](MenuPrueba& p) {
-             auto* exposicion = p.motor().Find("Exposicion")->GetComponent<GestionadorCocheMenu>();
-             return DineroAnimado(p) || exposicion->coche_2->activeSelf();
+             const auto& exposicion = ComponenteDe<GestionadorCocheMenu>(p.motor(), "Exposicion");
+             return DineroAnimado(p) || exposicion.coche_2->activeSelf();
          }},
     };
 }
