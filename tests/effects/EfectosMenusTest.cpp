@@ -21,7 +21,6 @@
 #include "texts/TextoJuego.h"
 
 namespace {
-constexpr float kPaso = 1.0f / 60.0f;
 
 // Turn about the screen axis in degrees, anticlockwise positive.
 float GiroPantalla(const engine::Transform& t) {
