@@ -9,6 +9,7 @@
 #include "platform/Text.h"
 #include "scenes/Anclas.h"
 #include "scenes/KitMenus.h"
+#include "scenes/PanelGuardadoFallido.h"
 #include "texts/TextoJuego.h"
 
 using engine::GameObject;
@@ -59,7 +60,8 @@ void CompraGuardada::MostrarAviso(const std::string& motivo) {
     if (!aviso) aviso = ConstruirAviso(lienzo);
     Poner(aviso, "Panel/Titulo", TextoJuego::titulo_compra_no_guardada);
     Poner(aviso, "Panel/Mensaje", TextoJuego::aviso_compra_no_guardada);
-    Poner(aviso, "Panel/Motivo", motivo);
+    // The store words its errors in English; the player reads them in their language.
+    Poner(aviso, "Panel/Motivo", PanelGuardadoFallido::Motivo(motivo));
     if (GameObject* cerrar = aviso->Find("Panel/BotonCerrarAviso/Texto"))
         if (auto* t = cerrar->GetComponent<engine::Text>()) t->text = TextoJuego::boton_cerrar;
     aviso->SetActive(true);
