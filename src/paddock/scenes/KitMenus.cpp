@@ -51,7 +51,7 @@ GameObject* KitMenus::PanelSuperpuesto(GameObject* padre, const std::string& nom
     GameObject* raiz = E::Contenedor(padre, nombre);
     auto* velo = raiz->AddComponent<engine::Image>();
     velo->color = Color::FromRgb(0, 0, 0, 150);
-    Panel(raiz, "Panel", E::kCentro, {0, 0}, tamano, titulo, Color::FromRgb(18, 24, 36, 245));
+    Panel(raiz, "Panel", E::kCentro, {0, 0}, tamano, titulo, Color::FromRgb(18, 24, 36));
     raiz->SetActive(false);
     return raiz;
 }
