@@ -20,7 +20,8 @@ int main(int argc, char** argv) {
         std::error_code ec;
         std::filesystem::create_directories(carpeta, ec);
         std::string error;
-        if (ec || !engine::PngFile::Write((carpeta / (nombre + ".png")).string(), IconoJuego::Dibujar(lado), error)) {
+        if (ec || !engine::PngFile::Write((carpeta / (nombre + ".png")).string(), IconoJuego::Dibujar(lado),
+                                          error)) {
             std::cerr << "paddock-icons: cannot write " << carpeta.string() << ": "
                       << (ec ? ec.message() : error) << "\n";
             return 1;

@@ -24,7 +24,8 @@ engine::Texture IconoJuego::Dibujar(int lado) {
     // The gradient fills the square: cut it to a rounded tile.
     engine::Texture icono(lado, lado, Color::Clear());
     engine::Texture mascara(lado, lado, Color::Clear());
-    engine::TexturePainter(mascara).RoundedRect(0.04f * s, 0.04f * s, 0.92f * s, 0.92f * s, 0.2f * s, Color::White());
+    engine::TexturePainter(mascara).RoundedRect(0.04f * s, 0.04f * s, 0.92f * s, 0.92f * s, 0.2f * s,
+                                                Color::White());
     for (int y = 0; y < lado; ++y)
         for (int x = 0; x < lado; ++x) {
             Color c = fondo.Get(x, y);
