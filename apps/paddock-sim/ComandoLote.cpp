@@ -159,7 +159,7 @@ int ComandoLote::Ejecutar(const std::vector<std::string>& args) {
     bool todos_bien = plan.trabajos.size() == plan.lineas.size();
     imprimir();
     EjecutorLote::Ejecutar(programa, "paddock-sim", plan.trabajos, o.procesos,
-                           [&](std::size_t trabajo, EjecutorLote::Resultado r) {
+                           [&](std::size_t trabajo, const EjecutorLote::Resultado& r) {
                                std::size_t salida = plan.salida_de_trabajo[trabajo];
                                todos_bien = todos_bien && r.estado == 0;
                                plan.lineas[salida] = LineaDeResultado(plan.numeros[salida], r);

@@ -44,6 +44,7 @@ pid_t Lanzar(const std::string& programa, const std::string& nombre, const std::
     std::vector<std::string> textos{nombre};
     textos.insert(textos.end(), args.begin(), args.end());
     std::vector<char*> argv;
+    argv.reserve(textos.size() + 1);
     for (std::string& t : textos) argv.push_back(t.data());
     argv.push_back(nullptr);
     posix_spawn_file_actions_t acciones;
@@ -99,6 +100,6 @@ void EjecutorLote::Ejecutar(const std::string& programa, const std::string& nomb
         std::size_t trabajo = it->second.trabajo;
         Resultado r = Recoger(status, it->second);
         en_curso.erase(it);
-        al_terminar(trabajo, std::move(r));
+        al_terminar(trabajo, r);
     }
 }

@@ -16,7 +16,7 @@ public:
         std::string salida;
         std::string errores;
     };
-    using AlTerminar = std::function<void(std::size_t trabajo, Resultado resultado)>;
+    using AlTerminar = std::function<void(std::size_t trabajo, const Resultado& resultado)>;
 
     // Runs `programa` with each job's arguments (argv[0] is `nombre`), at most `procesos` at once.
     static void Ejecutar(const std::string& programa, const std::string& nombre,

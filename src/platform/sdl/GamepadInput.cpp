@@ -16,7 +16,7 @@ enum AxisSlot { kStickLeft, kStickRight, kStickUp, kStickDown, kTriggerLeft, kTr
 
 GamepadInput::~GamepadInput() {
     LeakCheckPause system_allocations;
-    for (auto& [id, controller] : controllers_) SDL_GameControllerClose(controller);
+    for (std::int32_t id : controllers_) SDL_GameControllerClose(SDL_GameControllerFromInstanceID(id));
     if (opened_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
@@ -54,14 +54,12 @@ void GamepadInput::Added(int device_index) {
     if (!controller) return;
     SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
     // Opening one twice only counts it twice in SDL: give the second count back.
-    if (!controllers_.emplace(id, controller).second) SDL_GameControllerClose(controller);
+    if (!controllers_.insert(id).second) SDL_GameControllerClose(controller);
 }
 
 void GamepadInput::Removed(std::int32_t instance_id) {
-    auto it = controllers_.find(instance_id);
-    if (it == controllers_.end()) return;
-    SDL_GameControllerClose(it->second);
-    controllers_.erase(it);
+    if (controllers_.erase(instance_id) == 0) return;
+    SDL_GameControllerClose(SDL_GameControllerFromInstanceID(instance_id));
 }
 
 GamepadInput::Action GamepadInput::ButtonAction(int button) {

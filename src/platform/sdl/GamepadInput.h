@@ -1,10 +1,9 @@
 #pragma once
 #include <array>
 #include <cstdint>
-#include <map>
+#include <set>
 #include <string>
 
-struct _SDL_GameController;
 union SDL_Event;
 
 namespace engine::sdl {
@@ -47,7 +46,7 @@ private:
 
     UiInput& ui_;
     bool opened_ = false;
-    std::map<std::int32_t, _SDL_GameController*> controllers_;
+    std::set<std::int32_t> controllers_;  // the open controllers' instance ids
     // Which axis directions are held: stick left, right, up, down, left trigger, right trigger.
     std::array<bool, 6> axis_held_{};
 };
