@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "BuildVersion.h"
+#include "ComandoLote.h"
 #include "platform/CommandLine.h"
 #include "platform/FileSizeLimit.h"
 #include "platform/Log.h"
@@ -51,6 +52,8 @@ int Carrera(const OpcionesSimulacion& opciones) {
 int main(int argc, char** argv) {
     engine::CommandLine::SetVersion("paddock-sim " + BuildVersion::Text());
     engine::FileSizeLimit::ReportInsteadOfDying();
+    if (argc > 1 && std::string(argv[1]) == "batch")
+        return ComandoLote::Ejecutar(std::vector<std::string>(argv + 2, argv + argc));
     OpcionesSimulacion opciones;
     auto leido = OpcionesSimulacion::Leer(std::vector<std::string>(argv + 1, argv + argc), opciones);
     if (leido.kind != engine::CommandLine::Outcome::Kind::Run)

@@ -2,6 +2,7 @@
 
 #include "effects/ColoresCarroceriaCoches.h"
 #include "platform/AudioSource.h"
+#include "platform/GamepadKeys.h"
 #include "platform/KeyBindings.h"
 #include "platform/Light.h"
 #include "platform/Log.h"
@@ -15,6 +16,7 @@
 #include "race/InstanciadorPlayers.h"
 #include "race/ModificadorVelocidadVehiculos.h"
 #include "race/VecindadCoches.h"
+#include "race_ui/CarrilesMando.h"
 #include "race_ui/ConstructorGUICarrera.h"
 #include "scenes/AdornosEscenaCarrera.h"
 #include "scenes/AvisoCircuitoNoCargado.h"
@@ -154,6 +156,7 @@ engine::GameObject* EscenaJuego::ConstruirDisposicionCarrera(engine::Engine& eng
     velocidades->script_clima_carrera = clima;
     auto* control = logica->AddComponent<ControlCocheUsuario>();
     control->script_instanciador_players = registro;
+    logica->AddComponent<CarrilesMando>()->script_control_coche_usuario = control;
     auto* cronometro = logica->AddComponent<Cronometro>();
     game_logic->script_cronometro = cronometro;
     game_logic->script_gestionador_salida = salida;
@@ -187,4 +190,17 @@ void EscenaJuego::AsignarTeclas() {
         engine::KeyBindings::Bind("Escape", lienzo + "Menus/" + menu + "/BotonCerrar");
     engine::KeyBindings::Bind("Escape", lienzo + "Menus/MenuPausa/BotonContinuar");
     engine::KeyBindings::Bind("Escape", lienzo + "HUD/BotonPausa");
+    AsignarMando(lienzo);
+}
+
+void EscenaJuego::AsignarMando(const std::string& lienzo) {
+    // A game controller: X the pit call, Start pauses and resumes, the triggers step the race speed
+    // down and up (the shoulders change lane through CarrilesMando; A, B and the d-pad work the
+    // menus as Enter, Escape and Tab do).
+    namespace pad = engine::gamepad_keys;
+    engine::KeyBindings::Bind(pad::kX, lienzo + "Controles/BotonBoxes");
+    engine::KeyBindings::Bind(pad::kStart, lienzo + "Menus/MenuPausa/BotonContinuar");
+    engine::KeyBindings::Bind(pad::kStart, lienzo + "HUD/BotonPausa");
+    engine::KeyBindings::Bind(pad::kLeftTrigger, lienzo + "HUD/BotonBajarVelocidadCarrera");
+    engine::KeyBindings::Bind(pad::kRightTrigger, lienzo + "HUD/BotonSubirVelocidadCarrera");
 }

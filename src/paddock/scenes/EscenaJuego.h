@@ -19,4 +19,8 @@ public:
     static void RegistrarEscenas(engine::Engine& engine);
     // The window's keyboard shortcuts for the race buttons.
     static void AsignarTeclas();
+
+private:
+    // The game controller's race buttons.
+    static void AsignarMando(const std::string& lienzo);
 };

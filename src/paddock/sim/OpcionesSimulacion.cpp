@@ -115,6 +115,9 @@ engine::CommandLine::Outcome OpcionesSimulacion::Leer(const std::vector<std::str
     std::string politica;
     CLI::App app("Runs races headless through the real race scene and prints a report.", "paddock-sim");
     app.require_subcommand(1);
+    app.footer(
+        "paddock-sim batch FILE [--jobs N] [--data-dir DIR] runs many of these at once "
+        "(paddock-sim batch --help).");
     Subcomandos(app, o, politica);
     CommandLine::Outcome leido = CommandLine::Parse(app, args);
     if (leido.kind != CommandLine::Outcome::Kind::Run) return leido;

@@ -56,6 +56,7 @@ WindowDriver::~WindowDriver() {
     LeakCheckPause system_allocations;
     if (previous_frame_) gl.DeleteSync(previous_frame_);
     renderer_.reset();  // GL objects go before the context
+    gamepad_.reset();
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -97,6 +98,8 @@ bool WindowDriver::Open(std::string& error) {
     };
     input_->hooks.setClipboard = [](const std::string& s) { SDL_SetClipboardText(s.c_str()); };
     SDL_StopTextInput();
+    gamepad_ = std::make_unique<GamepadInput>(*input_);
+    if (!gamepad_->Open()) Log::Warning(std::string("no game controllers: ") + SDL_GetError());
     show_stats_ = options_.stats;
     if (options_.audio) audio_.Open();
     RefreshSize();
@@ -160,6 +163,7 @@ void WindowDriver::HandleEvent(const SDL_Event& e) {
             Input::KeyUp(SDL_GetKeyName(e.key.keysym.sym));
             break;
         default:
+            if (gamepad_) gamepad_->HandleEvent(e);
             break;
     }
 }

@@ -10,6 +10,7 @@
 #include "platform/sdl/AudioDevice.h"
 #include "platform/sdl/FrameRenderer.h"
 #include "platform/sdl/FrameStats.h"
+#include "platform/sdl/GamepadInput.h"
 #include "platform/sdl/GlApi.h"
 #include "platform/sdl/UiInput.h"
 #include "platform/sdl/UiLayout.h"
@@ -25,7 +26,7 @@ class Engine;
 namespace engine::sdl {
 
 // The game in a window: SDL2 window and OpenGL context, fixed 1/60 s simulation steps with one
-// drawing per display frame, pointer, touch and keyboard input, sound, screenshots (F12, or
+// drawing per display frame, pointer, touch, keyboard and game controller input, sound, screenshots (F12, or
 // --screenshot after --frames) and the F3 frame-time overlay. Works with SDL_VIDEODRIVER=offscreen.
 class WindowDriver {
 public:
@@ -57,6 +58,7 @@ public:
     int pixelWidth() const { return pixel_width_; }
     int pixelHeight() const { return pixel_height_; }
     UiInput& input() { return *input_; }
+    GamepadInput& gamepad() { return *gamepad_; }
     const UiLayout& layout() const { return layout_; }
     const FrameStats& stats() const { return stats_; }
     double lastSimulationSeconds() const { return last_sim_; }
@@ -85,6 +87,7 @@ private:
     std::unique_ptr<FrameRenderer> renderer_;
     UiLayout layout_;
     std::unique_ptr<UiInput> input_;
+    std::unique_ptr<GamepadInput> gamepad_;
     AudioDevice audio_;
     FrameStats stats_;
     int pixel_width_ = 0, pixel_height_ = 0;
