@@ -33,8 +33,9 @@
 namespace {
 std::vector<engine::ExtraOption> GameOptions() {
     std::vector<engine::ExtraOption> names = EscenaVisor::OpcionesLinea();
-    names.emplace_back("replay", "FILE: plays a race again from its replay (from the data directory's replays/ "
-                                 "folder), then quits; the career is neither read nor written");
+    names.emplace_back("replay",
+                       "FILE: plays a race again from its replay (from the data directory's replays/ "
+                       "folder), then quits; the career is neither read nor written");
 #ifdef PADDOCK_HAS_WINDOW
     for (const auto& n : engine::sdl::WindowOptions::ExtraOptions()) names.push_back(n);
 #endif
@@ -195,7 +196,8 @@ int main(int argc, char** argv) {
     }
     if (!engine::PreferenceStore::OpenCurrentInDataDirectory(options->dataDir, error)) return Refuse(error);
     // Every race the player runs is kept to be watched again.
-    GrabadoraRepeticion::Activar(game, engine::DataDirectory::Resolve(options->dataDir), seed, BuildVersion::Text());
+    GrabadoraRepeticion::Activar(game, engine::DataDirectory::Resolve(options->dataDir), seed,
+                                 BuildVersion::Text());
     ServiciosPublicidad::Instalar(game, ServiciosPublicidad::IntersticialesActivados(options->noAds));
     if (!options->scene.empty()) CatalogoEscenas::PrepararEscenaDirecta();
     int status = RunGame(game, *options, window, first, std::move(script));

@@ -142,7 +142,7 @@ private:
     std::unique_ptr<Scene> persistent_;
     std::string pending_scene_;
     std::vector<std::function<void(const std::string&)>> scene_loaded_;  // an empty one was removed
-    std::vector<std::function<void()>> step_starting_;                  // an empty one was removed
+    std::vector<std::function<void()>> step_starting_;                   // an empty one was removed
     std::uint64_t scene_loads_ = 0;
     std::vector<GameObject*> destroy_queue_;
     std::vector<Component*> component_destroy_queue_;

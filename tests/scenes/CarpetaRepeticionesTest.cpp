@@ -38,9 +38,8 @@ TEST(Repeticion, ElTextoSeLeeComoSeEscribio) {
     r.tiempo = 1234.567891011;
     r.escala_tiempo = 0.0f;
     r.valores.valores = {{"nombre", "Ana  Ruiz %20"}, {"vacio", ""}};
-    r.carrera = {{"Nombre_Piloto_Player", std::string("Ana Ruiz")},
-                 {"Habilidad_0_Piloto_1", 0.1f},
-                 {"Money", -5}};
+    r.carrera = {
+        {"Nombre_Piloto_Player", std::string("Ana Ruiz")}, {"Habilidad_0_Piloto_1", 0.1f}, {"Money", -5}};
     r.ordenes = {{0, "order", "cerrar_aviso", 0}, {12, "press", "CanvasCarrera/HUD/BotonPausa", 0}};
     r.huella = 0xdeadbeefcafef00dull;
     std::string error;

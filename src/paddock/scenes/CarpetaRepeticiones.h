@@ -15,7 +15,8 @@ public:
 
     static std::filesystem::path Carpeta(const std::filesystem::path& directorio_datos);
     // A name not taken yet for a replay written now; empty (and why) when the folder cannot be made.
-    static std::filesystem::path NuevoArchivo(const std::filesystem::path& directorio_datos, std::string& error);
+    static std::filesystem::path NuevoArchivo(const std::filesystem::path& directorio_datos,
+                                              std::string& error);
     // The replays in the folder, oldest first.
     static std::vector<std::filesystem::path> Listar(const std::filesystem::path& directorio_datos);
     // Deletes the oldest until `kGuardadas` are left.

@@ -159,8 +159,8 @@ void ConstruirBarraInferior(GameObject* gui, R& logica, TextoEscenaResultadoPart
     std::string repeticion = GrabadoraRepeticion::UltimaGuardada().string();
     std::error_code ec;
     if (repeticion.empty() || !std::filesystem::is_regular_file(repeticion, ec)) return;
-    K::Boton(barra, "BotonVerRepeticion", TextoJuego::boton_ver_repeticion, {1.0f, 0.5f}, {-440, 0}, {380, 86},
-             [repeticion] {
+    K::Boton(barra, "BotonVerRepeticion", TextoJuego::boton_ver_repeticion, {1.0f, 0.5f}, {-440, 0},
+             {380, 86}, [repeticion] {
                  std::string error;
                  if (!ReproductorRepeticion::VerDeNuevo(engine::Engine::Get(), repeticion, error))
                      engine::Log::Error(error);

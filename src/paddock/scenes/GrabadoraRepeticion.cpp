@@ -63,7 +63,8 @@ void DejarDeLeer() {
 // The keys the race reads itself, in the step about to run.
 void AlEmpezarPaso() {
     Estado& e = E();
-    if (e.engine && Grabando(*e.engine) && engine::Input::GetKeyDown("End")) Anotar(*e.engine, "key", "End", 0);
+    if (e.engine && Grabando(*e.engine) && engine::Input::GetKeyDown("End"))
+        Anotar(*e.engine, "key", "End", 0);
 }
 
 void AlCargarEscena() {
@@ -75,7 +76,8 @@ void AlCargarEscena() {
 }  // namespace
 
 void GrabadoraRepeticion::Activar(engine::Engine& engine, const std::filesystem::path& directorio_datos,
-                                  std::uint64_t semilla, const std::string& version, int vueltas_entrenamiento) {
+                                  std::uint64_t semilla, const std::string& version,
+                                  int vueltas_entrenamiento) {
     std::string ignorado;
     Desactivar(ignorado);
     Estado& e = E();

@@ -25,7 +25,8 @@ std::uint64_t HuellaCarrera::Fnv(std::string_view bytes, std::uint64_t h) {
     return h;
 }
 
-std::uint64_t HuellaCarrera::Calcular(engine::Engine& engine, const GameLogic& game_logic, std::uint64_t pasos) {
+std::uint64_t HuellaCarrera::Calcular(engine::Engine& engine, const GameLogic& game_logic,
+                                      std::uint64_t pasos) {
     std::uint64_t h = Fnv("paddock-standings");
     h = Mezclar(h, engine.clock().timeExact());
     h = Mezclar(h, pasos);

@@ -14,8 +14,8 @@
 
 namespace {
 constexpr std::array<const char*, 8> kNombres = {
-    "cerrar_aviso",   "elegir_neumaticos", "elegir_conduccion", "abrir_menu_conduccion",
-    "cerrar_menus",   "parar_en_boxes",    "elegir_carril",     "terminar_entrenamiento"};
+    "cerrar_aviso", "elegir_neumaticos", "elegir_conduccion", "abrir_menu_conduccion",
+    "cerrar_menus", "parar_en_boxes",    "elegir_carril",     "terminar_entrenamiento"};
 
 // The first in creation order, shown or not, as the policy's links have always been found.
 template <class T>
@@ -77,11 +77,13 @@ bool OrdenesPiloto::Ejecutar(engine::Engine& engine, Orden orden, int valor) {
             return Con(BuscarEnEscena<MenuEstrategiaConduccion>(engine),
                        [valor](MenuEstrategiaConduccion& m) { m.BotonSeleccionConduccion(valor); });
         case Orden::abrir_menu_conduccion:
-            return Con(EnLogica<GUICarrera>(engine), [](GUICarrera& g) { g.BotonAbrirMenuEstrategiaConduccion(); });
+            return Con(EnLogica<GUICarrera>(engine),
+                       [](GUICarrera& g) { g.BotonAbrirMenuEstrategiaConduccion(); });
         case Orden::cerrar_menus:
             return Con(EnLogica<GUICarrera>(engine), [](GUICarrera& g) { g.BotonCerrarMenus(); });
         case Orden::parar_en_boxes:
-            return Con(EnLogica<ControlCocheUsuario>(engine), [](ControlCocheUsuario& c) { c.BotonPararEnBoxes(); });
+            return Con(EnLogica<ControlCocheUsuario>(engine),
+                       [](ControlCocheUsuario& c) { c.BotonPararEnBoxes(); });
         case Orden::elegir_carril:
             return Carril(EnLogica<ControlCocheUsuario>(engine), valor);
         case Orden::terminar_entrenamiento:

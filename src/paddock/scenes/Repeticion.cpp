@@ -171,10 +171,11 @@ std::string Repeticion::ATexto() const {
     t += "random";
     for (std::uint32_t v : azar) t += " " + std::to_string(v);
     t += "\nclock " + Real(tiempo) + " " + Real(tiempo_sin_escala) + " " + Real(escala_tiempo) + "\n";
-    for (const auto& [nombre, valor] : valores.valores) t += "value " + Escapar(nombre) + " " + Escapar(valor) + "\n";
+    for (const auto& [nombre, valor] : valores.valores)
+        t += "value " + Escapar(nombre) + " " + Escapar(valor) + "\n";
     for (const engine::PreferenceEntry& e : carrera)
-        t += "career " + Escapar(e.key) + " " + std::string(engine::KindName(e.kind())) + " " + Valor(e.value) +
-             "\n";
+        t += "career " + Escapar(e.key) + " " + std::string(engine::KindName(e.kind())) + " " +
+             Valor(e.value) + "\n";
     for (const Orden& o : ordenes)
         t += "at " + std::to_string(o.paso) + " " + o.tipo + " " + Escapar(o.objetivo) + " " +
              std::to_string(o.valor) + "\n";
@@ -192,7 +193,8 @@ std::optional<Repeticion> Repeticion::DesdeTexto(const std::string& texto, std::
     }
     std::size_t fin_cabecera = texto.find('\n');
     if (texto.substr(cabecera.size(), fin_cabecera - cabecera.size()) != std::to_string(kVersionFormato)) {
-        error = "it is a replay of another format than this version's (" + std::to_string(kVersionFormato) + ")";
+        error =
+            "it is a replay of another format than this version's (" + std::to_string(kVersionFormato) + ")";
         return std::nullopt;
     }
     // The last line is the checksum of everything before it.

@@ -33,8 +33,8 @@ struct Repeticion {
 
     std::string version_juego;  // the build that recorded it, for the record
     std::string escena;
-    std::uint64_t semilla = 0;  // the run's seed as its report tells it
-    int coche = 0;              // the selected car
+    std::uint64_t semilla = 0;      // the run's seed as its report tells it
+    int coche = 0;                  // the selected car
     int vueltas_entrenamiento = 0;  // the laps a headless training run was given (0: none)
     engine::Random::State azar{};
     double tiempo = 0.0;

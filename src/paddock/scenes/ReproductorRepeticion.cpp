@@ -70,7 +70,8 @@ void Dar(engine::Engine& engine, const Repeticion::Orden& orden) {
         engine::Input::KeyDown(orden.objetivo);
         e.tecla_dada = true;
     } else if (orden.tipo == "order") {
-        if (auto o = OrdenesPiloto::DesdeNombre(orden.objetivo)) OrdenesPiloto::Ejecutar(engine, *o, orden.valor);
+        if (auto o = OrdenesPiloto::DesdeNombre(orden.objetivo))
+            OrdenesPiloto::Ejecutar(engine, *o, orden.valor);
     } else if (!EsControlDeVelocidad(orden.objetivo)) {
         engine::GameObject* objeto = engine.Find(orden.objetivo);
         auto* boton = objeto ? objeto->GetComponent<engine::Button>() : nullptr;
@@ -87,7 +88,8 @@ void AlEmpezarPaso() {
     bool quit = e.vuelta == ReproductorRepeticion::Vuelta::salir;
     bool tiempo_cumplido =
         e.terminada_en && engine.clock().unscaledTimeExact() >= *e.terminada_en + kEsperaFinal;
-    if (e.salir || (tiempo_cumplido && (quit || e.vuelta == ReproductorRepeticion::Vuelta::escena_anterior))) {
+    if (e.salir ||
+        (tiempo_cumplido && (quit || e.vuelta == ReproductorRepeticion::Vuelta::escena_anterior))) {
         ReproductorRepeticion::Terminar(engine);
         return;
     }
@@ -108,7 +110,8 @@ engine::Text* Rotulo(engine::Engine& engine, const std::string& nombre, const st
 void AlCerrarCarrera(engine::Engine& engine, const GameLogic& game_logic) {
     Estado& e = E();
     if (!e.repeticion || e.reproduce) return;
-    std::uint64_t h = HuellaCarrera::Calcular(engine, game_logic, engine.clock().frameCount() - e.paso_inicio);
+    std::uint64_t h =
+        HuellaCarrera::Calcular(engine, game_logic, engine.clock().frameCount() - e.paso_inicio);
     e.reproduce = h == e.repeticion->huella;
     e.terminada_en = engine.clock().unscaledTimeExact();
     if (*e.reproduce) return;
@@ -117,7 +120,8 @@ void AlCerrarCarrera(engine::Engine& engine, const GameLogic& game_logic) {
 }
 }  // namespace
 
-bool ReproductorRepeticion::VerDeNuevo(engine::Engine& engine, const std::string& archivo, std::string& error) {
+bool ReproductorRepeticion::VerDeNuevo(engine::Engine& engine, const std::string& archivo,
+                                       std::string& error) {
     std::optional<Repeticion> r = Repeticion::Leer(archivo, error);
     if (!r || !engine.HasScene(r->escena)) {
         if (r) error = archivo + ": it names no race scene of this version";

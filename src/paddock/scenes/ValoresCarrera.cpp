@@ -51,8 +51,8 @@ Campo CarreraEnJuego() {
     return {"carrera_en_juego",
             [&en_juego] {
                 if (!en_juego) return std::string("none");
-                return std::to_string(static_cast<int>(en_juego->modo)) + " " + std::to_string(en_juego->coche) +
-                       " " + std::to_string(en_juego->carrera);
+                return std::to_string(static_cast<int>(en_juego->modo)) + " " +
+                       std::to_string(en_juego->coche) + " " + std::to_string(en_juego->carrera);
             },
             [&en_juego](const std::string& t) {
                 int modo = 0, coche = 0, carrera = 0;

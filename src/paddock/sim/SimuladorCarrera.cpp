@@ -200,7 +200,8 @@ void SimuladorCarrera::PrepararCarrera(const OpcionesSimulacion& o) {
 
 int SimuladorCarrera::Ejecutar(const OpcionesSimulacion& opciones, InformeCarrera& informe,
                                std::string& error) {
-    if (opciones.modo == OpcionesSimulacion::Modo::repeticion) return EjecutarRepeticion(opciones, informe, error);
+    if (opciones.modo == OpcionesSimulacion::Modo::repeticion)
+        return EjecutarRepeticion(opciones, informe, error);
     std::optional<engine::Script> guion;
     if (!opciones.guion.empty()) {
         guion = engine::Script::Load(opciones.guion, error);
