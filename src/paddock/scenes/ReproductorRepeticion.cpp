@@ -37,6 +37,8 @@ struct Estado {
     bool tecla_dada = false;             // a recorded key waits for its step
     bool salir = false;
     int escucha_paso = -1;
+    int escucha_escena = -1;
+    std::uint64_t carga_carrera = 0;  // the scene load that built the replay's race
     // The game as it stood before the replay.
     std::unique_ptr<engine::PreferenceStore> tienda_juego;
     ValoresCarrera valores_juego;
@@ -99,6 +101,15 @@ void AlEmpezarPaso() {
     ReproductorRepeticion::AplicarDebidas(engine);
 }
 
+// Another scene replacing the replay's race (a script's step, say) ends the replay there and then,
+// so nothing after it runs on the replay's career values.
+void AlCargarEscena() {
+    Estado& e = E();
+    if (!e.engine || !e.empezada || e.engine->sceneLoads() == e.carga_carrera) return;
+    e.vuelta = ReproductorRepeticion::Vuelta::ninguna;
+    ReproductorRepeticion::Terminar(*e.engine);
+}
+
 // Over the race: that it is a replay, and later whether it still gives the race it recorded.
 engine::Text* Rotulo(engine::Engine& engine, const std::string& nombre, const std::string& texto, float y) {
     engine::GameObject* lienzo = engine.Find("CanvasCarrera");
@@ -147,6 +158,7 @@ void ReproductorRepeticion::Preparar(engine::Engine& engine, const Repeticion& r
     e.tienda_juego = engine::PreferenceStore::SetCurrent(std::move(tienda));
     r.valores.Restablecer();
     e.escucha_paso = engine.OnStepStarting([] { AlEmpezarPaso(); });
+    e.escucha_escena = engine.OnSceneLoaded([](const std::string&) { AlCargarEscena(); });
     engine::Button::SetPressGate(Admitir);
 }
 
@@ -163,6 +175,7 @@ void ReproductorRepeticion::EmpezarCarrera(engine::Engine& engine, const std::st
     engine.clock().SetTimeScale(r.escala_tiempo);
     r.valores.Restablecer();
     e.paso_inicio = engine.clock().frameCount();
+    e.carga_carrera = engine.sceneLoads();
     e.empezada = true;
 }
 
@@ -192,7 +205,10 @@ std::optional<bool> ReproductorRepeticion::Reproduce() {
 void ReproductorRepeticion::Terminar(engine::Engine& engine) {
     Estado& e = E();
     if (!e.repeticion) return;
-    if (e.engine == &engine) engine.RemoveStepStartingListener(e.escucha_paso);
+    if (e.engine == &engine) {
+        engine.RemoveStepStartingListener(e.escucha_paso);
+        engine.RemoveSceneLoadedListener(e.escucha_escena);
+    }
     engine::Input::Release("End");
     engine::PreferenceStore::SetCurrent(std::move(e.tienda_juego));
     e.valores_juego.Restablecer();
