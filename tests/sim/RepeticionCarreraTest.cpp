@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "career/TemporaryDirectory.h"
+#include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/PreferenceStore.h"
 #include "scenes/CarpetaRepeticiones.h"
@@ -165,4 +166,32 @@ TEST_F(RepeticionPrueba, VerDeNuevoNoTocaLaCarrera) {
     EXPECT_EQ(&engine::PreferenceStore::Current(), carrera);
     EXPECT_EQ(carrera->Entries(), antes);
     EXPECT_FALSE(carrera->write_failed());
+}
+
+// While a replay plays, the race's controls are the recording's: the viewer's press is refused,
+// the speed control is the viewer's own, and the pause button leaves the replay for the game.
+TEST_F(RepeticionPrueba, ElEspectadorSoloEligeLaVelocidadOSale) {
+    std::string error;
+    auto r = Repeticion::Leer(archivo_, error);
+    ASSERT_TRUE(r) << error;
+    engine::PreferenceStore* juego = &engine::PreferenceStore::Current();
+    engine::Engine engine(1);
+    EscenaJuego::RegistrarEscenas(engine);
+    ReproductorRepeticion::Preparar(engine, *r, ReproductorRepeticion::Vuelta::ninguna);
+    engine.LoadScene(r->escena);
+    for (int i = 0; i < 600; ++i) engine.Step();
+    auto boton = [&engine](const std::string& ruta) {
+        engine::GameObject* o = engine.Find("CanvasCarrera/" + ruta);
+        return o ? o->GetComponent<engine::Button>() : nullptr;
+    };
+    ASSERT_TRUE(boton("Controles/BotonBoxes") && boton("HUD/BotonVelocidadCarrera") &&
+                boton("HUD/BotonPausa"));
+    EXPECT_FALSE(boton("Controles/BotonBoxes")->Press());
+    EXPECT_TRUE(boton("HUD/BotonVelocidadCarrera")->Press());
+    EXPECT_FALSE(boton("HUD/BotonPausa")->Press());
+    EXPECT_TRUE(ReproductorRepeticion::Activa());
+    engine.Step();
+    EXPECT_FALSE(ReproductorRepeticion::Activa());
+    EXPECT_EQ(&engine::PreferenceStore::Current(), juego);
+    EXPECT_TRUE(boton("Controles/BotonBoxes")->Press()) << "the game's own again";
 }
