@@ -58,6 +58,7 @@ int main(int argc, char** argv) {
     auto leido = OpcionesSimulacion::Leer(std::vector<std::string>(argv + 1, argv + argc), opciones);
     if (leido.kind != engine::CommandLine::Outcome::Kind::Run)
         return engine::CommandLine::Report(leido, "paddock-sim");
+    opciones.version = opciones.campeonato.version = BuildVersion::Text();
     // The report is the output; the game's own messages would only get in its way.
     engine::Log::SetQuiet(true);
     if (opciones.modo == OpcionesSimulacion::Modo::campeonato) return Campeonato(opciones.campeonato);

@@ -11,6 +11,7 @@
 #include "SceneListing.h"
 #include "ads/ServiciosPublicidad.h"
 #include "art/EscenaVisor.h"
+#include "platform/DataDirectory.h"
 #include "platform/Engine.h"
 #include "platform/FileSizeLimit.h"
 #include "platform/LaunchOptions.h"
@@ -22,6 +23,9 @@
 #include "race_ui/ConstructorHUDCarrera.h"
 #include "scenes/AvisoCircuitoNoCargado.h"
 #include "scenes/CatalogoEscenas.h"
+#include "scenes/GrabadoraRepeticion.h"
+#include "scenes/Repeticion.h"
+#include "scenes/ReproductorRepeticion.h"
 #ifdef PADDOCK_HAS_WINDOW
 #include "platform/sdl/WindowDriver.h"
 #endif
@@ -29,6 +33,9 @@
 namespace {
 std::vector<engine::ExtraOption> GameOptions() {
     std::vector<engine::ExtraOption> names = EscenaVisor::OpcionesLinea();
+    names.emplace_back("replay",
+                       "FILE: plays a race again from its replay (from the data directory's replays/ "
+                       "folder), then quits; the career is neither read nor written");
 #ifdef PADDOCK_HAS_WINDOW
     for (const auto& n : engine::sdl::WindowOptions::ExtraOptions()) names.push_back(n);
 #endif
@@ -116,6 +123,17 @@ int Finish(int status) {
     return 1;
 }
 
+// --replay: the file is read and its race run headless first, so a replay that no longer gives
+// its race says so instead of showing another one. Exit status 2 and nothing written on any fault.
+std::optional<Repeticion> CheckReplay(const std::string& file, std::string& error) {
+    std::optional<Repeticion> replay = Repeticion::Leer(file, error);
+    if (replay && !ReproductorRepeticion::Verificar(*replay, error)) {
+        error = file + ": " + error;
+        return std::nullopt;
+    }
+    return replay;
+}
+
 std::uint64_t RunSeed(const engine::LaunchOptions& o) {
     if (o.seed) return *o.seed;
     std::random_device device;
@@ -145,11 +163,19 @@ int main(int argc, char** argv) {
     if (!CheckWindow(*options, window, error)) return Refuse(error);
     std::optional<engine::Script> script;
     if (!CheckScript(*options, script, error)) return Refuse(error);
-    engine::Engine game(RunSeed(*options));
+    std::optional<Repeticion> replay;
+    if (auto it = options->extra.find("replay"); it != options->extra.end()) {
+        replay = CheckReplay(it->second, error);
+        if (!replay) return Refuse(error);
+    }
+    const std::uint64_t seed = RunSeed(*options);
+    engine::Engine game(seed);
     engine::SoundLibrary::RegisterAll(game.audio());
     CatalogoEscenas::Registrar(game);
     if (!EscenaVisor::Registrar(game, *options, error)) return Refuse(error);
-    std::string first = options->scene.empty() ? CatalogoEscenas::EscenaInicial() : options->scene;
+    std::string first = replay                   ? replay->escena
+                        : options->scene.empty() ? CatalogoEscenas::EscenaInicial()
+                                                 : options->scene;
     if (first.empty() || !game.HasScene(first))
         return Refuse("no scene named '" + first + "'; the scenes are:\n" +
                       SceneListing::Text(game.SceneNames()));
@@ -158,11 +184,26 @@ int main(int argc, char** argv) {
             if (step.action == "scene" && !game.HasScene(step.target))
                 return Refuse(options->script + ": script line " + std::to_string(step.line) +
                               ": no scene named '" + step.target + "'");
-    if (!engine::PreferenceStore::OpenCurrentInDataDirectory(options->dataDir, error)) return Refuse(error);
     ConstructorHUDCarrera::mostrar_fps = options->showFps;
+    if (replay) {
+        // The replay brings its own career values; the career store is not even opened.
+        ServiciosPublicidad::Instalar(game, false);
+        ReproductorRepeticion::Preparar(game, *replay, ReproductorRepeticion::Vuelta::salir);
+        int status = RunGame(game, *options, window, first, std::move(script));
+        if (status == 0 && ReproductorRepeticion::Reproduce() == false)
+            return Refuse(options->extra.at("replay") + ": " + ReproductorRepeticion::kNoReproduce);
+        return status;
+    }
+    if (!engine::PreferenceStore::OpenCurrentInDataDirectory(options->dataDir, error)) return Refuse(error);
+    // Every race the player runs is kept to be watched again.
+    GrabadoraRepeticion::Activar(game, engine::DataDirectory::Resolve(options->dataDir), seed,
+                                 BuildVersion::Text());
     ServiciosPublicidad::Instalar(game, ServiciosPublicidad::IntersticialesActivados(options->noAds));
     if (!options->scene.empty()) CatalogoEscenas::PrepararEscenaDirecta();
-    int status = Finish(RunGame(game, *options, window, first, std::move(script)));
+    int status = RunGame(game, *options, window, first, std::move(script));
+    // A race that ended just before the game did is kept too.
+    if (!GrabadoraRepeticion::Desactivar(error)) engine::Log::Error(error);
+    status = Finish(status);
     // A race whose circuit could not be loaded was said so on screen; the run still failed.
     return status == 0 && AvisoCircuitoNoCargado::circuitos_no_cargados > 0 ? 1 : status;
 }

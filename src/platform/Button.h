@@ -16,9 +16,13 @@ public:
     // Returns whether the press was taken.
     bool Press();
     bool canPress() const { return interactable && isActiveAndEnabled(); }
+    // One function sees every press before it is taken and may refuse it (false): a replay keeps
+    // the viewer's hands off the race, and records the player's presses. Empty: none.
+    static void SetPressGate(std::function<bool(Button&)> gate) { press_gate_ = std::move(gate); }
 
 private:
     std::vector<std::function<void()>> on_click_;
+    static inline std::function<bool(Button&)> press_gate_;
 };
 
 }  // namespace engine

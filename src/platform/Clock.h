@@ -47,6 +47,12 @@ public:
         unscaled_time_ += unscaled_delta_;
     }
     void Reset() { *this = Clock{}; }
+    // Puts game and unscaled time back where a recorded run had them (a replay); the frame count
+    // runs on.
+    void SetTime(double time, double unscaled_time) {
+        time_ = time;
+        unscaled_time_ = unscaled_time;
+    }
 
 private:
     double time_ = 0;

@@ -82,6 +82,15 @@ void Engine::RemoveSceneLoadedListener(int number) {
     if (number >= 0 && number < static_cast<int>(scene_loaded_.size())) scene_loaded_[number] = nullptr;
 }
 
+int Engine::OnStepStarting(std::function<void()> listener) {
+    step_starting_.push_back(std::move(listener));
+    return static_cast<int>(step_starting_.size()) - 1;
+}
+
+void Engine::RemoveStepStartingListener(int number) {
+    if (number >= 0 && number < static_cast<int>(step_starting_.size())) step_starting_[number] = nullptr;
+}
+
 void Engine::SwitchScene() {
     std::string name = std::move(pending_scene_);
     pending_scene_.clear();
@@ -328,6 +337,9 @@ bool Engine::Runnable(const Component* c) {
 }
 
 bool Engine::Step() {
+    // By index: a listener may add or remove listeners.
+    for (std::size_t i = 0; i < step_starting_.size(); ++i)
+        if (auto listener = step_starting_[i]) listener();
     in_frame_ = true;
     clock_.Advance();
     RunStarts();

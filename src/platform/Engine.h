@@ -70,6 +70,10 @@ public:
     // Called after a scene has been built and awoken. Returns the listener's number for removal.
     int OnSceneLoaded(std::function<void(const std::string&)> listener);
     void RemoveSceneLoadedListener(int number);
+    // Called at the start of every step, before the clock advances: between two steps, where the
+    // player's presses fall. Returns the listener's number for removal.
+    int OnStepStarting(std::function<void()> listener);
+    void RemoveStepStartingListener(int number);
 
     // --- objects
     GameObject* CreateObject(const std::string& name, GameObject* parent = nullptr);
@@ -138,6 +142,7 @@ private:
     std::unique_ptr<Scene> persistent_;
     std::string pending_scene_;
     std::vector<std::function<void(const std::string&)>> scene_loaded_;  // an empty one was removed
+    std::vector<std::function<void()>> step_starting_;                   // an empty one was removed
     std::uint64_t scene_loads_ = 0;
     std::vector<GameObject*> destroy_queue_;
     std::vector<Component*> component_destroy_queue_;

@@ -36,6 +36,11 @@ public:
         keys_down_.insert(key);
     }
     static void KeyUp(const std::string& key) { keys_held_.erase(key); }
+    // Forgets a key as if it had never been pressed (a replay keeps the viewer's own out).
+    static void Release(const std::string& key) {
+        keys_held_.erase(key);
+        keys_down_.erase(key);
+    }
     // Called after each simulation step.
     static void EndStep() {
         pressed_ = released_ = false;

@@ -114,12 +114,14 @@ bool PreferenceStore::LoadMirror(std::string& error) {
 }
 
 std::optional<PreferenceValue> PreferenceStore::Find(std::string_view key) const {
+    if (read_listener_) read_listener_(key);
     auto it = mirror_.find(key);
     if (it == mirror_.end()) return std::nullopt;
     return it->second;
 }
 
 int PreferenceStore::GetInt(std::string_view key, int default_value) const {
+    if (read_listener_) read_listener_(key);
     auto it = mirror_.find(key);
     if (it == mirror_.end()) return default_value;
     const auto* v = std::get_if<std::int32_t>(&it->second);
@@ -127,6 +129,7 @@ int PreferenceStore::GetInt(std::string_view key, int default_value) const {
 }
 
 float PreferenceStore::GetFloat(std::string_view key, float default_value) const {
+    if (read_listener_) read_listener_(key);
     auto it = mirror_.find(key);
     if (it == mirror_.end()) return default_value;
     const auto* v = std::get_if<float>(&it->second);
@@ -134,6 +137,7 @@ float PreferenceStore::GetFloat(std::string_view key, float default_value) const
 }
 
 std::string PreferenceStore::GetString(std::string_view key, std::string_view default_value) const {
+    if (read_listener_) read_listener_(key);
     auto it = mirror_.find(key);
     const auto* v = it == mirror_.end() ? nullptr : std::get_if<std::string>(&it->second);
     return v ? *v : std::string(default_value);

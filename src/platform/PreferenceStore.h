@@ -62,6 +62,11 @@ public:
     // Every stored key, sorted by key.
     std::vector<PreferenceEntry> Entries() const;
     std::size_t size() const { return mirror_.size(); }
+    // Told the key of every read (GetInt, GetFloat, GetString, Find), so a replay learns which
+    // values a race read. Empty: none.
+    void SetReadListener(std::function<void(std::string_view key)> listener) {
+        read_listener_ = std::move(listener);
+    }
 
     // Writes, each its own committed transaction. False (and an error in the log) when the file
     // could not be written; the running game still sees the new value. Inside a transaction
@@ -135,6 +140,7 @@ private:
     bool in_transaction_ = false;
     bool transaction_failed_ = false;
     std::unordered_map<std::string, std::optional<PreferenceValue>> journal_;
+    std::function<void(std::string_view)> read_listener_;
     int operations_before_fault_ = -1;
     bool faulted_ = false;
 

@@ -20,9 +20,11 @@
 #include "race_ui/ConstructorGUICarrera.h"
 #include "scenes/AdornosEscenaCarrera.h"
 #include "scenes/AvisoCircuitoNoCargado.h"
+#include "scenes/GrabadoraRepeticion.h"
 #include "scenes/LiquidacionCarrera.h"
 #include "scenes/PanelGuardadoFallido.h"
 #include "scenes/PlantillasCoches.h"
+#include "scenes/ReproductorRepeticion.h"
 #include "scenes/Utilidades.h"
 #include "scenes/VestidoEscenaCarrera.h"
 #include "texts/TextoJuego.h"
@@ -99,8 +101,10 @@ void AsignarPlantillas(InstanciadorPlayers& registro) {
     registro.plantilla_ia_coche_2 = PlantillasCoches::IA(2);
 }
 
-// Five seconds after the result of a race or training run is stored, the break scene takes over.
+// Five seconds after the result of a race or training run is stored, the break scene takes over
+// (a replay goes back on its own).
 void EnlazarSalida(GameLogic& game_logic) {
+    if (ReproductorRepeticion::Activa()) return;
     game_logic.carrera_cerrada.Suscribir([&game_logic] {
         game_logic.StartRoutine(Utilidades::CargarEscena("EscenaIntermediaIntersticial", 5.0f));
     });
@@ -138,7 +142,14 @@ bool EscenaJuego::Construir(engine::Engine& engine, int n) {
 
 void EscenaJuego::RegistrarEscenas(engine::Engine& engine) {
     for (int n = 0; n < kNumeroEscenas; ++n)
-        engine.RegisterScene(NombreEscena(n), [n](engine::Engine& e) { Construir(e, n); });
+        engine.RegisterScene(NombreEscena(n), [n](engine::Engine& e) {
+            // A replay starts the race from its recording; otherwise the race may be recorded.
+            ReproductorRepeticion::EmpezarCarrera(e, NombreEscena(n));
+            GrabadoraRepeticion::EmpezarCarrera(e, NombreEscena(n));
+            Construir(e, n);
+            ReproductorRepeticion::VincularCarrera(e);
+            GrabadoraRepeticion::VincularCarrera(e);
+        });
 }
 
 engine::GameObject* EscenaJuego::ConstruirDisposicionCarrera(engine::Engine& engine) {

@@ -1,5 +1,6 @@
 #include "scenes/EscenaResultadoPartida.h"
 
+#include <filesystem>
 #include <string>
 
 #include "achievements/GestionLogrosDesbloqueados.h"
@@ -10,13 +11,16 @@
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
+#include "platform/Log.h"
 #include "scenes/Anclas.h"
+#include "scenes/GrabadoraRepeticion.h"
 #include "scenes/KitMenus.h"
 #include "scenes/LogicaEscenaResultadoEtapa.h"
 #include "scenes/MarcoEscenaMenu.h"
 #include "scenes/MensajesLogrosResultado.h"
 #include "scenes/MenuListadoEntrenamiento.h"
 #include "scenes/PanelGuardadoFallido.h"
+#include "scenes/ReproductorRepeticion.h"
 #include "scenes/TrofeoCampeonatoGanado.h"
 #include "texts/TextoEscenaResultadoPartida.h"
 #include "texts/TextoJuego.h"
@@ -151,6 +155,16 @@ void ConstruirBarraInferior(GameObject* gui, R& logica, TextoEscenaResultadoPart
         barra, "BotonContinuar", TextoJuego::boton_continuar, {1.0f, 0.5f}, {-40, 0}, {380, 86},
         [l] { l->BotonContinuar(); }, K::kResalte);
     textos.guitext_boton_continuar = K::EtiquetaDe(continuar);
+    // The race just run, watched again from its replay (none kept: no button).
+    std::string repeticion = GrabadoraRepeticion::UltimaGuardada().string();
+    std::error_code ec;
+    if (repeticion.empty() || !std::filesystem::is_regular_file(repeticion, ec)) return;
+    K::Boton(barra, "BotonVerRepeticion", TextoJuego::boton_ver_repeticion, {1.0f, 0.5f}, {-440, 0},
+             {380, 86}, [repeticion] {
+                 std::string error;
+                 if (!ReproductorRepeticion::VerDeNuevo(engine::Engine::Get(), repeticion, error))
+                     engine::Log::Error(error);
+             });
 }
 }  // namespace
 

@@ -18,6 +18,8 @@ struct OpcionesCampeonato {
     // result" is pressed.
     int velocidad = 1;
     std::optional<double> saltar_en;
+    // The build's version, kept in the replays a run writes.
+    std::string version;
 
     // Parses the arguments after the program name (the first is "championship") as paddock-sim
     // does; on bad input (or another subcommand) returns nothing and sets `error`.

@@ -106,6 +106,14 @@ void Subcomandos(CLI::App& app, OpcionesSimulacion& o, std::string& politica) {
     campeonato->add_flag("--json", c.json, "print the report as JSON");
     OpcionesVelocidad(*campeonato, c.velocidad, &c.saltar_en);
     campeonato->final_callback([&o] { o.modo = OpcionesSimulacion::Modo::campeonato; });
+
+    CLI::App* repeticion =
+        app.add_subcommand("replay", "run a race again from its replay file and report it as it was run");
+    repeticion->add_option("file", o.repeticion, "the replay (in the data directory's replays/ folder)")
+        ->required()
+        ->check(CommandLine::ReadableFile());
+    repeticion->add_flag("--json", o.json, "print the report as JSON");
+    repeticion->final_callback([&o] { o.modo = OpcionesSimulacion::Modo::repeticion; });
 }
 }  // namespace
 

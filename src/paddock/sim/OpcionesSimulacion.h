@@ -9,7 +9,7 @@
 
 // The command line of paddock-sim: a headless race, a training run or a whole championship.
 struct OpcionesSimulacion {
-    enum class Modo { carrera, entrenamiento, campeonato };
+    enum class Modo { carrera, entrenamiento, campeonato, repeticion };
     enum class Politica { automatica, ninguna };
 
     Modo modo = Modo::carrera;
@@ -34,6 +34,10 @@ struct OpcionesSimulacion {
     // at which "skip to the result" is pressed (none: the race is watched to the end).
     int velocidad = 1;
     std::optional<double> saltar_en;
+    // The replay file to run again (replay).
+    std::string repeticion;
+    // The build's version, kept in the replays a run writes.
+    std::string version;
     // Every step as a window's would be, looks-only components included (tests; no option sets it).
     bool dibujar_fotogramas = false;
     // The championship subcommand's own options (its --json included).

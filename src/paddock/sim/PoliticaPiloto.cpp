@@ -16,6 +16,7 @@
 #include "race_ui/MensajeCentralInformacion.h"
 #include "race_ui/MenuEstrategiaConduccion.h"
 #include "race_ui/MenuEstrategiaNeumaticos.h"
+#include "scenes/OrdenesPiloto.h"
 #include "track/Waypoint.h"
 
 namespace {
@@ -46,6 +47,7 @@ bool PoliticaPiloto::Vincular(engine::Engine& engine) {
     // The style chosen for the run stays chosen in a race that replaces the first one.
     conduccion_elegida_ = elegida;
     escena_vinculada_ = engine.sceneLoads();
+    engine_ = &engine;
     engine::GameObject* logica = engine.Find("GameLogic");
     if (!logica) return false;
     game_logic_ = logica->GetComponent<GameLogic>();
@@ -74,19 +76,23 @@ void PoliticaPiloto::Aplicar(engine::Engine& engine) {
     ElegirCarrilTrasRecuperacion();
 }
 
+void PoliticaPiloto::Dar(OrdenesPiloto::Orden orden, int valor) {
+    OrdenesPiloto::Dar(*engine_, orden, valor);
+}
+
 void PoliticaPiloto::CerrarPaneles() {
     if (!gui_ || !central_) return;
     for (engine::GameObject* panel : gui_->array_paneles_informacion)
         if (Visible(panel)) {
-            central_->BotonCerrar();
+            Dar(OrdenesPiloto::Orden::cerrar_aviso);
             return;
         }
 }
 
 void PoliticaPiloto::AtenderMenuNeumaticos() {
     if (!gui_ || !Visible(gui_->menu_estrategia_neumaticos)) return;
-    if (automatica_ && menu_neumaticos_) menu_neumaticos_->BotonSeleccionNeumaticos(NeumaticoParaLaPista());
-    gui_->BotonCerrarMenus();
+    if (automatica_ && menu_neumaticos_) Dar(OrdenesPiloto::Orden::elegir_neumaticos, NeumaticoParaLaPista());
+    Dar(OrdenesPiloto::Orden::cerrar_menus);
 }
 
 TipoConduccion PoliticaPiloto::ConduccionDeseada() const {
@@ -98,13 +104,13 @@ TipoConduccion PoliticaPiloto::ConduccionDeseada() const {
 // Opens the style menu as a player would; the choice is made once it shows, in the next frame.
 void PoliticaPiloto::CuidarMotor() {
     if (!gui_ || !menu_conduccion_ || DatosGenerales::conduccion_seleccionada == ConduccionDeseada()) return;
-    if (!Visible(gui_->menu_estrategia_conduccion)) gui_->BotonAbrirMenuEstrategiaConduccion();
+    if (!Visible(gui_->menu_estrategia_conduccion)) Dar(OrdenesPiloto::Orden::abrir_menu_conduccion);
 }
 
 void PoliticaPiloto::AtenderMenuConduccion() {
     if (!gui_ || !menu_conduccion_ || !Visible(gui_->menu_estrategia_conduccion)) return;
-    menu_conduccion_->BotonSeleccionConduccion(static_cast<int>(ConduccionDeseada()));
-    gui_->BotonCerrarMenus();
+    Dar(OrdenesPiloto::Orden::elegir_conduccion, static_cast<int>(ConduccionDeseada()));
+    Dar(OrdenesPiloto::Orden::cerrar_menus);
 }
 
 int PoliticaPiloto::NeumaticoParaLaPista() const {
@@ -152,7 +158,7 @@ void PoliticaPiloto::PedirParadaSiHaceFalta() {
                       VueltasRestantes() > 1.0f;
     bool gasolina = player_->script_deposito_gasolina &&
                     player_->script_deposito_gasolina->GetEstadoDepositoGasolina() < 10.0f;
-    if (neumaticos || gasolina || player_->fallo_motor) control_->BotonPararEnBoxes();
+    if (neumaticos || gasolina || player_->fallo_motor) Dar(OrdenesPiloto::Orden::parar_en_boxes);
 }
 
 void PoliticaPiloto::ElegirCarrilTrasRecuperacion() {
@@ -164,8 +170,5 @@ void PoliticaPiloto::ElegirCarrilTrasRecuperacion() {
         (player_->waypoint_activo->estamos_pitlane || player_->waypoint_activo->es_punto_salida_pitlane))
         return;
     // Back to the lane the car was racing in.
-    const std::array<void (ControlCocheUsuario::*)(), 3> botones = {&ControlCocheUsuario::BotonExterior,
-                                                                    &ControlCocheUsuario::BotonCentral,
-                                                                    &ControlCocheUsuario::BotonInterior};
-    (control_->*botones[static_cast<std::size_t>(std::clamp(carril_propio_, 0, 2))])();
+    Dar(OrdenesPiloto::Orden::elegir_carril, std::clamp(carril_propio_, 0, 2));
 }

@@ -4,6 +4,7 @@
 
 #include "career/TipoConduccion.h"
 #include "career/TipoNeumatico.h"
+#include "scenes/OrdenesPiloto.h"
 
 namespace engine {
 class Engine;
@@ -40,6 +41,8 @@ public:
 
 private:
     bool Vincular(engine::Engine& engine);
+    // Every command goes the one way a replay records.
+    void Dar(OrdenesPiloto::Orden orden, int valor = 0);
     void CerrarPaneles();
     void AtenderMenuNeumaticos();
     void AtenderMenuConduccion();
@@ -55,6 +58,7 @@ private:
     bool vinculada_ = false;
     // The scene load the links below point into; another load leaves them dangling.
     std::uint64_t escena_vinculada_ = 0;
+    engine::Engine* engine_ = nullptr;
     GameLogic* game_logic_ = nullptr;
     GUICarrera* gui_ = nullptr;
     Coche* player_ = nullptr;

@@ -9,11 +9,13 @@
 #include "career/DatosGenerales.h"
 #include "career/DatosPilotos.h"
 #include "platform/Button.h"
+#include "platform/DataDirectory.h"
 #include "platform/Engine.h"
 #include "platform/PreferenceStore.h"
 #include "platform/SoundLibrary.h"
 #include "race/GameLogic.h"
 #include "scenes/CatalogoEscenas.h"
+#include "scenes/GrabadoraRepeticion.h"
 #include "scenes/LiquidacionCarrera.h"
 #include "scenes/LogicaEscenaResultadoEtapa.h"
 #include "scenes/PanelGuardadoFallido.h"
@@ -283,6 +285,28 @@ int SimuladorCampeonato::Ejecutar(const OpcionesCampeonato& opciones, InformeCam
     engine::Engine engine(opciones.semilla);
     engine::SoundLibrary::RegisterAll(engine.audio());
     CatalogoEscenas::Registrar(engine);
+    // With a data directory every race is kept as a replay there.
+    if (!opciones.directorio_datos.empty())
+        GrabadoraRepeticion::Activar(engine, engine::DataDirectory::Resolve(opciones.directorio_datos),
+                                     opciones.semilla, opciones.version);
+    bool completo = Jugar(engine, opciones, informe, tiempos, error);
+    std::string error_repeticion;
+    if (!GrabadoraRepeticion::Desactivar(error_repeticion) && completo) {
+        error = error_repeticion;
+        return 1;
+    }
+    informe.wall_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+    if (!completo) return 1;
+    // Any write the disk refused on the way (a menu's, say) leaves the career short of the report.
+    if (const engine::PreferenceStore& tienda = engine::PreferenceStore::Current(); tienda.write_failed()) {
+        error = "the career could not be saved: " + tienda.last_error();
+        return 1;
+    }
+    return 0;
+}
+
+bool SimuladorCampeonato::Jugar(engine::Engine& engine, const OpcionesCampeonato& opciones,
+                                InformeCampeonato& informe, Tiempos* tiempos, std::string& error) {
     DatosCoches::SetCocheSeleccionado(opciones.coche);
     int contador = DatosGenerales::GetCarreraActual(opciones.coche);
     int restantes = contador > 23 || contador < 0 ? 24 : 24 - contador;
@@ -295,12 +319,5 @@ int SimuladorCampeonato::Ejecutar(const OpcionesCampeonato& opciones, InformeCam
     bool completo = conductor.Jugar(error);
     Clasificacion(opciones.coche, informe);
     informe.game_seconds = engine.clock().timeExact();
-    informe.wall_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
-    if (!completo) return 1;
-    // Any write the disk refused on the way (a menu's, say) leaves the career short of the report.
-    if (const engine::PreferenceStore& tienda = engine::PreferenceStore::Current(); tienda.write_failed()) {
-        error = "the career could not be saved: " + tienda.last_error();
-        return 1;
-    }
-    return 0;
+    return completo;
 }

@@ -29,4 +29,9 @@ public:
 
     // Puts the per-run state of the scenes back as a freshly started game has it.
     static void ReiniciarEstadoDeEjecucion();
+
+private:
+    // The championship from the main menu on; false (and why) when it could not be completed.
+    static bool Jugar(engine::Engine& engine, const OpcionesCampeonato& opciones, InformeCampeonato& informe,
+                      Tiempos* tiempos, std::string& error);
 };

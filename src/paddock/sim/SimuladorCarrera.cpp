@@ -8,7 +8,9 @@
 #include "career/DatosEstadisticos.h"
 #include "career/DatosGenerales.h"
 #include "career/DatosPilotos.h"
+#include "platform/DataDirectory.h"
 #include "platform/Engine.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Script.h"
@@ -23,7 +25,11 @@
 #include "race_ui/MensajesCarrera.h"
 #include "race_ui/MenuEstrategiaNeumaticos.h"
 #include "scenes/EscenaJuego.h"
+#include "scenes/GrabadoraRepeticion.h"
 #include "scenes/MenuListadoEntrenamiento.h"
+#include "scenes/OrdenesPiloto.h"
+#include "scenes/Repeticion.h"
+#include "scenes/ReproductorRepeticion.h"
 #include "scenes/Utilidades.h"
 #include "sim/OrdenesVelocidad.h"
 #include "sim/PoliticaPiloto.h"
@@ -87,6 +93,46 @@ private:
 
 bool Entrenamiento(const OpcionesSimulacion& o) {
     return o.modo == OpcionesSimulacion::Modo::entrenamiento;
+}
+
+// A run with a data directory keeps its race as a replay there; however the run ends, the
+// recording stops with it.
+class Grabacion {
+public:
+    Grabacion(engine::Engine& engine, const OpcionesSimulacion& o) {
+        if (o.directorio_datos.empty()) return;
+        GrabadoraRepeticion::Activar(engine, engine::DataDirectory::Resolve(o.directorio_datos), o.semilla,
+                                     o.version, Entrenamiento(o) ? o.vueltas : 0);
+    }
+    ~Grabacion() {
+        std::string ignorado;
+        GrabadoraRepeticion::Desactivar(ignorado);
+    }
+    Grabacion(const Grabacion&) = delete;
+    Grabacion& operator=(const Grabacion&) = delete;
+};
+
+// The run a replay was recorded in, as far as its report tells it.
+OpcionesSimulacion OpcionesDeRepeticion(const Repeticion& r) {
+    OpcionesSimulacion o;
+    o.modo = r.valores.valores.at("modo") == std::to_string(static_cast<int>(TipoModo::entrenamiento))
+                 ? OpcionesSimulacion::Modo::entrenamiento
+                 : OpcionesSimulacion::Modo::carrera;
+    o.coche = r.coche;
+    o.vueltas = r.vueltas_entrenamiento;
+    o.semilla = r.semilla;
+    return o;
+}
+
+void LlenarCabecera(const OpcionesSimulacion& o, InformeCarrera& informe) {
+    informe = InformeCarrera{};
+    informe.seed = o.semilla;
+    informe.mode = Entrenamiento(o) ? "training" : "race";
+    informe.car = o.coche;
+    informe.clima = static_cast<int>(DatosGenerales::clima);
+    informe.lloviendo = DatosGenerales::lloviendo;
+    informe.tiempo_inicio_lluvia = DatosGenerales::tiempo_inicio_lluvia;
+    informe.duracion_lluvia = DatosGenerales::duracion_lluvia;
 }
 }  // namespace
 
@@ -154,6 +200,8 @@ void SimuladorCarrera::PrepararCarrera(const OpcionesSimulacion& o) {
 
 int SimuladorCarrera::Ejecutar(const OpcionesSimulacion& opciones, InformeCarrera& informe,
                                std::string& error) {
+    if (opciones.modo == OpcionesSimulacion::Modo::repeticion)
+        return EjecutarRepeticion(opciones, informe, error);
     std::optional<engine::Script> guion;
     if (!opciones.guion.empty()) {
         guion = engine::Script::Load(opciones.guion, error);
@@ -164,15 +212,9 @@ int SimuladorCarrera::Ejecutar(const OpcionesSimulacion& opciones, InformeCarrer
     engine::Engine engine(opciones.semilla);
     engine.SetDrawsFrames(opciones.dibujar_fotogramas);
     EscenaJuego::RegistrarEscenas(engine);
+    Grabacion grabacion(engine, opciones);
     PrepararCarrera(opciones);
-    informe = InformeCarrera{};
-    informe.seed = opciones.semilla;
-    informe.mode = Entrenamiento(opciones) ? "training" : "race";
-    informe.car = opciones.coche;
-    informe.clima = static_cast<int>(DatosGenerales::clima);
-    informe.lloviendo = DatosGenerales::lloviendo;
-    informe.tiempo_inicio_lluvia = DatosGenerales::tiempo_inicio_lluvia;
-    informe.duracion_lluvia = DatosGenerales::duracion_lluvia;
+    LlenarCabecera(opciones, informe);
     informe.scene = Entrenamiento(opciones) ? DatosGenerales::CarreraEntrenamientoACargar()
                                             : DatosGenerales::CarreraACargar();
     engine.LoadScene(informe.scene);
@@ -214,10 +256,8 @@ int SimuladorCarrera::Ejecutar(const OpcionesSimulacion& opciones, InformeCarrer
         politica.Aplicar(engine);
         ordenes.Aplicar(engine);
         observador.Observar(engine, *game_logic, informe);
-        if (Entrenamiento(opciones) && !game_logic->final_carrera && game_logic->lap > opciones.vueltas) {
-            DatosGenerales::abandonar_carrera = true;
-            game_logic->FinalizarCarrera();
-        }
+        if (Entrenamiento(opciones) && !game_logic->final_carrera && game_logic->lap > opciones.vueltas)
+            OrdenesPiloto::Dar(engine, OrdenesPiloto::Orden::terminar_entrenamiento);
     }
     CompletarInforme(engine, *game_logic, opciones, informe);
     if (!game_logic->final_carrera) {
@@ -229,6 +269,45 @@ int SimuladorCarrera::Ejecutar(const OpcionesSimulacion& opciones, InformeCarrer
     if (const engine::PreferenceStore& tienda = engine::PreferenceStore::Current(); tienda.write_failed()) {
         error = "the career could not be saved: " + tienda.last_error();
         return 1;
+    }
+    return GrabadoraRepeticion::Desactivar(error) ? 0 : 1;
+}
+
+int SimuladorCarrera::EjecutarRepeticion(const OpcionesSimulacion& opciones, InformeCarrera& informe,
+                                         std::string& error) {
+    std::optional<Repeticion> repeticion = Repeticion::Leer(opciones.repeticion, error);
+    if (!repeticion) return 2;
+    const OpcionesSimulacion o = OpcionesDeRepeticion(*repeticion);
+    // The replay brings its own career values: the player's store is never opened.
+    engine::PreferenceStore::SetCurrent(engine::PreferenceStore::OpenInMemory());
+    ReiniciarEstadoDeEjecucion();
+    engine::Engine engine(o.semilla);
+    EscenaJuego::RegistrarEscenas(engine);
+    ReproductorRepeticion::Preparar(engine, *repeticion, ReproductorRepeticion::Vuelta::ninguna);
+    LlenarCabecera(o, informe);
+    informe.scene = repeticion->escena;
+    if (!engine.HasScene(informe.scene) || !engine.LoadScene(informe.scene) || !LogicaDeCarrera(engine)) {
+        ReproductorRepeticion::Terminar(engine);
+        error = opciones.repeticion + ": it names no race scene of this version (" + informe.scene + ")";
+        return 2;
+    }
+    GameLogic* game_logic = LogicaDeCarrera(engine);
+    Observador observador;
+    while (!game_logic->final_carrera && ReproductorRepeticion::Activa() &&
+           engine.clock().frameCount() < kFramesMaximos) {
+        engine.Step();
+        engine::Input::EndStep();
+        // The commands fall between the same two steps as in the run (a training run's end after
+        // the run had watched its step).
+        observador.Observar(engine, *game_logic, informe);
+        ReproductorRepeticion::AplicarDebidas(engine);
+    }
+    CompletarInforme(engine, *game_logic, o, informe);
+    bool reproduce = ReproductorRepeticion::Reproduce().value_or(false);
+    ReproductorRepeticion::Terminar(engine);
+    if (!reproduce) {
+        error = opciones.repeticion + ": " + ReproductorRepeticion::kNoReproduce;
+        return 2;
     }
     return 0;
 }

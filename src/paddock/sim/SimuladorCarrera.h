@@ -28,6 +28,10 @@ public:
 
 private:
     static bool AbrirCarrera(const OpcionesSimulacion& opciones, std::string& error);
+    // Runs the replay file of the options again; exit status 2 when it is unusable or no longer gives
+    // the race it recorded.
+    static int EjecutarRepeticion(const OpcionesSimulacion& opciones, InformeCarrera& informe,
+                                  std::string& error);
     // The race controller of the loaded scene, or nothing when the scene is no race.
     static GameLogic* LogicaDeCarrera(engine::Engine& engine);
     static void CompletarInforme(engine::Engine& engine, GameLogic& game_logic,

@@ -9,6 +9,7 @@
 void TextoJuego::EstablecerIdioma(int indice_idioma) {
     if (indice_idioma < 0 || indice_idioma >= numero_idiomas) return;
     const auto i = static_cast<std::size_t>(indice_idioma);
+    idioma_actual_ = indice_idioma;
 #define TEXTO(id, es, en) id = array_##id[i];
 #define TEXTO_DE(id, tabla, es, en) id = array_##tabla[i];
 #include "texts/TextoJuego.def"

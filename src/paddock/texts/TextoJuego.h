@@ -19,6 +19,8 @@ public:
     // Copies language `indice_idioma` (0 or 1) into every current text. Any other value changes
     // nothing, so a damaged saved language can never empty the screens.
     static void EstablecerIdioma(int indice_idioma);
+    // The language in force (0 or 1).
+    static int IdiomaActual() { return idioma_actual_; }
     // The saved language, once the player has established one, as the launch applies it; until then
     // the language in force stays.
     static void EstablecerIdiomaGuardado();
@@ -35,6 +37,7 @@ public:
 #undef TEXTO_DE
 
 private:
+    static inline int idioma_actual_ = idioma_espanol;
     using Traducciones = std::array<std::string, numero_idiomas>;
 
 #define TEXTO(id, es, en) static inline const Traducciones array_##id = {es, en};
