@@ -22,6 +22,7 @@
 #include "race_ui/ConstructorHUDCarrera.h"
 #include "scenes/AvisoCircuitoNoCargado.h"
 #include "scenes/CatalogoEscenas.h"
+#include "settings/AjustesJuego.h"
 #ifdef PADDOCK_HAS_WINDOW
 #include "platform/sdl/WindowDriver.h"
 #endif
@@ -116,6 +117,27 @@ int Finish(int status) {
     return 1;
 }
 
+// The player's settings: read (or made) in their folder, the window opened as they say unless the
+// command line says otherwise, and the break panels put in or taken out when they change. A folder
+// that cannot be written was said so; the game runs on with the defaults.
+void OpenSettings(engine::Engine& game, const engine::LaunchOptions& options, WindowChoice& window) {
+    AjustesJuego::Abrir(options.configDir);
+    AjustesJuego::al_cambiar_paneles_descanso = [&game, no_ads = options.noAds] {
+        ServiciosPublicidad::Instalar(game, ServiciosPublicidad::IntersticialesActivados(no_ads));
+    };
+#ifdef PADDOCK_HAS_WINDOW
+    const AjustesJuego::Valores& v = AjustesJuego::valores();
+    if (!options.extra.contains("window")) {
+        window->width = v.ancho_ventana;
+        window->height = v.alto_ventana;
+    }
+    if (!options.extra.contains("fullscreen")) window->fullscreen = v.pantalla_completa;
+    window->vsync = v.sincronizacion_vertical;
+#else
+    (void)window;
+#endif
+}
+
 std::uint64_t RunSeed(const engine::LaunchOptions& o) {
     if (o.seed) return *o.seed;
     std::random_device device;
@@ -161,6 +183,7 @@ int main(int argc, char** argv) {
     if (!engine::PreferenceStore::OpenCurrentInDataDirectory(options->dataDir, error)) return Refuse(error);
     ConstructorHUDCarrera::mostrar_fps = options->showFps;
     ServiciosPublicidad::Instalar(game, ServiciosPublicidad::IntersticialesActivados(options->noAds));
+    OpenSettings(game, *options, window);
     if (!options->scene.empty()) CatalogoEscenas::PrepararEscenaDirecta();
     int status = Finish(RunGame(game, *options, window, first, std::move(script)));
     // A race whose circuit could not be loaded was said so on screen; the run still failed.

@@ -27,6 +27,7 @@ struct LaunchOptions {
     std::string script;
     std::string screenshot;
     std::string dataDir;
+    std::string configDir;
     bool dumpUi = false;
     bool quiet = false;
     bool noAds = false;
