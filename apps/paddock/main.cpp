@@ -30,6 +30,8 @@
 namespace {
 std::vector<engine::ExtraOption> GameOptions() {
     std::vector<engine::ExtraOption> names = EscenaVisor::OpcionesLinea();
+    names.emplace_back("config-dir",
+                       "the folder of settings.ini (default $XDG_CONFIG_HOME/paddock, else ~/.config/paddock)");
 #ifdef PADDOCK_HAS_WINDOW
     for (const auto& n : engine::sdl::WindowOptions::ExtraOptions()) names.push_back(n);
 #endif
@@ -117,11 +119,16 @@ int Finish(int status) {
     return 1;
 }
 
+std::string ConfigDir(const engine::LaunchOptions& options) {
+    auto it = options.extra.find("config-dir");
+    return it == options.extra.end() ? std::string() : it->second;
+}
+
 // The player's settings: read (or made) in their folder, the window opened as they say unless the
 // command line says otherwise, and the break panels put in or taken out when they change. A folder
 // that cannot be written was said so; the game runs on with the defaults.
 void OpenSettings(engine::Engine& game, const engine::LaunchOptions& options, WindowChoice& window) {
-    AjustesJuego::Abrir(options.configDir);
+    AjustesJuego::Abrir(ConfigDir(options));
     AjustesJuego::al_cambiar_paneles_descanso = [&game, no_ads = options.noAds] {
         ServiciosPublicidad::Instalar(game, ServiciosPublicidad::IntersticialesActivados(no_ads));
     };
@@ -163,6 +170,8 @@ int main(int argc, char** argv) {
     engine::Log::SetQuiet(options->quiet);
     // Every argument, and the script, is checked before the career store is opened (or its folder
     // made).
+    if (options->extra.contains("config-dir") && ConfigDir(*options).empty())
+        return Refuse("--config-dir needs a folder");
     WindowChoice window;
     if (!CheckWindow(*options, window, error)) return Refuse(error);
     std::optional<engine::Script> script;

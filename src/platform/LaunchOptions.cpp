@@ -18,9 +18,6 @@ void Declare(CLI::App& app, LaunchOptions& o, const std::vector<ExtraOption>& kn
     app.add_option("--script", o.script, "a script of timed steps")->check(CommandLine::ReadableFile());
     app.add_option("--screenshot", o.screenshot, "save the window to PATH after --frames N");
     app.add_option("--data-dir", o.dataDir, "the folder of the career")->check(CommandLine::NotEmpty());
-    app.add_option("--config-dir", o.configDir,
-                   "the folder of settings.ini (default $XDG_CONFIG_HOME/paddock or ~/.config/paddock)")
-        ->check(CommandLine::NotEmpty());
     app.add_flag("--dump-ui", o.dumpUi, "print what is shown at the end");
     app.add_flag("--quiet", o.quiet, "no log messages");
     app.add_flag("--no-ads", o.noAds, "no interstitial panels between scenes");

@@ -27,7 +27,6 @@ struct LaunchOptions {
     std::string script;
     std::string screenshot;
     std::string dataDir;
-    std::string configDir;
     bool dumpUi = false;
     bool quiet = false;
     bool noAds = false;
