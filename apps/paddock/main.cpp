@@ -30,8 +30,9 @@
 namespace {
 std::vector<engine::ExtraOption> GameOptions() {
     std::vector<engine::ExtraOption> names = EscenaVisor::OpcionesLinea();
-    names.emplace_back("config-dir",
-                       "the folder of settings.ini (default $XDG_CONFIG_HOME/paddock, else ~/.config/paddock)");
+    names.emplace_back(
+        "config-dir",
+        "the folder of settings.ini (default $XDG_CONFIG_HOME/paddock, else ~/.config/paddock)");
 #ifdef PADDOCK_HAS_WINDOW
     for (const auto& n : engine::sdl::WindowOptions::ExtraOptions()) names.push_back(n);
 #endif

@@ -30,7 +30,7 @@ public:
     // The interface's size on top of the fit to the window (1 = the reference frame fills it).
     static float interfaceScale() { return interface_scale_; }
     static void SetInterfaceScale(float scale) {
-        interface_scale_ = scale < kSmallestInterface   ? kSmallestInterface
+        interface_scale_ = scale < kSmallestInterface  ? kSmallestInterface
                            : scale > kLargestInterface ? kLargestInterface
                                                        : scale;
     }

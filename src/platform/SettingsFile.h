@@ -38,7 +38,8 @@ public:
     // The text Save writes.
     static std::string Format(const std::map<std::string, std::string>& values);
     // Reads the text of a file; false with the line that is wrong in `error`.
-    static bool Parse(const std::string& text, std::map<std::string, std::string>& values, std::string& error);
+    static bool Parse(const std::string& text, std::map<std::string, std::string>& values,
+                      std::string& error);
 };
 
 }  // namespace engine

@@ -76,7 +76,9 @@ TEST(SettingsFile, ADamagedFileIsKeptAsideAndReadsAsNoValues) {
     const std::pair<const char*, std::string> cases[] = {
         {"a line without '='", "music_volume = 40\nthis is not a setting\n"},
         {"a key that is not plain", "music volume = 40\n"},
-        {"binary", std::string("\x7f" "ELF\0\x01\x02 = \x03", 12)},
+        {"binary", std::string("\x7f"
+                               "ELF\0\x01\x02 = \x03",
+                               12)},
         {"too large", std::string(70 * 1024, 'x')},
     };
     for (const auto& [name, text] : cases) {

@@ -21,7 +21,9 @@ protected:
     void TearDown() override { A::Cerrar(); }
 
     fs::path Archivo() const { return dir_.path() / engine::SettingsFile::kFileName; }
-    std::map<std::string, std::string> Guardado() const { return engine::SettingsFile::Load(Archivo()).values; }
+    std::map<std::string, std::string> Guardado() const {
+        return engine::SettingsFile::Load(Archivo()).values;
+    }
 
     TemporaryDirectory dir_;
     engine::Engine motor_{1};

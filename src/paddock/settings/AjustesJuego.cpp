@@ -62,8 +62,8 @@ AjustesJuego::Valores AjustesJuego::Acotar(Valores v) {
     v.ancho_ventana = std::clamp(v.ancho_ventana, kVentanaMinima.ancho, kVentanaMaxima.ancho);
     v.alto_ventana = std::clamp(v.alto_ventana, kVentanaMinima.alto, kVentanaMaxima.alto);
     if (!std::isfinite(v.escala_interfaz)) v.escala_interfaz = 1.0f;
-    v.escala_interfaz =
-        std::clamp(v.escala_interfaz, engine::Display::kSmallestInterface, engine::Display::kLargestInterface);
+    v.escala_interfaz = std::clamp(v.escala_interfaz, engine::Display::kSmallestInterface,
+                                   engine::Display::kLargestInterface);
     int velocidad = kVelocidadesCarrera.front();
     for (int paso : kVelocidadesCarrera)
         if (paso <= v.velocidad_carrera) velocidad = paso;
@@ -83,7 +83,8 @@ AjustesJuego::Valores AjustesJuego::Leer(const std::map<std::string, std::string
     if (auto n = Entero(lineas, "window_width")) v.ancho_ventana = Acotado(*n, 1, kVentanaMaxima.ancho);
     if (auto n = Entero(lineas, "window_height")) v.alto_ventana = Acotado(*n, 1, kVentanaMaxima.alto);
     if (auto b = SiNo(lineas, "vsync")) v.sincronizacion_vertical = *b;
-    if (auto d = Decimal(lineas, "interface_scale")) v.escala_interfaz = static_cast<float>(std::clamp(*d, 0.0, 2.0));
+    if (auto d = Decimal(lineas, "interface_scale"))
+        v.escala_interfaz = static_cast<float>(std::clamp(*d, 0.0, 2.0));
     if (auto n = Entero(lineas, "race_speed")) v.velocidad_carrera = Acotado(*n, 1, 16);
     return Acotar(v);
 }
@@ -136,8 +137,8 @@ void AjustesJuego::Cambiar(const Valores& nuevos) {
     if (valores_ == antes) return;
     AplicarSonido();
     engine::Display::SetInterfaceScale(valores_.escala_interfaz);
-    if (antes.pantalla_completa != valores_.pantalla_completa || antes.ancho_ventana != valores_.ancho_ventana ||
-        antes.alto_ventana != valores_.alto_ventana ||
+    if (antes.pantalla_completa != valores_.pantalla_completa ||
+        antes.ancho_ventana != valores_.ancho_ventana || antes.alto_ventana != valores_.alto_ventana ||
         antes.sincronizacion_vertical != valores_.sincronizacion_vertical)
         AplicarPantalla();
     Guardar();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "art/EncajeEnPantalla.h"
 #include "art/KitInterfaz.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
@@ -50,7 +51,8 @@ engine::Button* Boton(const Contexto& c, const std::string& nombre, const std::s
     return b;
 }
 
-Text* Titulo(const Contexto& c, const std::string& nombre, int columna, int fila, const std::string* entrada) {
+Text* Titulo(const Contexto& c, const std::string& nombre, int columna, int fila,
+             const std::string* entrada) {
     Text* t = K::Texto(c.e, c.panel, "Titulo" + nombre, *entrada, kLetra, kCentro, Sitio(columna, fila, -135),
                        {310, 60});
     c.menu->etiquetas.push_back({t, entrada});
@@ -58,11 +60,12 @@ Text* Titulo(const Contexto& c, const std::string& nombre, int columna, int fila
 }
 
 // Title, then [−] value [+].
-Text* FilaPasos(const Contexto& c, const std::string& nombre, int columna, int fila, const std::string* titulo,
-                Accion bajar, Accion subir) {
+Text* FilaPasos(const Contexto& c, const std::string& nombre, int columna, int fila,
+                const std::string* titulo, Accion bajar, Accion subir) {
     Titulo(c, nombre, columna, fila, titulo);
     MenuAjustesJuego* m = c.menu;
-    Boton(c, "BotonBajar" + nombre, "\u2212", Sitio(columna, fila, 52), {56, 60}, [m, bajar] { (m->*bajar)(); });
+    Boton(c, "BotonBajar" + nombre, "\u2212", Sitio(columna, fila, 52), {56, 60},
+          [m, bajar] { (m->*bajar)(); });
     Text* valor = K::Texto(c.e, c.panel, "Valor" + nombre, "", kLetra, kCentro, Sitio(columna, fila, 166),
                            {164, 60}, Text::Align::MiddleCenter);
     valor->color = K::kAcento;
@@ -71,12 +74,12 @@ Text* FilaPasos(const Contexto& c, const std::string& nombre, int columna, int f
 }
 
 // Title, then one button that switches the value it shows.
-Text* FilaCambio(const Contexto& c, const std::string& nombre, int columna, int fila, const std::string* titulo,
-                 Accion cambiar) {
+Text* FilaCambio(const Contexto& c, const std::string& nombre, int columna, int fila,
+                 const std::string* titulo, Accion cambiar) {
     Titulo(c, nombre, columna, fila, titulo);
     MenuAjustesJuego* m = c.menu;
-    engine::Button* b =
-        Boton(c, "BotonCambiar" + nombre, "-", Sitio(columna, fila, 166), {284, 60}, [m, cambiar] { (m->*cambiar)(); });
+    engine::Button* b = Boton(c, "BotonCambiar" + nombre, "-", Sitio(columna, fila, 166), {284, 60},
+                              [m, cambiar] { (m->*cambiar)(); });
     Text* valor = b->gameObject().Find("Texto")->GetComponent<Text>();
     valor->color = K::kAcento;
     return valor;
@@ -111,8 +114,9 @@ void Columnas(const Contexto& c) {
         FilaCambio(c, "PantallaCompleta", 1, 0, &T::ajuste_pantalla, &M::BotonCambiarPantallaCompleta);
     m.guitext_tamano_ventana = FilaPasos(c, "TamanoVentana", 1, 1, &T::ajuste_tamano_ventana,
                                          &M::BotonBajarTamanoVentana, &M::BotonSubirTamanoVentana);
-    m.guitext_sincronizacion_vertical = FilaCambio(c, "SincronizacionVertical", 1, 2, &T::ajuste_sincronizacion_vertical,
-                                                   &M::BotonCambiarSincronizacionVertical);
+    m.guitext_sincronizacion_vertical =
+        FilaCambio(c, "SincronizacionVertical", 1, 2, &T::ajuste_sincronizacion_vertical,
+                   &M::BotonCambiarSincronizacionVertical);
     Idiomas(c, 1, 3);
     m.guitext_paneles_descanso =
         FilaCambio(c, "PanelesDescanso", 1, 4, &T::ajuste_paneles_descanso, &M::BotonCambiarPanelesDescanso);
@@ -126,6 +130,7 @@ MenuAjustesJuego* ConstructorMenuAjustesJuego::Construir(GameObject* padre) {
     auto* velo = raiz->AddComponent<engine::Image>();
     velo->color = Color::FromRgb(0, 0, 0, 150);
     GameObject* panel = K::Panel(e, raiz, "Panel", kCentro, {0, 0}, kTamanoPanel, kFondo);
+    panel->AddComponent<EncajeEnPantalla>();  // a narrow window at the largest scale
     auto* menu = raiz->AddComponent<MenuAjustesJuego>();
     menu->raiz = raiz;
     Contexto c{e, panel, menu};
@@ -135,13 +140,14 @@ MenuAjustesJuego* ConstructorMenuAjustesJuego::Construir(GameObject* padre) {
     titulo->bold = true;
     menu->etiquetas.push_back({titulo, &T::titulo_ajustes});
     Columnas(c);
-    menu->guitext_aviso = K::Texto(e, panel, "Aviso", "", kLetra, {0.0f, 0.0f}, {40, 34}, {380, 60},
-                                   Text::Align::MiddleLeft);
+    menu->guitext_aviso =
+        K::Texto(e, panel, "Aviso", "", kLetra, {0.0f, 0.0f}, {40, 34}, {380, 60}, Text::Align::MiddleLeft);
     menu->guitext_aviso->color = Color::FromRgb(235, 90, 70);
     engine::Button* cerrar = K::Boton(e, panel, "BotonCerrarAjustes", TextoJuego::boton_cerrar, {0.5f, 0.0f},
                                       {0, 30}, {300, 76}, K::kBoton);
     cerrar->AddListener([menu] { menu->BotonCerrarAjustes(); });
-    menu->etiquetas.push_back({cerrar->gameObject().Find("Texto")->GetComponent<Text>(), &TextoJuego::boton_cerrar});
+    menu->etiquetas.push_back(
+        {cerrar->gameObject().Find("Texto")->GetComponent<Text>(), &TextoJuego::boton_cerrar});
     raiz->SetActive(false);
     return menu;
 }

@@ -72,9 +72,10 @@ void MenuAjustesJuego::Refrescar() {
     Poner(guitext_volumen_efectos, PorCiento(v.volumen_efectos));
     Poner(guitext_escala_interfaz, PorCiento(static_cast<int>(std::lround(v.escala_interfaz * 100.0f))));
     Poner(guitext_velocidad_carrera, std::to_string(v.velocidad_carrera) + "\u00d7");
-    Poner(guitext_pantalla,
-          v.pantalla_completa ? TextoAjustesJuego::valor_pantalla_completa : TextoAjustesJuego::valor_ventana);
-    Poner(guitext_tamano_ventana, std::to_string(v.ancho_ventana) + "\u00d7" + std::to_string(v.alto_ventana));
+    Poner(guitext_pantalla, v.pantalla_completa ? TextoAjustesJuego::valor_pantalla_completa
+                                                : TextoAjustesJuego::valor_ventana);
+    Poner(guitext_tamano_ventana,
+          std::to_string(v.ancho_ventana) + "\u00d7" + std::to_string(v.alto_ventana));
     Poner(guitext_sincronizacion_vertical,
           v.sincronizacion_vertical ? TextoAjustesJuego::valor_si : TextoAjustesJuego::valor_no);
     Poner(guitext_paneles_descanso,

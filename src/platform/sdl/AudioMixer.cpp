@@ -68,8 +68,9 @@ void AudioMixer::Render(AudioSystem& system, float* out, int frames) {
             shots_.push_back({shot.source, clip, shot.volume});
     std::erase_if(shots_, [&](Shot& s) {
         if (std::find(sources.begin(), sources.end(), s.source) == sources.end()) return true;
-        float gain =
-            s.source->mute ? 0.0f : std::max(0.0f, s.volume * s.source->volume) * master * Level(system, *s.source);
+        float gain = s.source->mute
+                         ? 0.0f
+                         : std::max(0.0f, s.volume * s.source->volume) * master * Level(system, *s.source);
         double step = std::fabs(s.source->pitch) * s.clip->sampleRate / rate_;
         return !Mix(*s.clip, s.position, step, false, gain, out, frames);
     });
