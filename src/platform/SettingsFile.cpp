@@ -16,7 +16,7 @@
 namespace engine {
 namespace {
 // A settings file is a few hundred bytes; anything past this is not one.
-constexpr std::size_t kLargestFile = 64 * 1024;
+constexpr std::size_t kLargestFile = std::size_t{64} * 1024;
 
 std::string Env(const char* name) {
     const char* v = std::getenv(name);
@@ -92,7 +92,7 @@ bool SettingsFile::Parse(const std::string& text, std::map<std::string, std::str
 
 std::string SettingsFile::Format(const std::map<std::string, std::string>& values) {
     std::string text = "# Paddock settings; the game rewrites this file whenever a setting changes.\n";
-    for (const auto& [key, value] : values) text += key + " = " + value + "\n";
+    for (const auto& [key, value] : values) text.append(key).append(" = ").append(value).append("\n");
     return text;
 }
 

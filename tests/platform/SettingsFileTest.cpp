@@ -78,8 +78,8 @@ TEST(SettingsFile, ADamagedFileIsKeptAsideAndReadsAsNoValues) {
         {"a key that is not plain", "music volume = 40\n"},
         {"binary", std::string("\x7f"
                                "ELF\0\x01\x02 = \x03",
-                               12)},
-        {"too large", std::string(70 * 1024, 'x')},
+                               11)},
+        {"too large", std::string(std::size_t{70} * 1024, 'x')},
     };
     for (const auto& [name, text] : cases) {
         TemporaryDirectory dir;
