@@ -141,6 +141,8 @@ void OpenSettings(engine::Engine& game, const engine::LaunchOptions& options, Wi
     }
     if (!options.extra.contains("fullscreen")) window->fullscreen = v.pantalla_completa;
     window->vsync = v.sincronizacion_vertical;
+    // The panel shows the window as it opens.
+    AjustesJuego::SetVentanaDeArranque(window->fullscreen, window->width, window->height);
 #else
     (void)window;
 #endif

@@ -132,7 +132,8 @@ std::string SettingsFile::FolderProblem(const std::filesystem::path& folder) {
         while (above.has_parent_path() && above != above.parent_path() && !std::filesystem::exists(above, ec))
             above = above.parent_path();
         if (!std::filesystem::is_directory(above, ec) || access(above.c_str(), W_OK | X_OK) != 0)
-            return "cannot create the settings folder " + folder.string() + " in " + above.string();
+            return "cannot create the settings folder " + folder.string() + ": " + above.string() +
+                   " is not a writable folder";
         return {};
     }
     if (!std::filesystem::is_directory(folder, ec))

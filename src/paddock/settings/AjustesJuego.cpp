@@ -170,6 +170,13 @@ void AjustesJuego::Guardar() {
     aviso_ = error;
 }
 
+void AjustesJuego::SetVentanaDeArranque(bool pantalla_completa, int ancho, int alto) {
+    valores_.pantalla_completa = pantalla_completa;
+    valores_.ancho_ventana = ancho;
+    valores_.alto_ventana = alto;
+    valores_ = Acotar(valores_);
+}
+
 void AjustesJuego::SetVolumenGeneral(int por_ciento) {
     Valores v = valores_;
     v.volumen_general = por_ciento;

@@ -45,6 +45,9 @@ public:
     static const std::string& aviso() { return aviso_; }
     static bool guardado_fallido() { return guardado_fallido_; }
 
+    // The window the game opened with when the command line chose it: shown as the setting in force
+    // for this run, asked of nobody and written only with the next change.
+    static void SetVentanaDeArranque(bool pantalla_completa, int ancho, int alto);
     static void SetVolumenGeneral(int por_ciento);
     static void SetVolumenMusica(int por_ciento);
     static void SetVolumenEfectos(int por_ciento);
