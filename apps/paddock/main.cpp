@@ -26,6 +26,7 @@
 #include "scenes/GrabadoraRepeticion.h"
 #include "scenes/Repeticion.h"
 #include "scenes/ReproductorRepeticion.h"
+#include "settings/AjustesJuego.h"
 #ifdef PADDOCK_HAS_WINDOW
 #include "platform/sdl/WindowDriver.h"
 #endif
@@ -36,6 +37,9 @@ std::vector<engine::ExtraOption> GameOptions() {
     names.emplace_back("replay",
                        "FILE: plays a race again from its replay (from the data directory's replays/ "
                        "folder), then quits; the career is neither read nor written");
+    names.emplace_back(
+        "config-dir",
+        "the folder of settings.ini (default $XDG_CONFIG_HOME/paddock, else ~/.config/paddock)");
 #ifdef PADDOCK_HAS_WINDOW
     for (const auto& n : engine::sdl::WindowOptions::ExtraOptions()) names.push_back(n);
 #endif
@@ -134,6 +138,34 @@ std::optional<Repeticion> CheckReplay(const std::string& file, std::string& erro
     return replay;
 }
 
+std::string ConfigDir(const engine::LaunchOptions& options) {
+    auto it = options.extra.find("config-dir");
+    return it == options.extra.end() ? std::string() : it->second;
+}
+
+// The player's settings: read (or made) in their folder, the window opened as they say unless the
+// command line says otherwise, and the break panels put in or taken out when they change. A folder
+// that cannot be written was said so; the game runs on with the defaults.
+void OpenSettings(engine::Engine& game, const engine::LaunchOptions& options, WindowChoice& window) {
+    AjustesJuego::Abrir(ConfigDir(options));
+    AjustesJuego::al_cambiar_paneles_descanso = [&game, no_ads = options.noAds] {
+        ServiciosPublicidad::Instalar(game, ServiciosPublicidad::IntersticialesActivados(no_ads));
+    };
+#ifdef PADDOCK_HAS_WINDOW
+    const AjustesJuego::Valores& v = AjustesJuego::valores();
+    if (!options.extra.contains("window")) {
+        window->width = v.ancho_ventana;
+        window->height = v.alto_ventana;
+    }
+    if (!options.extra.contains("fullscreen")) window->fullscreen = v.pantalla_completa;
+    window->vsync = v.sincronizacion_vertical;
+    // The panel shows the window as it opens.
+    AjustesJuego::SetVentanaDeArranque(window->fullscreen, window->width, window->height);
+#else
+    (void)window;
+#endif
+}
+
 std::uint64_t RunSeed(const engine::LaunchOptions& o) {
     if (o.seed) return *o.seed;
     std::random_device device;
@@ -159,6 +191,8 @@ int main(int argc, char** argv) {
     engine::Log::SetQuiet(options->quiet);
     // Every argument, and the script, is checked before the career store is opened (or its folder
     // made).
+    if (options->extra.contains("config-dir") && ConfigDir(*options).empty())
+        return Refuse("--config-dir needs a folder");
     WindowChoice window;
     if (!CheckWindow(*options, window, error)) return Refuse(error);
     std::optional<engine::Script> script;
@@ -199,6 +233,7 @@ int main(int argc, char** argv) {
     GrabadoraRepeticion::Activar(game, engine::DataDirectory::Resolve(options->dataDir), seed,
                                  BuildVersion::Text());
     ServiciosPublicidad::Instalar(game, ServiciosPublicidad::IntersticialesActivados(options->noAds));
+    OpenSettings(game, *options, window);
     if (!options->scene.empty()) CatalogoEscenas::PrepararEscenaDirecta();
     int status = RunGame(game, *options, window, first, std::move(script));
     // A race that ended just before the game did is kept too.

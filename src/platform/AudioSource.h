@@ -16,6 +16,8 @@ public:
     bool mute = false;
     bool playOnAwake = false;
     float volume = 1.0f;
+    // Music follows the player's music level; everything else the effects level.
+    bool music = false;
     float pitch = 1.0f;
     // Seconds into the clip; the mixer advances it (headless: the frame loop).
     float time = 0.0f;

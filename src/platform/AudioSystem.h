@@ -22,7 +22,15 @@ public:
         float volume;
     };
 
+    // The player's levels from the settings, each 0 to 1; the game's own fades use masterVolume.
+    struct Levels {
+        float master = 1.0f;
+        float music = 1.0f;
+        float effects = 1.0f;
+    };
+
     float masterVolume = 1.0f;
+    Levels levels;
 
     void AddClip(AudioClip clip);
     // A clip made only when it is first asked for, so start-up pays for no sound it does not play.

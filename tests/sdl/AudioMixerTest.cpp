@@ -83,6 +83,22 @@ TEST(AudioMixer, MuteSilencesAndVolumesScale) {
     EXPECT_EQ(Rms(r.Render(2000)), 0.0f);
 }
 
+// The player's levels: the master level scales everything, the music level only music sources and
+// the effects level the rest, one-shots included.
+TEST(AudioMixer, ThePlayersLevelsScaleMusicAndEffectsApart) {
+    Rig r;
+    float full = Rms(r.Render(2000));
+    r.e.audio().levels = {0.5f, 0.2f, 1.0f};
+    EXPECT_NEAR(Rms(r.Render(2000)), full * 0.5f, 0.01f) << "an effect: master only";
+    r.src->music = true;
+    EXPECT_NEAR(Rms(r.Render(2000)), full * 0.1f, 0.01f) << "music: master and music";
+    r.src->music = false;
+    r.src->Stop();
+    r.e.audio().levels.effects = 0.0f;
+    r.src->PlayOneShot("tono", 1.0f);
+    EXPECT_EQ(Rms(r.Render(2000)), 0.0f) << "a one-shot is an effect";
+}
+
 TEST(AudioMixer, OneShotsPlayOnceOverTheSourceAndClipsDoNotLoopUnlessAsked) {
     Rig r;
     r.src->Stop();

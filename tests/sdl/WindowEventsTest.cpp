@@ -7,6 +7,7 @@
 #include "platform/Button.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
+#include "platform/Display.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/Input.h"
@@ -138,4 +139,29 @@ TEST(WindowEvents, TheCloseButtonEndsTheRun) {
         SDL_PushEvent(&cierre);
         EXPECT_FALSE(driver.PollEvents()) << (como_ventana ? "window close" : "quit");
     }
+}
+
+// The player's display settings reach an open window on its next frame: its size, and the interface
+// scale the layout draws at; a window opened after a request opens as its own options say.
+TEST(WindowEvents, TheDisplaySettingsReachTheOpenWindow) {
+    Display::Request({false, 800, 450, false});
+    Engine e;
+    sdl::WindowOptions o;
+    o.width = 640;
+    o.height = 360;
+    o.vsync = false;
+    o.audio = false;
+    sdl::WindowDriver driver(e, o);
+    std::string error;
+    ASSERT_TRUE(driver.Open(error)) << error;
+    driver.PollEvents();
+    EXPECT_EQ(driver.pixelWidth(), 640) << "the request made before the window opened is not taken";
+    Display::Request({false, 960, 540, false});
+    driver.PollEvents();
+    EXPECT_EQ(driver.pixelWidth(), 960);
+    EXPECT_EQ(driver.pixelHeight(), 540);
+    Display::SetInterfaceScale(1.5f);
+    driver.Advance(1);
+    EXPECT_FLOAT_EQ(driver.layout().scale(), 0.5f * 1.5f);
+    Display::SetInterfaceScale(1.0f);
 }

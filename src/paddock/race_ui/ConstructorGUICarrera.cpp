@@ -12,6 +12,7 @@
 #include "race/GameLogic.h"
 #include "race/GestionadorSalida.h"
 #include "race/InstanciadorPlayers.h"
+#include "race_ui/ConstructorAjustesCarrera.h"
 #include "race_ui/ConstructorHUDCarrera.h"
 #include "race_ui/ConstructorMenusCarrera.h"
 #include "race_ui/ConstructorTextosCarrera.h"
@@ -152,6 +153,7 @@ GameObject* ConstructorGUICarrera::Construir(GameObject& game_logic) {
     ConstructorHUDCarrera::Construir(*raiz, game_logic);
     ConstructorMenusCarrera::Construir(*raiz, game_logic);
     ConstructorVelocidadCarrera::Construir(*raiz, game_logic, sonido);
+    ConstructorAjustesCarrera::Construir(*raiz, game_logic);
     ConstructorTextosCarrera::Construir(*raiz);
     EnlazarInterfaz(*raiz, game_logic, *gui, *sonido);
     return raiz;

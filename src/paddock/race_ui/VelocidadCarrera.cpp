@@ -6,9 +6,11 @@
 #include "platform/Engine.h"
 #include "platform/Time.h"
 #include "race/GameLogic.h"
+#include "settings/AjustesJuego.h"
 
 int VelocidadCarrera::VelocidadInicial() {
-    return 1;
+    int v = AjustesJuego::valores().velocidad_carrera;
+    return EsVelocidad(v) ? v : 1;
 }
 
 bool VelocidadCarrera::EsVelocidad(int v) {

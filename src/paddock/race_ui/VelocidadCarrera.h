@@ -3,6 +3,7 @@
 
 #include "platform/Component.h"
 #include "platform/Text.h"
+#include "settings/AjustesJuego.h"
 
 class GameLogic;
 
@@ -12,9 +13,10 @@ class GameLogic;
 // steps per drawn frame, so a race run faster is the very same race.
 class VelocidadCarrera : public engine::Component {
 public:
-    static constexpr std::array<int, 5> kVelocidades{1, 2, 4, 8, 16};
+    static constexpr std::array<int, 5> kVelocidades = AjustesJuego::kVelocidadesCarrera;
 
-    // The speed a new race starts at: the one place a default is read from.
+    // The speed a new race starts at (the settings' default race speed): the one place a default is
+    // read from.
     static int VelocidadInicial();
     // Whether `v` is one of the control's speeds.
     static bool EsVelocidad(int v);

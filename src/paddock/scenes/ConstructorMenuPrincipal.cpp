@@ -22,6 +22,9 @@
 #include "scenes/LogicaIconoAlertaMantenimiento.h"
 #include "scenes/MarcoEscenaMenu.h"
 #include "scenes/MenuOpcionesIdioma.h"
+#include "settings/ConstructorMenuAjustesJuego.h"
+#include "settings/MenuAjustesJuego.h"
+#include "texts/TextoAjustesJuego.h"
 #include "texts/TextoEscenaMenuPrincipal.h"
 #include "texts/TextoGuia.h"
 #include "texts/TextoJuego.h"
@@ -88,6 +91,7 @@ void ConstructorMenuPrincipal::Construir(engine::Engine& e) {
         idioma->script_texto_menu_tutorial = lienzo->GetComponent<TextoMenuTutorial>();
         idioma->script_texto_editor_nombres = lienzo->GetComponent<TextoMenuEditorNombres>();
     }
+    Ajustes(marco, etiquetas);
     AsignarTeclas();
     AdManager::Construir(e);
     GestionGDPR::Construir(e);
@@ -231,6 +235,11 @@ void ConstructorMenuPrincipal::BarraInferior(const Hub& h, GameObject* gui_escen
     GameObject* barra = K::Panel(gui_escena, "BarraInferior", kAbajo, {0, 0}, {1920, 100}, "",
                                  Color::FromRgb(10, 14, 22, 230));
     barra->GetComponent<engine::Image>()->sprite.clear();
+    // Across the whole width, as the top bar.
+    auto* rt_barra = barra->GetComponent<engine::RectTransform>();
+    rt_barra->anchorMin = {0, 0};
+    rt_barra->anchorMax = {1, 0};
+    rt_barra->sizeDelta = {0, 100};
     l->barra_inferior = barra;
     engine::Button* idioma = K::Boton(
         barra, "BotonMenuOpcionesIdioma", "-", kIzquierda, {40, 0}, {380, 72},
@@ -268,12 +277,24 @@ void ConstructorMenuPrincipal::BarraInferior(const Hub& h, GameObject* gui_escen
     }
 }
 
+// The settings panel sits over the whole canvas, top bar included; its button takes the bar's left
+// end, which the main menu leaves free of back buttons. Its language row is the language panel's.
+void ConstructorMenuPrincipal::Ajustes(const MarcoEscenaMenu::Piezas& marco, EtiquetasTextoJuego* etiquetas) {
+    MenuAjustesJuego* menu = ConstructorMenuAjustesJuego::Construir(marco.lienzo);
+    if (auto* idioma = marco.lienzo->GetComponent<MenuOpcionesIdioma>())
+        menu->cambiar_idioma = [idioma](int k) { idioma->ActivarBordeSeleccionIdioma(k); };
+    engine::Button* boton = K::Boton(
+        marco.barra, "BotonAjustes", TextoAjustesJuego::boton_ajustes, kArribaIzquierda, {24, -17}, {260, 76},
+        [menu] { menu->Mostrar(); }, K::kBotonOscuro);
+    etiquetas->Poner(K::EtiquetaDe(boton), &TextoAjustesJuego::boton_ajustes);
+}
+
 void ConstructorMenuPrincipal::AsignarTeclas() {
-    std::vector<std::string> cierres;
+    std::vector<std::string> cierres = {"MenuAjustesJuego/Panel/BotonCerrarAjustes"};
     for (const char* panel : {"PanelInformacion", "MenuModoJuego", "MenuClasificacion", "MenuFinanzas",
                               "MenuOpcionesIdioma", "MenuEdicionNombres"})
         cierres.push_back(std::string("GUIEscena/") + panel + "/Panel/BotonCerrarMenus");
-    std::vector<std::string> predeterminados = cierres;
+    std::vector<std::string> predeterminados = cierres;  // the settings panel's close among them
     predeterminados.push_back("GUIEscena/MenuPrincipal/PanelCampeonato/BotonEscenaCampeonato");
     MarcoEscenaMenu::AsignarTeclas(cierres, predeterminados);
 }

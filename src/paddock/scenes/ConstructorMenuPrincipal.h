@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "scenes/MarcoEscenaMenu.h"
+
 namespace engine {
 class Engine;
 class GameObject;
@@ -11,7 +13,7 @@ class TextoEscenaMenuPrincipal;
 
 // The scene "EscenaMenuPrincipal": the showroom car in 3D behind the hub, the hub panel (the
 // championship in force, the way to every other scene, the progress bars, the sponsor marks), the
-// bottom bar (language, names, links) and the overlay panels.
+// bottom bar (language, names, links), the overlay panels and the settings.
 class ConstructorMenuPrincipal {
 public:
     static constexpr const char* kEscena = "EscenaMenuPrincipal";
@@ -32,5 +34,6 @@ private:
     static void PanelProgreso(const Hub& h);
     static void ColumnaEscenas(const Hub& h);
     static void BarraInferior(const Hub& h, engine::GameObject* gui_escena);
+    static void Ajustes(const MarcoEscenaMenu::Piezas& marco, EtiquetasTextoJuego* etiquetas);
     static void AsignarTeclas();
 };

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "art/ElementosGUI.h"
+#include "art/EncajeEnPantalla.h"
 #include "art/KitInterfaz.h"
 #include "effects/EfectosImagenUI.h"
 #include "platform/Button.h"
@@ -51,7 +52,9 @@ GameObject* KitMenus::PanelSuperpuesto(GameObject* padre, const std::string& nom
     GameObject* raiz = E::Contenedor(padre, nombre);
     auto* velo = raiz->AddComponent<engine::Image>();
     velo->color = Color::FromRgb(0, 0, 0, 150);
-    Panel(raiz, "Panel", E::kCentro, {0, 0}, tamano, titulo, Color::FromRgb(18, 24, 36));
+    // Whole on the screen even where a larger interface scale leaves it less room.
+    Panel(raiz, "Panel", E::kCentro, {0, 0}, tamano, titulo, Color::FromRgb(18, 24, 36))
+        ->AddComponent<EncajeEnPantalla>();
     raiz->SetActive(false);
     return raiz;
 }

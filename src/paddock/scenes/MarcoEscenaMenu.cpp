@@ -67,6 +67,11 @@ void MarcoEscenaMenu::ConstruirBarra(GameObject* lienzo, const Opciones& opcione
     GameObject* barra = K::Panel(lienzo, "GUIBarraSuperior", kArriba, {0, 0}, {1920, kAltoBarra}, "",
                                  Color::FromRgb(10, 14, 22, 230));
     barra->GetComponent<engine::Image>()->sprite.clear();
+    // Across the whole width, so its end buttons stay on screen in a wide window or a larger interface.
+    auto* rt_barra = barra->GetComponent<engine::RectTransform>();
+    rt_barra->anchorMin = {0, 1};
+    rt_barra->anchorMax = {1, 1};
+    rt_barra->sizeDelta = {0, kAltoBarra};
     piezas.barra = barra;
     logica->gui_barra_superior = barra;
     if (opciones.atras_y_menu) {

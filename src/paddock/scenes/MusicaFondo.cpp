@@ -19,6 +19,7 @@ void MusicaFondo::Start() {
     fuente_->volume = 0.5f;
     fuente_->clip = sound_clip;
     fuente_->loop = true;
+    fuente_->music = true;  // follows the player's music level
     fuente_->pitch = 0.8f;
     if (!fuente_->isPlaying()) fuente_->Play();
 }

@@ -4,6 +4,7 @@
 
 #include "career/DatosGenerales.h"
 #include "career/TipoNeumatico.h"
+#include "texts/TextoAjustesJuego.h"
 #include "texts/TextoGuia.h"
 
 void TextoJuego::EstablecerIdioma(int indice_idioma) {
@@ -16,6 +17,7 @@ void TextoJuego::EstablecerIdioma(int indice_idioma) {
 #undef TEXTO
 #undef TEXTO_DE
     TextoGuia::EstablecerIdioma(indice_idioma);
+    TextoAjustesJuego::EstablecerIdioma(indice_idioma);
 }
 
 void TextoJuego::EstablecerIdiomaGuardado() {

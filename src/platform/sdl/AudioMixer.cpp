@@ -12,6 +12,12 @@ namespace {
 constexpr double kResyncSeconds = 0.2;
 }  // namespace
 
+float AudioMixer::Level(const AudioSystem& system, const AudioSource& source) {
+    const AudioSystem::Levels& l = system.levels;
+    float channel = source.music ? l.music : l.effects;
+    return std::clamp(l.master, 0.0f, 1.0f) * std::clamp(channel, 0.0f, 1.0f);
+}
+
 bool AudioMixer::Mix(const AudioClip& clip, double& position, double step, bool loop, float gain, float* out,
                      int frames) {
     const auto n = static_cast<double>(clip.samples.size());
@@ -53,7 +59,7 @@ void AudioMixer::Render(AudioSystem& system, float* out, int frames) {
             v.position = std::clamp(static_cast<double>(src->time), 0.0, len) * clip->sampleRate;
         }
         double step = std::fabs(src->pitch) * clip->sampleRate / rate_;
-        float gain = src->mute ? 0.0f : std::max(0.0f, src->volume) * master;
+        float gain = src->mute ? 0.0f : std::max(0.0f, src->volume) * master * Level(system, *src);
         Mix(*clip, v.position, step, src->loop, gain, out, frames);
     }
 
@@ -62,7 +68,9 @@ void AudioMixer::Render(AudioSystem& system, float* out, int frames) {
             shots_.push_back({shot.source, clip, shot.volume});
     std::erase_if(shots_, [&](Shot& s) {
         if (std::find(sources.begin(), sources.end(), s.source) == sources.end()) return true;
-        float gain = s.source->mute ? 0.0f : std::max(0.0f, s.volume * s.source->volume) * master;
+        float gain = s.source->mute
+                         ? 0.0f
+                         : std::max(0.0f, s.volume * s.source->volume) * master * Level(system, *s.source);
         double step = std::fabs(s.source->pitch) * s.clip->sampleRate / rate_;
         return !Mix(*s.clip, s.position, step, false, gain, out, frames);
     });

@@ -13,7 +13,8 @@ class AudioSystem;
 namespace engine::sdl {
 
 // Mixes the engine's audio sources to one mono stream: each playing source at its volume and pitch
-// (linear-interpolation resampling), one-shots on top, all scaled by the master volume. Keeps its
+// (linear-interpolation resampling), one-shots on top, all scaled by the master volume and the
+// player's levels. Keeps its
 // own playback positions and follows a source's `time` when it jumps (a restart, a seek).
 class AudioMixer {
 public:
@@ -34,6 +35,8 @@ private:
         float volume;
         double position = 0;
     };
+    // The player's level for a source: the master level times its channel's (music or effects).
+    static float Level(const AudioSystem& system, const AudioSource& source);
     // Adds the clip from `position` at `step` clip samples per output sample; returns false at the
     // end of a clip that does not loop.
     static bool Mix(const AudioClip& clip, double& position, double step, bool loop, float gain, float* out,

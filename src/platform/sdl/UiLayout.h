@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "platform/Display.h"
 #include "platform/RectTransform.h"
 
 namespace engine {
@@ -55,9 +56,10 @@ public:
     const Element* HitTest(float x, float y) const;
     const Element* ById(int instance_id) const;
 
+    // The fit of the reference frame to the window, times the player's interface scale.
     static float ScaleFor(int width, int height) {
         float sx = static_cast<float>(width) / 1920.0f, sy = static_cast<float>(height) / 1080.0f;
-        return sx < sy ? sx : sy;
+        return (sx < sy ? sx : sy) * Display::interfaceScale();
     }
 
 private:

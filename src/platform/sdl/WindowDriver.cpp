@@ -8,6 +8,7 @@
 
 #include "platform/Automation.h"
 #include "platform/DataDirectory.h"
+#include "platform/Display.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/KeyBindings.h"
@@ -79,8 +80,8 @@ bool WindowDriver::Open(std::string& error) {
     const char* missing = nullptr;
     if (!gl.Load(&missing)) return error = std::string("OpenGL lacks ") + missing, false;
     GlShader::SetEmbedded(gles);
-    if (options_.vsync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
-    if (!options_.vsync) SDL_GL_SetSwapInterval(0);
+    SetVsync(options_.vsync);
+    display_requests_ = Display::requests();  // the window opens as the launch asked
     SDL_DisplayMode mode;
     if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0) refresh_rate_ = mode.refresh_rate;
     const char* video = SDL_GetCurrentVideoDriver();
@@ -114,7 +115,28 @@ void WindowDriver::RefreshSize() {
     Screen::Set(pixel_width_, pixel_height_, ratio);
 }
 
+void WindowDriver::SetVsync(bool on) {
+    options_.vsync = on;
+    // Adaptive vsync where the driver has it, else plain vsync.
+    if (on && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+    if (!on) SDL_GL_SetSwapInterval(0);
+}
+
+void WindowDriver::ApplyDisplayRequest() {
+    if (display_requests_ == Display::requests()) return;
+    display_requests_ = Display::requests();
+    const Display::Mode& mode = Display::wanted();
+    SDL_SetWindowFullscreen(window_, mode.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!mode.fullscreen && mode.width > 0 && mode.height > 0) {
+        SDL_SetWindowSize(window_, mode.width, mode.height);
+        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
+    if (mode.vsync != options_.vsync) SetVsync(mode.vsync);
+    RefreshSize();
+}
+
 bool WindowDriver::PollEvents() {
+    ApplyDisplayRequest();
     SDL_Event e;
     while (SDL_PollEvent(&e)) HandleEvent(e);
     return !closed_;

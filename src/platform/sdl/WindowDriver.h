@@ -76,6 +76,9 @@ private:
     void HandleEvent(const SDL_Event& e);
     void HandleKey(const SDL_Event& e);
     void ToggleFullscreen();
+    // Takes the player's latest window mode, size and vsync (Display) once.
+    void ApplyDisplayRequest();
+    void SetVsync(bool on);
     void RefreshSize();
     void PointerEvent(int kind, float window_x, float window_y);
     std::string ScreenshotPath(const std::string& data_dir) const;
@@ -103,6 +106,7 @@ private:
     bool swap_waits_for_nothing_ = false;
     GLsync previous_frame_ = nullptr;  // the last offscreen frame, waited for after the next one
     int refresh_rate_ = 60;
+    int display_requests_ = 0;
     double last_sim_ = 0, last_draw_ = 0;
     std::string data_dir_;
 };

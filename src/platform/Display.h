@@ -1,0 +1,44 @@
+#pragma once
+
+namespace engine {
+
+// What the player asked of the display while the game runs: fullscreen or a window of a size, vsync,
+// and how large the interface is drawn. The window driver takes a new request on its next frame
+// (headless runs keep it only); the interface scale is read as each frame is laid out.
+struct DisplayMode {
+    bool fullscreen = false;
+    int width = 1280;
+    int height = 720;
+    bool vsync = true;
+    bool operator==(const DisplayMode&) const = default;
+};
+
+class Display {
+public:
+    using Mode = DisplayMode;
+    static constexpr float kSmallestInterface = 0.75f;
+    static constexpr float kLargestInterface = 1.5f;
+
+    static void Request(const Mode& mode) {
+        wanted_ = mode;
+        ++requests_;
+    }
+    static const Mode& wanted() { return wanted_; }
+    // Counts the requests, so a driver tells a new one from the one it applied.
+    static int requests() { return requests_; }
+
+    // The interface's size on top of the fit to the window (1 = the reference frame fills it).
+    static float interfaceScale() { return interface_scale_; }
+    static void SetInterfaceScale(float scale) {
+        interface_scale_ = scale < kSmallestInterface  ? kSmallestInterface
+                           : scale > kLargestInterface ? kLargestInterface
+                                                       : scale;
+    }
+
+private:
+    static inline Mode wanted_{};
+    static inline int requests_ = 0;
+    static inline float interface_scale_ = 1.0f;
+};
+
+}  // namespace engine

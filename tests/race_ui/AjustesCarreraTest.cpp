@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "career/DatosGenerales.h"
+#include "platform/Engine.h"
+#include "platform/KeyBindings.h"
+#include "platform/Time.h"
+#include "race/EscenaCarreraPrueba.h"
+#include "race_ui/VelocidadCarrera.h"
+#include "settings/AjustesJuego.h"
+#include "texts/TextoJuego.h"
+
+namespace {
+const std::string kAjustes = "Menus/MenuAjustesJuego";
+
+class AjustesCarreraTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        AjustesJuego::Cerrar();
+        TextoJuego::EstablecerIdioma(0);
+    }
+};
+}  // namespace
+
+// The default race speed of the settings is the speed every new race starts at, shown and running.
+TEST_F(AjustesCarreraTest, LaVelocidadPredeterminadaEsLaDeCadaCarreraNueva) {
+    AjustesJuego::SetVelocidadCarrera(8);
+    for (int carrera = 0; carrera < 2; ++carrera) {
+        EscenaCarreraPrueba c;
+        c.Cargar();
+        c.SinRecordatorioInicio();
+        c.Frames(2);
+        EXPECT_EQ(c.motor().FindComponent<VelocidadCarrera>()->velocidad, 8);
+        EXPECT_EQ(c.Texto("HUD/BotonVelocidadCarrera/Texto"), "8\u00d7");
+        EXPECT_EQ(engine::Time::timeScale(), 8.0f);
+    }
+}
+
+// The pause menu's settings button puts the panel in its place; a language chosen there turns the
+// race's labels over at once, and Escape closes the panel back to the pause menu.
+TEST_F(AjustesCarreraTest, ElMenuDePausaAbreLosAjustesYVuelveAlCerrarlos) {
+    EscenaCarreraPrueba c(7, EscenaCarreraPrueba::Paneles::dejar);
+    c.Cargar();
+    c.SinRecordatorioInicio();
+    ASSERT_TRUE(c.Pulsar("HUD/BotonPausa"));
+    ASSERT_TRUE(c.Pulsar("Menus/MenuPausa/BotonAjustes"));
+    EXPECT_TRUE(c.Visible(kAjustes));
+    EXPECT_FALSE(c.Visible("Menus/MenuPausa"));
+    ASSERT_TRUE(c.Pulsar(kAjustes + "/Panel/BotonSeleccionIdiomas_1"));
+    EXPECT_EQ(DatosGenerales::GetIdiomaSeleccionadoGuardado(), 1);
+    EXPECT_EQ(c.Texto("Menus/MenuPausa/BotonContinuar/Texto"), "Continue");
+    EXPECT_EQ(c.Texto("Menus/MenuPausa/BotonAjustes/Texto"), "Settings");
+    EXPECT_EQ(c.Texto(kAjustes + "/Panel/Titulo"), "Settings");
+    ASSERT_TRUE(engine::KeyBindings::Trigger(c.motor(), "Escape"));
+    EXPECT_FALSE(c.Visible(kAjustes));
+    EXPECT_TRUE(c.Visible("Menus/MenuPausa"));
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f) << "still paused";
+}
