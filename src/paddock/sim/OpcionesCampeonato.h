@@ -18,6 +18,8 @@ struct OpcionesCampeonato {
     // result" is pressed.
     int velocidad = 1;
     std::optional<double> saltar_en;
+    // The driving in every race: "auto" or "skilled".
+    std::string politica = "auto";
 
     // Parses the arguments after the program name (the first is "championship") as paddock-sim
     // does; on bad input (or another subcommand) returns nothing and sets `error`.
