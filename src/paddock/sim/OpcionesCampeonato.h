@@ -20,6 +20,8 @@ struct OpcionesCampeonato {
     std::optional<double> saltar_en;
     // The build's version, kept in the replays a run writes.
     std::string version;
+    // The driving in every race: "auto" or "skilled".
+    std::string politica = "auto";
 
     // Parses the arguments after the program name (the first is "championship") as paddock-sim
     // does; on bad input (or another subcommand) returns nothing and sets `error`.

@@ -60,8 +60,9 @@ void OpcionesComunes(CLI::App& sub, OpcionesSimulacion& o, std::string& politica
     sub.add_option("--seed", o.semilla, "the run seed (default 1)")->transform(CommandLine::WholeUnsigned());
     sub.add_option("--data-dir", o.directorio_datos, "the career to race in (default: a fresh one in memory)")
         ->check(CommandLine::NotEmpty());
-    sub.add_option("--policy", politica, "how the player's car is driven (default auto, none with --script)")
-        ->check(CLI::IsMember({"auto", "none"}));
+    sub.add_option("--policy", politica,
+                   "how the player's car is driven: auto|skilled|none (default auto, none with --script)")
+        ->check(CLI::IsMember({"auto", "skilled", "none"}));
     sub.add_option("--script", o.guion, "a script of timed steps that plays the player")
         ->check(CommandLine::ReadableFile());
     sub.add_flag("--json", o.json, "print the report as JSON");
@@ -104,6 +105,9 @@ void Subcomandos(CLI::App& app, OpcionesSimulacion& o, std::string& politica) {
     campeonato->add_option("--data-dir", c.directorio_datos, "the career to play (default: a fresh one)")
         ->check(CommandLine::NotEmpty());
     campeonato->add_flag("--json", c.json, "print the report as JSON");
+    campeonato
+        ->add_option("--policy", c.politica, "how the player's car is driven: auto|skilled (default auto)")
+        ->check(CLI::IsMember({"auto", "skilled"}));
     OpcionesVelocidad(*campeonato, c.velocidad, &c.saltar_en);
     campeonato->final_callback([&o] { o.modo = OpcionesSimulacion::Modo::campeonato; });
 
@@ -130,7 +134,9 @@ engine::CommandLine::Outcome OpcionesSimulacion::Leer(const std::vector<std::str
     CommandLine::Outcome leido = CommandLine::Parse(app, args);
     if (leido.kind != CommandLine::Outcome::Kind::Run) return leido;
     o.politica_indicada = !politica.empty();
-    o.politica = politica == "none" ? Politica::ninguna : Politica::automatica;
+    o.politica = politica == "none"      ? Politica::ninguna
+                 : politica == "skilled" ? Politica::habil
+                                         : Politica::automatica;
     // A script plays the player; the policy then only closes panels unless asked for more.
     if (!o.guion.empty() && !o.politica_indicada) o.politica = Politica::ninguna;
     return leido;

@@ -10,7 +10,7 @@
 // The command line of paddock-sim: a headless race, a training run or a whole championship.
 struct OpcionesSimulacion {
     enum class Modo { carrera, entrenamiento, campeonato, repeticion };
-    enum class Politica { automatica, ninguna };
+    enum class Politica { automatica, ninguna, habil };
 
     Modo modo = Modo::carrera;
     int coche = 0;

@@ -43,7 +43,7 @@ constexpr float kVidaUtilNeumaticos = 100.0f - kNeumaticosGastados + 10.0f;
 bool PoliticaPiloto::Vincular(engine::Engine& engine) {
     if (vinculada_ && escena_vinculada_ == engine.sceneLoads()) return true;
     std::optional<TipoConduccion> elegida = conduccion_elegida_;
-    *this = PoliticaPiloto(automatica_);
+    *this = PoliticaPiloto(automatica_, habil_);
     // The style chosen for the run stays chosen in a race that replaces the first one.
     conduccion_elegida_ = elegida;
     escena_vinculada_ = engine.sceneLoads();
@@ -72,6 +72,10 @@ void PoliticaPiloto::Aplicar(engine::Engine& engine) {
     if (!automatica_) return;
     AtenderMenuConduccion();
     CuidarMotor();
+    if (habil_) {
+        if (control_) piloto_habil_.Aplicar(engine, *game_logic_, *player_, *control_, engine.clock().time());
+        return;
+    }
     PedirParadaSiHaceFalta();
     ElegirCarrilTrasRecuperacion();
 }

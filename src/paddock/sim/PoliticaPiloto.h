@@ -5,6 +5,7 @@
 #include "career/TipoConduccion.h"
 #include "career/TipoNeumatico.h"
 #include "scenes/OrdenesPiloto.h"
+#include "sim/PilotoHabil.h"
 
 namespace engine {
 class Engine;
@@ -25,10 +26,12 @@ class MenuEstrategiaNeumaticos;
 // would, and goes back to the lane it raced in when the car waits on the recovery lane. While the
 // engine warning is lit it drives a gentler style than the one chosen for the race, through the
 // style menu, and goes back to the chosen one once the warning clears. It follows a change of scene:
-// the links of a race are dropped with it and looked up again in the next one.
+// the links of a race are dropped with it and looked up again in the next one. The skilled policy
+// does all the automatic one does but choose lanes and stops, which it leaves to PilotoHabil.
 class PoliticaPiloto {
 public:
-    explicit PoliticaPiloto(bool automatica) : automatica_(automatica) {}
+    explicit PoliticaPiloto(bool automatica, bool habil = false)
+        : automatica_(automatica || habil), habil_(habil) {}
 
     // Called after every frame.
     void Aplicar(engine::Engine& engine);
@@ -55,6 +58,8 @@ private:
     float VueltasRestantes() const;
 
     bool automatica_;
+    bool habil_;
+    PilotoHabil piloto_habil_;
     bool vinculada_ = false;
     // The scene load the links below point into; another load leaves them dangling.
     std::uint64_t escena_vinculada_ = 0;

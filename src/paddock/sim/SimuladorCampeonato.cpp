@@ -97,7 +97,7 @@ private:
         }
         escenas_.push_back(escena);
         if (EsCarrera(escena)) {
-            politica_.emplace(true);
+            politica_.emplace(true, opciones_.politica == "skilled");
             escena_carrera_ = escena;
         }
         if (escena == kResultado) resultado_registrado_ = false;

@@ -224,7 +224,8 @@ int SimuladorCarrera::Ejecutar(const OpcionesSimulacion& opciones, InformeCarrer
         return 1;
     }
 
-    PoliticaPiloto politica(opciones.politica == OpcionesSimulacion::Politica::automatica);
+    PoliticaPiloto politica(opciones.politica == OpcionesSimulacion::Politica::automatica,
+                            opciones.politica == OpcionesSimulacion::Politica::habil);
     OrdenesVelocidad ordenes(opciones.velocidad, opciones.saltar_en);
     Observador observador;
     std::vector<std::string> volcados;
