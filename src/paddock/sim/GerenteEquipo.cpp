@@ -1,7 +1,8 @@
 #include "sim/GerenteEquipo.h"
 
 #include <array>
-#include <numeric>
+#include <cstdint>
+#include <utility>
 
 #include "career/DatosCoches.h"
 #include "career/DatosGenerales.h"
@@ -124,7 +125,7 @@ std::vector<InformeCampeonato::Compra> GerenteEquipo::TomarCompras() {
 }
 
 bool GerenteEquipo::Cabe(int precio) const {
-    return static_cast<long long>(DatosGenerales::GetDinero()) - precio >= politica_.reserva;
+    return std::int64_t{DatosGenerales::GetDinero()} - precio >= politica_.reserva;
 }
 
 bool GerenteEquipo::Comprar(engine::Engine& e, const std::string& boton, const std::string& escena,

@@ -46,6 +46,7 @@ bool EsCarrera(const std::string& escena) {
 std::vector<InformeCampeonato::Fila> Tabla(
     const std::array<int, LiquidacionCarrera::kNumeroCoches>& totales) {
     std::vector<InformeCampeonato::Fila> filas;
+    filas.reserve(totales.size());
     for (int i = 0; i < LiquidacionCarrera::kNumeroCoches; ++i)
         filas.push_back(
             {i, i == 0 ? DatosPilotos::GetNombrePilotoPlayer() : DatosPilotos::GetNombresPilotosIA(i - 1),
