@@ -40,7 +40,7 @@ TEST(PoliticaHabil, SeEligeEnLaLineaDeOrdenes) {
     auto por_defecto = OpcionesCampeonato::Analizar(Argumentos("championship --car 1"), error);
     ASSERT_TRUE(por_defecto) << error;
     EXPECT_EQ(por_defecto->politica, "auto");
-    EXPECT_FALSE(OpcionesCampeonato::Analizar(Argumentos("championship --car 1 --policy none"), error));
+    EXPECT_FALSE(OpcionesCampeonato::Analizar(Argumentos("championship --car 1 --policy fast"), error));
     EXPECT_NE(error.find("--policy"), std::string::npos) << error;
 }
 

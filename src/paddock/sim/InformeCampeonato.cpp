@@ -12,7 +12,29 @@ double Redondeo(double v) {
     return std::round(v * 1000.0) / 1000.0;
 }
 
-Json CarreraJson(const InformeCampeonato::Carrera& c) {
+Json CompraJson(const InformeCampeonato::Compra& c) {
+    return {{"scene", c.scene},
+            {"item", c.item},
+            {"level_after", c.level_after},
+            {"price", c.price},
+            {"money_after", c.money_after}};
+}
+
+Json TablaJson(const std::vector<InformeCampeonato::Fila>& filas) {
+    Json t = Json::array();
+    for (const InformeCampeonato::Fila& f : filas)
+        t.push_back({{"slot", f.slot}, {"driver", f.driver}, {"points", f.points}});
+    return t;
+}
+
+// 1-based place of the player (slot 0) in a table, 0 when absent.
+int PuestoJugador(const std::vector<InformeCampeonato::Fila>& filas) {
+    for (std::size_t i = 0; i < filas.size(); ++i)
+        if (filas[i].slot == 0) return static_cast<int>(i) + 1;
+    return 0;
+}
+
+Json CarreraJson(const InformeCampeonato::Carrera& c, bool con_compras) {
     Json j;
     j["index"] = c.index;
     j["scene"] = c.scene;
@@ -34,6 +56,10 @@ Json CarreraJson(const InformeCampeonato::Carrera& c) {
     j["wear"] = c.wear;
     j["counter_after"] = c.counter_after;
     j["scenes"] = c.scenes;
+    if (con_compras) {
+        j["purchases"] = Json::array();
+        for (const InformeCampeonato::Compra& k : c.purchases) j["purchases"].push_back(CompraJson(k));
+    }
     return j;
 }
 
@@ -54,18 +80,39 @@ std::string Vuelta(float t) {
 }
 }  // namespace
 
+std::map<std::string, int> InformeCampeonato::Gastado(int primera, int numero) const {
+    std::map<std::string, int> gastado;
+    for (int i = primera; i < primera + numero && i < static_cast<int>(races.size()); ++i)
+        for (const Compra& k : races[static_cast<std::size_t>(i)].purchases) gastado[k.scene] += k.price;
+    return gastado;
+}
+
 std::string InformeCampeonato::AJson() const {
+    const bool con_gerente = manager != "none";
     Json j;
     j["seed"] = seed;
     j["car"] = car;
     j["difficulty"] = difficulty;
     j["races"] = Json::array();
-    for (const Carrera& c : races) j["races"].push_back(CarreraJson(c));
-    j["standings"] = Json::array();
-    for (const Fila& f : standings)
-        j["standings"].push_back({{"slot", f.slot}, {"driver", f.driver}, {"points", f.points}});
+    for (const Carrera& c : races) j["races"].push_back(CarreraJson(c, con_gerente));
+    j["standings"] = TablaJson(standings);
     j["champion"] = champion ? Json(*champion) : Json(nullptr);
     j["achievements"] = achievements;
+    if (con_gerente) {
+        j["manager"] = manager;
+        j["spent"] = Gastado(0, static_cast<int>(races.size()));
+    }
+    if (con_gerente || varias_temporadas) {
+        j["seasons"] = Json::array();
+        for (const Temporada& t : seasons)
+            j["seasons"].push_back({{"first_race", t.primera_carrera},
+                                    {"races", t.numero_carreras},
+                                    {"player_position", PuestoJugador(t.standings)},
+                                    {"champion", t.champion ? Json(*t.champion) : Json(nullptr)},
+                                    {"money_end", t.money_end},
+                                    {"spent", Gastado(t.primera_carrera, t.numero_carreras)},
+                                    {"standings", TablaJson(t.standings)}});
+    }
     j["game_seconds"] = Redondeo(game_seconds);
     j["wall_seconds"] = Redondeo(wall_seconds);
     return j.dump(2) + "\n";
@@ -89,7 +136,15 @@ std::string InformeCampeonato::ATabla() const {
     for (std::size_t i = 0; i < standings.size(); ++i)
         t += Relleno(std::to_string(i + 1), 4) + Relleno(standings[i].driver, 20) +
              std::to_string(standings[i].points) + (standings[i].slot == 0 ? "  (player)" : "") + "\n";
-    t += "\nchampion: " + (champion ? *champion : std::string("-")) + "\nachievements:";
+    t += "\nchampion: " + (champion ? *champion : std::string("-")) + "\n";
+    if (manager != "none") {
+        t += "manager: " + manager + ", spent:";
+        std::map<std::string, int> gastado = Gastado(0, static_cast<int>(races.size()));
+        if (gastado.empty()) t += " nothing";
+        for (const auto& [escena, dinero] : gastado) t += " " + escena + " " + std::to_string(dinero);
+        t += "\n";
+    }
+    t += "achievements:";
     if (achievements.empty()) t += " none";
     for (int a : achievements) t += " " + std::to_string(a);
     char tiempos[96];

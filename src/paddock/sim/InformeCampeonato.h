@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +9,15 @@
 // What a headless championship run produced, and its two printed forms. Positions are 1-based, as
 // the player sees them; money figures are those of the result screen.
 struct InformeCampeonato {
+    // What a manager bought through a scene's button; `price` is what the money fell by (a
+    // sponsor's signing, which pays its advance, has a negative one).
+    struct Compra {
+        std::string scene;
+        std::string item;
+        int level_after = 0;
+        int price = 0;
+        int money_after = 0;
+    };
     struct Carrera {
         int index = 0;  // calendar position 0-23
         std::string scene;
@@ -29,11 +39,23 @@ struct InformeCampeonato {
         std::array<int, 6> wear{};
         int counter_after = 0;
         std::vector<std::string> scenes;
+        // Bought between the previous race and this one.
+        std::vector<Compra> purchases;
     };
     struct Fila {
         int slot = 0;
         std::string driver;
         int points = 0;
+    };
+
+    // One championship of a run of several: its races are `races[primera_carrera ...]`, its table
+    // the one of its last race (a run that stops part-way ends with a season still open).
+    struct Temporada {
+        int primera_carrera = 0;
+        int numero_carreras = 0;
+        std::vector<Fila> standings;
+        std::optional<std::string> champion;
+        int money_end = 0;
     };
 
     std::uint64_t seed = 0;
@@ -43,10 +65,17 @@ struct InformeCampeonato {
     std::vector<Fila> standings;
     std::optional<std::string> champion;
     std::vector<int> achievements;
+    // The manager's policy; with `none` the report has no purchases, spending or seasons unless
+    // several seasons were asked for.
+    std::string manager = "none";
+    bool varias_temporadas = false;
+    std::vector<Temporada> seasons;
     double game_seconds = 0.0;
     double wall_seconds = 0.0;
 
     std::string AJson() const;
+    // Money spent by scene over races [primera, primera + numero).
+    std::map<std::string, int> Gastado(int primera, int numero) const;
     // A readable line per race and the final table.
     std::string ATabla() const;
 };

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "sim/PoliticaGerente.h"
+
 // The command line of a headless championship run (paddock-sim championship).
 struct OpcionesCampeonato {
     int coche = 0;
@@ -20,8 +22,12 @@ struct OpcionesCampeonato {
     std::optional<double> saltar_en;
     // The build's version, kept in the replays a run writes.
     std::string version;
-    // The driving in every race: "auto" or "skilled".
+    // How the player's car is driven in every race, as `race --policy` takes it.
     std::string politica = "auto";
+    // What the team manager does between races (the `none` row: nothing).
+    PoliticaGerente gerente = PoliticaGerente::Tabla().front();
+    // Championships played back to back (with `carreras` empty).
+    int temporadas = 1;
 
     // Parses the arguments after the program name (the first is "championship") as paddock-sim
     // does; on bad input (or another subcommand) returns nothing and sets `error`.

@@ -4,6 +4,7 @@
 
 #include "platform/CommandLine.h"
 #include "race_ui/VelocidadCarrera.h"
+#include "sim/PoliticaGerente.h"
 
 using engine::CommandLine;
 
@@ -14,6 +15,8 @@ const std::map<std::string, int> kNeumaticos = {
     {"lluvia_intermedios", 4}, {"lluvia_extrema", 5}};
 const std::map<std::string, int> kConducciones = {{"conservador", 0}, {"equilibrado", 1}, {"apretar", 2}};
 const std::map<std::string, int> kIdiomas = {{"es", 0}, {"en", 1}};
+// How the player's car can be driven, in every subcommand.
+const std::vector<std::string> kPoliticas = {"auto", "skilled", "none"};
 
 // One of the speeds of the race HUD's control.
 CLI::Validator Velocidad() {
@@ -62,7 +65,7 @@ void OpcionesComunes(CLI::App& sub, OpcionesSimulacion& o, std::string& politica
         ->check(CommandLine::NotEmpty());
     sub.add_option("--policy", politica,
                    "how the player's car is driven: auto|skilled|none (default auto, none with --script)")
-        ->check(CLI::IsMember({"auto", "skilled", "none"}));
+        ->check(CLI::IsMember(kPoliticas));
     sub.add_option("--script", o.guion, "a script of timed steps that plays the player")
         ->check(CommandLine::ReadableFile());
     sub.add_flag("--json", o.json, "print the report as JSON");
@@ -106,8 +109,20 @@ void Subcomandos(CLI::App& app, OpcionesSimulacion& o, std::string& politica) {
         ->check(CommandLine::NotEmpty());
     campeonato->add_flag("--json", c.json, "print the report as JSON");
     campeonato
-        ->add_option("--policy", c.politica, "how the player's car is driven: auto|skilled (default auto)")
-        ->check(CLI::IsMember({"auto", "skilled"}));
+        ->add_option("--policy", c.politica,
+                     "how the player's car is driven in every race: auto|skilled|none (default auto)")
+        ->check(CLI::IsMember(kPoliticas));
+    campeonato
+        ->add_option_function<std::string>(
+            "--manager", [&c](const std::string& nombre) { c.gerente = *PoliticaGerente::Buscar(nombre); },
+            "what the team manager buys between races: none|thrifty|balanced|aggressive (default none)")
+        ->check(CLI::IsMember(PoliticaGerente::Nombres()));
+    CLI::Option* carreras = campeonato->get_option("--races");
+    campeonato
+        ->add_option("--seasons", c.temporadas,
+                     "championships to play back to back 1-100, the career kept (default 1)")
+        ->transform(CommandLine::Whole(1, 100))
+        ->excludes(carreras);
     OpcionesVelocidad(*campeonato, c.velocidad, &c.saltar_en);
     campeonato->final_callback([&o] { o.modo = OpcionesSimulacion::Modo::campeonato; });
 

@@ -20,6 +20,7 @@
 #include "scenes/LogicaEscenaResultadoEtapa.h"
 #include "scenes/PanelGuardadoFallido.h"
 #include "scenes/Utilidades.h"
+#include "sim/GerenteEquipo.h"
 #include "sim/OrdenesVelocidad.h"
 #include "sim/PoliticaPiloto.h"
 #include "sim/SimuladorCarrera.h"
@@ -42,12 +43,29 @@ bool EsCarrera(const std::string& escena) {
     return escena.rfind("EscenaJuego_", 0) == 0;
 }
 
+// Every car by points, best first; a tie goes to the lower slot, so the player heads a shared top
+// as the title rule has it.
+std::vector<InformeCampeonato::Fila> Tabla(
+    const std::array<int, LiquidacionCarrera::kNumeroCoches>& totales) {
+    std::vector<InformeCampeonato::Fila> filas;
+    filas.reserve(totales.size());
+    for (int i = 0; i < LiquidacionCarrera::kNumeroCoches; ++i)
+        filas.push_back(
+            {i, i == 0 ? DatosPilotos::GetNombrePilotoPlayer() : DatosPilotos::GetNombresPilotosIA(i - 1),
+             totales[static_cast<std::size_t>(i)]});
+    std::stable_sort(filas.begin(), filas.end(),
+                     [](const auto& a, const auto& b) { return a.points > b.points; });
+    return filas;
+}
+
 // One run: which scene is on, how long it has been on, and what the player has done there.
 class Conductor {
 public:
     Conductor(engine::Engine& engine, const OpcionesCampeonato& o, InformeCampeonato& informe, int carreras,
               SimuladorCampeonato::Tiempos* tiempos)
-        : engine_(engine), opciones_(o), informe_(informe), carreras_(carreras), tiempos_(tiempos) {}
+        : engine_(engine), opciones_(o), informe_(informe), carreras_(carreras), tiempos_(tiempos) {
+        if (!o.gerente.Inactiva()) gerente_.emplace(o.gerente, o.coche);
+    }
 
     // Runs until the player is back at the main menu after the last race. False with `error`.
     bool Jugar(std::string& error) {
@@ -97,7 +115,7 @@ private:
         }
         escenas_.push_back(escena);
         if (EsCarrera(escena)) {
-            politica_.emplace(true, opciones_.politica == "skilled");
+            politica_.emplace(opciones_.politica != "none", opciones_.politica == "skilled");
             escena_carrera_ = escena;
         }
         if (escena == kResultado) resultado_registrado_ = false;
@@ -129,6 +147,8 @@ private:
             if (EsCarrera(escena_) && politica_) politica_->Aplicar(engine_);
             return;
         }
+        // Between races the manager goes round the scenes it buys in before anything else happens.
+        if (escena_ != kMenuPrincipal && Gestionando() && gerente_->ActuarEscena(engine_, escena_)) return;
         if (escena_ == kMenuPrincipal) {
             if (jugadas_ >= carreras_) {
                 terminado_ = true;
@@ -158,6 +178,7 @@ private:
             if (Pulsar("BotonModoJuego_" + std::to_string(opciones_.coche))) return;
         }
         if (Pulsar("BotonCerrarMenus")) return;
+        if (Gestionando() && gerente_->ActuarMenuPrincipal(engine_)) return;
         Pulsar("BotonEscenaCampeonato");
     }
 
@@ -207,11 +228,37 @@ private:
         c.experience = r.experiencia;
         c.wear = r.mantenimiento;
         c.counter_after = DatosGenerales::GetCarreraActual(r.coche);
+        if (gerente_) {
+            c.purchases = gerente_->TomarCompras();
+            gerente_->NuevaRonda(c.position);
+        }
         informe_.races.push_back(c);
-        if (r.final_campeonato) informe_.champion = Campeon(r);
+        if (r.final_campeonato) {
+            informe_.champion = Campeon(r);
+            CerrarTemporada(Tabla(r.array_puntuaciones_totales), informe_.champion, r.dinero_despues);
+        }
         ++jugadas_;
         pendiente_ = true;
     }
+
+public:
+    // The season that ends with the last race reported (from the first race after the last one closed).
+    void CerrarTemporada(std::vector<InformeCampeonato::Fila> tabla, std::optional<std::string> campeon,
+                         int dinero) {
+        InformeCampeonato::Temporada t;
+        t.primera_carrera = informe_.seasons.empty() ? 0
+                                                     : informe_.seasons.back().primera_carrera +
+                                                           informe_.seasons.back().numero_carreras;
+        t.numero_carreras = static_cast<int>(informe_.races.size()) - t.primera_carrera;
+        if (t.numero_carreras <= 0) return;
+        t.standings = std::move(tabla);
+        t.champion = std::move(campeon);
+        t.money_end = dinero;
+        informe_.seasons.push_back(std::move(t));
+    }
+
+private:
+    bool Gestionando() const { return gerente_ && jugadas_ < carreras_; }
 
     // The player on a shared top total, else the best rival (the lower slot on a tie).
     static std::string Campeon(const LiquidacionCarrera::Resultado& r) {
@@ -241,6 +288,7 @@ private:
     bool terminado_ = false;
     std::vector<std::string> escenas_;
     std::optional<PoliticaPiloto> politica_;
+    std::optional<GerenteEquipo> gerente_;
     OrdenesVelocidad ordenes_{opciones_.velocidad, opciones_.saltar_en};
 };
 
@@ -254,15 +302,7 @@ bool AbrirCarrera(const OpcionesCampeonato& o, std::string& error) {
 }
 
 void Clasificacion(int coche, InformeCampeonato& informe) {
-    std::array<int, LiquidacionCarrera::kNumeroCoches> totales =
-        LiquidacionCarrera::CalcularPuntuacionTotal(coche);
-    for (int i = 0; i < LiquidacionCarrera::kNumeroCoches; ++i)
-        informe.standings.push_back(
-            {i, i == 0 ? DatosPilotos::GetNombrePilotoPlayer() : DatosPilotos::GetNombresPilotosIA(i - 1),
-             totales[static_cast<std::size_t>(i)]});
-    // Best first; a tie goes to the lower slot, so the player heads a shared top as the title rule has it.
-    std::stable_sort(informe.standings.begin(), informe.standings.end(),
-                     [](const auto& a, const auto& b) { return a.points > b.points; });
+    informe.standings = Tabla(LiquidacionCarrera::CalcularPuntuacionTotal(coche));
 }
 }  // namespace
 
@@ -314,10 +354,17 @@ bool SimuladorCampeonato::Jugar(engine::Engine& engine, const OpcionesCampeonato
     informe.seed = opciones.semilla;
     informe.car = opciones.coche;
     informe.difficulty = opciones.dificultad.value_or(DatosGenerales::GetDificultad());
-    Conductor conductor(engine, opciones, informe, opciones.carreras.value_or(restantes), tiempos);
+    informe.manager = opciones.gerente.nombre;
+    informe.varias_temporadas = opciones.temporadas > 1;
+    const int carreras = opciones.carreras.value_or(restantes + 24 * (opciones.temporadas - 1));
+    Conductor conductor(engine, opciones, informe, carreras, tiempos);
     engine.LoadScene(kMenuPrincipal);
     bool completo = conductor.Jugar(error);
     Clasificacion(opciones.coche, informe);
+    // A run that stopped part-way through a championship ends with that season open.
+    conductor.CerrarTemporada(
+        informe.standings, std::nullopt,
+        informe.races.empty() ? DatosGenerales::GetDinero() : informe.races.back().money_after);
     informe.game_seconds = engine.clock().timeExact();
     return completo;
 }

@@ -11,7 +11,8 @@ class Engine;
 // Plays the selected car's championship headless through the real scenes, pressing their real
 // buttons: main menu, pre-race (continue, difficulty, start), the race with the automatic driver,
 // the break, the result (continue through every panel), car development when the result sends
-// the car there (and back), main menu. The same seed and store give the same report.
+// the car there (and back), main menu; with a manager, the scenes it buys in before each race.
+// The same seed and store give the same report.
 class SimuladorCampeonato {
 public:
     // Wall seconds of the frames spent in races (building them included) and in every other scene.
