@@ -34,6 +34,7 @@ Json CarreraJson(const InformeCampeonato::Carrera& c) {
     j["wear"] = c.wear;
     j["counter_after"] = c.counter_after;
     j["scenes"] = c.scenes;
+    j["history"] = c.history.AJson();
     return j;
 }
 

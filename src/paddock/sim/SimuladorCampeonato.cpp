@@ -205,6 +205,7 @@ private:
         c.experience = r.experiencia;
         c.wear = r.mantenimiento;
         c.counter_after = DatosGenerales::GetCarreraActual(r.coche);
+        c.history = HistorialInforme::Desde(DatosGenerales::historial_carrera);
         informe_.races.push_back(c);
         if (r.final_campeonato) informe_.champion = Campeon(r);
         ++jugadas_;
