@@ -19,9 +19,19 @@ namespace {
 constexpr float kCharWidth = 0.6f;  // of the font size: the interface font's widest digits
 const char* kMarker = "Charts/Cursor";
 
+// Picture names of views gone, so the names (and their pictures) are as many as the views at once.
+std::vector<int>& FreeIds() {
+    static std::vector<int> ids;
+    return ids;
+}
+
 int NextViewId() {
     static int next = 0;
-    return ++next;
+    std::vector<int>& free = FreeIds();
+    if (free.empty()) return ++next;
+    int id = free.back();
+    free.pop_back();
+    return id;
 }
 
 // A child box placed from the top-left corner of its parent, in layout units.
@@ -66,7 +76,8 @@ void ChartView::Build() {
         o->AddComponent<RectTransform>()->Stretch();
         picture_ = o->AddComponent<Image>();
         picture_->raycastTarget = false;
-        sprite_ = "Charts/View_" + std::to_string(NextViewId());
+        picture_id_ = NextViewId();
+        sprite_ = "Charts/View_" + std::to_string(picture_id_);
         labels_ = e.CreateObject("Labels", &gameObject());
         labels_->AddComponent<RectTransform>()->Stretch();
         if (!TextureLibrary::Has(kMarker))
@@ -169,6 +180,13 @@ void ChartView::Point(int series, int point) {
     float ty = y + h > plot.y + plot.height ? y - h : y;
     PlaceTopLeft(tooltip_, std::max(tx, 0.0f), std::max(ty, 0.0f), w, h);
     tooltip_->SetActive(true);
+}
+
+void ChartView::OnDestroy() {
+    if (picture_id_ == 0) return;
+    TextureLibrary::Add(sprite_, Texture{});
+    FreeIds().push_back(picture_id_);
+    picture_id_ = 0;
 }
 
 std::string ChartView::tooltipText() const {

@@ -32,6 +32,8 @@ public:
     const ChartLayout* layout() const { return layout_.get(); }
 
     void Update() override;
+    // Gives the picture's memory and its resource name back for the next view.
+    void OnDestroy() override;
 
 private:
     void Build();
@@ -43,6 +45,7 @@ private:
 
     Chart chart_;
     std::unique_ptr<ChartLayout> layout_;
+    int picture_id_ = 0;  // the resource name's number, reused once this view goes
     std::string sprite_;
     float painted_scale_ = 0;
     Image* picture_ = nullptr;

@@ -190,3 +190,22 @@ TEST(GraficosLook, TheSeasonTabAndAnEmptyRaceChart) {
     v.Foto("grafico_vacio_1280");
     ASSERT_NE(v.e.Find("Empty"), nullptr) << "an empty race says so";
 }
+
+TEST(GraficosLook, TrainingLapTimesByCompoundWithTheSetupChanges) {
+    Ventana v(2560, 1440);
+    ASSERT_TRUE(v.abierta);
+    DatosGenerales::modo = TipoModo::entrenamiento;
+    DatosGenerales::LimpiarDatosEntrenamiento();
+    const float tiempos[] = {82.4f, 79.9f, 79.1f, 80.6f, 78.7f, 78.2f, 84.0f, 77.9f};
+    for (int k = 0; k < 8; ++k)
+        DatosGenerales::GuardarDatosVueltaEntrenamiento(k, tiempos[k], k < 4 ? 2 : 0, 1, k < 5 ? 1 : 2, 1, 1);
+    v.e.LoadScene("EscenaResultadoPartida");
+    v.driver.Advance(10);
+    v.Pulsar("BotonGraficoCarrera");
+    v.Pulsar("BotonPuntoSiguiente");
+    Texture foto = v.Foto("entrenamiento_2560");
+    v.EtiquetasSeparadas("PanelGraficoCarrera", 2560);
+    EXPECT_GT(Amarillos(foto), 100) << "the medium compound's stretch";
+    DatosGenerales::LimpiarDatosEntrenamiento();
+    DatosGenerales::modo = TipoModo::carrera;
+}
