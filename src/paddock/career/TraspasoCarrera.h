@@ -4,8 +4,8 @@
 #include "career/TipoModo.h"
 
 // What the pre-race scene, the race and the results scene hand each other about the race of this
-// run: the mode it is run in, its laps, how the player finished it and the race lap by lap. Reset() puts everything
-// back as a fresh start of the game has it.
+// run: the mode it is run in, its laps, how the player finished it and the race lap by lap. Reset() puts
+// everything back as a fresh start of the game has it.
 struct TraspasoCarrera {
     TipoModo modo = TipoModo::carrera;
     int numero_vueltas_circuito = 2;
