@@ -160,52 +160,59 @@ TEST(GraficosLook, TheRaceChartOfA78LapRaceAtBothSizes) {
 }
 
 TEST(GraficosLook, TheSeasonTabAndAnEmptyRaceChart) {
-    Ventana v(1280, 720);
-    ASSERT_TRUE(v.abierta);
-    DatosCoches::SetCocheSeleccionado(0);
-    for (int j = 0; j < 9; ++j) {
-        for (int slot = 0; slot < 20; ++slot)
-            DatosGenerales::SetPuntuacionCircuito(slot, j, 0, (slot * 5 + j * 3) % 26);
-        DatosTemporada::GuardarFinanzas(j, 0, 50000 + 4000 * j, 9000 + 500 * j, 4000 + 300 * j);
-    }
-    DatosGenerales::SetCarreraActual(9, 0);
-    v.e.LoadScene("EscenaMenuPrincipal");
-    v.driver.Advance(30);
-    engine::GameObject* clasificacion = v.e.FindAny("MenuClasificacion");
-    ASSERT_NE(clasificacion, nullptr);
-    clasificacion->SetActive(true);
-    v.driver.Advance(2);
-    v.Pulsar("BotonPestanaTemporada");
-    v.Pulsar("BotonPuntoSiguiente");
-    Texture temporada = v.Foto("temporada_1280");
-    v.EtiquetasSeparadas("GraficoPuntos", 1280);
-    v.EtiquetasSeparadas("GraficoDinero", 1280);
-    EXPECT_GT(Amarillos(temporada), 100);
+    for (auto [ancho, alto] : {std::pair{1280, 720}, std::pair{2560, 1440}}) {
+        SCOPED_TRACE(std::to_string(ancho));
+        Ventana v(ancho, alto);
+        ASSERT_TRUE(v.abierta);
+        DatosCoches::SetCocheSeleccionado(0);
+        for (int j = 0; j < 9; ++j) {
+            for (int slot = 0; slot < 20; ++slot)
+                DatosGenerales::SetPuntuacionCircuito(slot, j, 0, (slot * 5 + j * 3) % 26);
+            DatosTemporada::GuardarFinanzas(j, 0, 50000 + 4000 * j, 9000 + 500 * j, 4000 + 300 * j);
+        }
+        DatosGenerales::SetCarreraActual(9, 0);
+        v.e.LoadScene("EscenaMenuPrincipal");
+        v.driver.Advance(30);
+        engine::GameObject* clasificacion = v.e.FindAny("MenuClasificacion");
+        ASSERT_NE(clasificacion, nullptr);
+        clasificacion->SetActive(true);
+        v.driver.Advance(2);
+        v.Pulsar("BotonPestanaTemporada");
+        v.Pulsar("BotonPuntoSiguiente");
+        Texture temporada = v.Foto("temporada_" + std::to_string(ancho));
+        v.EtiquetasSeparadas("GraficoPuntos", ancho);
+        v.EtiquetasSeparadas("GraficoDinero", ancho);
+        EXPECT_GT(Amarillos(temporada), 100);
 
-    DatosGenerales::historial_carrera.Reiniciar(20);
-    v.e.LoadScene("EscenaResultadoPartida");
-    v.driver.Advance(10);
-    v.Pulsar("BotonGraficoCarrera");
-    v.Pulsar("BotonPuntoSiguiente");
-    v.Foto("grafico_vacio_1280");
-    ASSERT_NE(v.e.Find("Empty"), nullptr) << "an empty race says so";
+        DatosGenerales::historial_carrera.Reiniciar(20);
+        v.e.LoadScene("EscenaResultadoPartida");
+        v.driver.Advance(10);
+        v.Pulsar("BotonGraficoCarrera");
+        v.Pulsar("BotonPuntoSiguiente");
+        v.Foto("grafico_vacio_" + std::to_string(ancho));
+        ASSERT_NE(v.e.Find("Empty"), nullptr) << "an empty race says so";
+    }
 }
 
 TEST(GraficosLook, TrainingLapTimesByCompoundWithTheSetupChanges) {
-    Ventana v(2560, 1440);
-    ASSERT_TRUE(v.abierta);
-    DatosGenerales::modo = TipoModo::entrenamiento;
-    DatosGenerales::LimpiarDatosEntrenamiento();
-    const float tiempos[] = {82.4f, 79.9f, 79.1f, 80.6f, 78.7f, 78.2f, 84.0f, 77.9f};
-    for (int k = 0; k < 8; ++k)
-        DatosGenerales::GuardarDatosVueltaEntrenamiento(k, tiempos[k], k < 4 ? 2 : 0, 1, k < 5 ? 1 : 2, 1, 1);
-    v.e.LoadScene("EscenaResultadoPartida");
-    v.driver.Advance(10);
-    v.Pulsar("BotonGraficoCarrera");
-    v.Pulsar("BotonPuntoSiguiente");
-    Texture foto = v.Foto("entrenamiento_2560");
-    v.EtiquetasSeparadas("PanelGraficoCarrera", 2560);
-    EXPECT_GT(Amarillos(foto), 100) << "the medium compound's stretch";
-    DatosGenerales::LimpiarDatosEntrenamiento();
-    DatosGenerales::modo = TipoModo::carrera;
+    for (auto [ancho, alto] : {std::pair{1280, 720}, std::pair{2560, 1440}}) {
+        SCOPED_TRACE(std::to_string(ancho));
+        Ventana v(ancho, alto);
+        ASSERT_TRUE(v.abierta);
+        DatosGenerales::modo = TipoModo::entrenamiento;
+        DatosGenerales::LimpiarDatosEntrenamiento();
+        const float tiempos[] = {82.4f, 79.9f, 79.1f, 80.6f, 78.7f, 78.2f, 84.0f, 77.9f};
+        for (int k = 0; k < 8; ++k)
+            DatosGenerales::GuardarDatosVueltaEntrenamiento(k, tiempos[k], k < 4 ? 2 : 0, 1, k < 5 ? 1 : 2, 1,
+                                                            1);
+        v.e.LoadScene("EscenaResultadoPartida");
+        v.driver.Advance(10);
+        v.Pulsar("BotonGraficoCarrera");
+        v.Pulsar("BotonPuntoSiguiente");
+        Texture foto = v.Foto("entrenamiento_" + std::to_string(ancho));
+        v.EtiquetasSeparadas("PanelGraficoCarrera", ancho);
+        EXPECT_GT(Amarillos(foto), 100) << "the medium compound's stretch";
+        DatosGenerales::LimpiarDatosEntrenamiento();
+        DatosGenerales::modo = TipoModo::carrera;
+    }
 }

@@ -31,7 +31,7 @@ engine::Color GraficosCarrera::ColorEquipo(int slot) {
     if (brillo < 0.35f)
         c = {c.r * 0.4f + 0.6f * 0.75f, c.g * 0.4f + 0.6f * 0.75f, c.b * 0.4f + 0.6f * 0.8f, 1};
     float dr = c.r - kColorPlayer.r, dg = c.g - kColorPlayer.g, db = c.b - kColorPlayer.b;
-    if (dr * dr + dg * dg + db * db < 0.12f) c = engine::Color::FromRgb(235, 235, 240);
+    if (dr * dr + dg * dg + db * db < 0.05f) c = engine::Color::FromRgb(235, 235, 240);
     c.a = 0.85f;
     return c;
 }
