@@ -10,6 +10,7 @@
 #include "platform/FileSizeLimit.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
+#include "sim/GraficosSimulacion.h"
 #include "sim/InformeCarrera.h"
 #include "sim/OpcionesCampeonato.h"
 #include "sim/OpcionesSimulacion.h"
@@ -34,10 +35,18 @@ int Terminar(int estado, const std::string& salida, std::string error) {
     return estado;
 }
 
+// A chart that could not be written fails the run, after any reason it already had.
+void Fallo(int& estado, std::string& error, const std::string& motivo) {
+    error = estado == 0 ? motivo : error + "; " + motivo;
+    estado = 1;
+}
+
 int Campeonato(const OpcionesCampeonato& opciones) {
     InformeCampeonato informe;
     std::string error;
     int estado = SimuladorCampeonato::Ejecutar(opciones, informe, error);
+    if (!opciones.grafico.empty() && estado != 2 && !GraficosSimulacion::Temporada(opciones, error))
+        estado = 1;
     return Terminar(estado, opciones.json ? informe.AJson() : informe.ATabla(), error);
 }
 
@@ -45,6 +54,9 @@ int Carrera(const OpcionesSimulacion& opciones) {
     InformeCarrera informe;
     std::string error;
     int estado = SimuladorCarrera::Ejecutar(opciones, informe, error);
+    if (std::string motivo;
+        !opciones.grafico.empty() && estado != 2 && !GraficosSimulacion::Carrera(opciones, motivo))
+        Fallo(estado, error, motivo);
     return Terminar(estado, opciones.json ? informe.AJson() : informe.ATabla(), error);
 }
 }  // namespace

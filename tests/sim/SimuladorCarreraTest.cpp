@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 
@@ -160,6 +161,46 @@ TEST_F(SimuladorPrueba, InformeDeUnaCarreraDeCampeonato) {
     EXPECT_TRUE(std::any_of(informe.events.begin(), informe.events.end(),
                             [](const auto& e) { return e.type == "pit"; }));
     EXPECT_NE(informe.ATabla().find("Singapur"), std::string::npos);
+}
+
+// The lap history against the race it records: every lap a car completed in order, each lap's
+// places a permutation of the cars that completed it, the stops on the laps they were made, and
+// the player's race time the sum of its lap times.
+TEST_F(SimuladorPrueba, ElHistorialPorVueltaCuadraConLaCarrera) {
+    InformeCarrera informe = Correr("race --car 0 --race 7 --seed 5");
+    ASSERT_EQ(informe.history.cars.size(), 20u);
+    std::map<int, std::vector<int>> posiciones_por_vuelta;
+    for (const auto& c : informe.cars) {
+        const auto& vueltas = informe.history.cars[static_cast<std::size_t>(c.index)];
+        int paradas = 0;
+        for (std::size_t k = 0; k < vueltas.size(); ++k) {
+            EXPECT_EQ(vueltas[k].lap, static_cast<int>(k) + 1) << c.name;
+            EXPECT_FALSE(vueltas[k].retired) << c.name;
+            if (k > 0) {
+                EXPECT_GE(vueltas[k].race_time, vueltas[k - 1].race_time) << c.name;
+            }
+            posiciones_por_vuelta[vueltas[k].lap].push_back(vueltas[k].position);
+            paradas += vueltas[k].pitted;
+        }
+        // A stop on the lap the race ended in is not on a completed lap.
+        EXPECT_LE(paradas, c.pit_stops) << c.name;
+        EXPECT_GE(paradas, c.pit_stops - 1) << c.name;
+    }
+    ASSERT_EQ(posiciones_por_vuelta.size(), 5u);
+    for (auto& [vuelta, posiciones] : posiciones_por_vuelta) {
+        std::sort(posiciones.begin(), posiciones.end());
+        for (std::size_t i = 0; i < posiciones.size(); ++i)
+            EXPECT_EQ(posiciones[i], static_cast<int>(i) + 1) << "lap " << vuelta;
+    }
+    EXPECT_EQ(posiciones_por_vuelta[1].size(), 20u) << "every car completes the first lap";
+    const auto& player = informe.history.cars[0];
+    ASSERT_EQ(player.size(), informe.lap_times.size());
+    float suma = 0.0f;
+    for (float t : informe.lap_times) suma += t;
+    EXPECT_NEAR(player.back().race_time, suma, 0.05f);
+    auto j = nlohmann::json::parse(informe.AJson());
+    EXPECT_EQ(j["cars"][0]["laps"].size(), player.size());
+    EXPECT_EQ(j["cars"][0]["laps"][0]["position"], player[0].position);
 }
 
 TEST_F(SimuladorPrueba, NingunCocheIAQuedaRetenidoVueltasDetras) {

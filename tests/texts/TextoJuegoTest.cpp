@@ -55,7 +55,7 @@ TEST_F(TextoJuegoTest, StartsInSpanishAndSwitchesBothWays) {
 
 TEST_F(TextoJuegoTest, EveryCurrentTextFollowsItsColumnAndIsValidUtf8) {
     const auto& filas = Filas();
-    ASSERT_EQ(filas.size(), 241u);
+    ASSERT_EQ(filas.size(), 259u);
     for (int idioma : {1, 0}) {
         TextoJuego::EstablecerIdioma(idioma);
         for (const Fila& f : filas) {

@@ -93,6 +93,7 @@ public:
     static inline int& posicion_player_ultima_carrera = traspaso.posicion_player_ultima_carrera;
     static inline float& mejor_tiempo_vuelta = traspaso.mejor_tiempo_vuelta;
     static inline bool& campeonato_ganado = traspaso.campeonato_ganado;
+    static inline HistorialCarrera& historial_carrera = traspaso.historial;
     static inline bool venimos_de_configuracion_coche = false;
     static inline bool panel_modo_juego_mostrado_inicio = false;
     static inline engine::Quaternion rotacion_camara_menus = engine::Quaternion::Identity();

@@ -1,15 +1,19 @@
 #include "race/GameLogic.h"
 
+#include <algorithm>
+
 #include "career/DatosCoches.h"
 #include "career/DatosEstadisticos.h"
 #include "career/DatosGenerales.h"
 #include "career/EnteroSaturado.h"
+#include "career/HistorialCarrera.h"
 #include "career/ResultadoPendiente.h"
 #include "platform/Engine.h"
 #include "platform/PreferenceStore.h"
 #include "platform/StoreTransaction.h"
 #include "platform/Time.h"
 #include "race/AjustesCoche.h"
+#include "race/ClimaCarrera.h"
 #include "race/Coche.h"
 #include "race/Cronometro.h"
 #include "race/GestionadorSalida.h"
@@ -54,10 +58,12 @@ void GameLogic::Start() {
         script_ajustes_coche = player->GetComponent<AjustesCoche>();
     }
     engine.clock().neverSleep = true;
+    if (!script_clima_carrera) script_clima_carrera = engine.FindComponent<ClimaCarrera>();
 
     array_distancias_recorridas_players.assign(kNumeroCoches, 0.0f);
     array_diferencias_tiempos_coches.assign(kNumeroCoches, 0.0f);
     array_coches_posicionados.fill(false);
+    DatosGenerales::historial_carrera.Reiniciar(kNumeroCoches);
 
     if (ModoCarrera()) {
         for (int i = 0; i < kNumeroCoches; ++i)
@@ -75,9 +81,11 @@ void GameLogic::Update() {
     if (salida && !crono_iniciado) {
         crono_iniciado = true;
         script_cronometro->start_time = engine::Time::time();
+        inicio_carrera_ = engine::Time::time();
     }
     if (crono_iniciado)
         script_cronometro->tiempo_crono = engine::Time::time() - script_cronometro->start_time;
+    RegistrarHistorial();
     ComprobarVueltaCompletada();
     if (ModoCarrera() && lap == DatosGenerales::numero_vueltas_circuito + 1) FinalizarCarrera();
 }
@@ -96,6 +104,34 @@ void GameLogic::ComprobarVueltaCompletada() {
     player->modificador_velocidad_vuelta = engine::Engine::Get().random().Real(-0.5f, 0.5f);
     script_cronometro->start_time = engine::Time::time();
     ++lap;
+}
+
+// A car completes lap k when it reaches node k * nodes + 1, as the player's lap count has it; cars
+// that complete a lap in the same step cross in the order of their distance.
+void GameLogic::RegistrarHistorial() {
+    if (!crono_iniciado || numero_posicionadores_vuelta <= 0) return;
+    HistorialCarrera& historial = DatosGenerales::historial_carrera;
+    if (script_clima_carrera && script_clima_carrera->lloviendo) historial.MarcarLluvia();
+    std::array<int, kNumeroCoches> orden{};
+    for (int i = 0; i < kNumeroCoches; ++i) orden[static_cast<std::size_t>(i)] = i;
+    auto distancia = [this](int i) {
+        Coche* c = array_scripts_coches_carrera[static_cast<std::size_t>(i)];
+        return c ? c->distancia_recorrida : 0;
+    };
+    std::stable_sort(orden.begin(), orden.end(), [&](int a, int b) { return distancia(a) > distancia(b); });
+    float ahora = engine::Time::time() - inicio_carrera_;
+    for (int i : orden) {
+        Coche* c = array_scripts_coches_carrera[static_cast<std::size_t>(i)];
+        if (!c) continue;
+        while (c->distancia_recorrida >=
+               (historial.VueltasCompletadas(i) + 1) * numero_posicionadores_vuelta + 1) {
+            int antes = historial.VueltasCompletadas(i);
+            TipoNeumatico neumaticos = c->script_neumaticos ? c->script_neumaticos->neumaticos_montados
+                                                            : TipoNeumatico::super_blandos;
+            historial.RegistrarVuelta(i, ahora, neumaticos, c->parada_boxes.numero_paradas);
+            if (historial.VueltasCompletadas(i) == antes) break;  // retired: nothing more is counted
+        }
+    }
 }
 
 void GameLogic::RegistrarVueltaEntrenamiento() {
@@ -173,6 +209,7 @@ void GameLogic::FinalizarCarrera() {
         carrera_finalizada.Emitir(-1);
     } else {
         if (DatosGenerales::abandonar_carrera) {
+            DatosGenerales::historial_carrera.RegistrarAbandono(0);
             carrera_finalizada.Emitir(kUltimaPosicion);
             ReordenarPosicionesPorAbandonoPlayer();
         } else if (player) {

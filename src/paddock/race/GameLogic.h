@@ -7,6 +7,7 @@
 #include "platform/Component.h"
 
 class AjustesCoche;
+class ClimaCarrera;
 class Coche;
 class Cronometro;
 class GestionadorSalida;
@@ -47,6 +48,7 @@ public:
     InstanciadorPlayers* script_instanciador_players = nullptr;
     Neumaticos* script_neumaticos_player = nullptr;
     AjustesCoche* script_ajustes_coche = nullptr;
+    ClimaCarrera* script_clima_carrera = nullptr;  // the weather, for the rain laps of the history
 
     // --- moments the race raises (the HUD subscribes; the scene moves on after `carrera_cerrada`)
     // A new best lap, with its time.
@@ -79,7 +81,10 @@ public:
     void CalcularDiferenciaTiemposCoches();
 
 private:
+    float inicio_carrera_ = 0.0f;  // game time of the start
     void ComprobarVueltaCompletada();
+    // Every car that has completed a lap since the last step goes into the race's lap history.
+    void RegistrarHistorial();
     void RegistrarVueltaEntrenamiento();
     bool GuardarResultado();
     void EscribirResultado();

@@ -22,6 +22,7 @@
 #include "scenes/MenuListadoClasificacion.h"
 #include "scenes/MenuModoJuego.h"
 #include "scenes/MenuOpcionesIdioma.h"
+#include "scenes/PestanasClasificacion.h"
 #include "texts/TextoEscenaMenuPrincipal.h"
 #include "texts/TextoJuego.h"
 #include "texts/TextoMenuEditorNombres.h"
@@ -113,11 +114,11 @@ void ConstructorPanelesMenuPrincipal::ModoJuego(const Contexto& c) {
 void ConstructorPanelesMenuPrincipal::Clasificacion(const Contexto& c) {
     GameObject* raiz = Superpuesto(c, "MenuClasificacion", 1760, 970, nullptr);
     c.logica->menu_clasificacion = raiz;
-    MenuListadoClasificacion::Construir(raiz)
-        ->gameObject()
-        .GetComponent<engine::RectTransform>()
-        ->anchoredPosition = {0, 48};
+    GameObject* listado = &MenuListadoClasificacion::Construir(raiz)->gameObject();
+    listado->GetComponent<engine::RectTransform>()->anchoredPosition = {0, 48};
     raiz->Find("Panel/BotonCerrarMenus")->GetComponent<engine::RectTransform>()->anchoredPosition = {0, 10};
+    // The table or the season charts, chosen by the tabs beside the close button.
+    PestanasClasificacion::Construir(raiz, listado, *c.etiquetas);
 }
 
 // The statement recomputes itself each time the panel opens; its labels follow the language.

@@ -12,6 +12,8 @@
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
+#include "race_ui/GraficoEntrenamiento.h"
+#include "race_ui/GraficosCarrera.h"
 #include "scenes/Anclas.h"
 #include "scenes/GrabadoraRepeticion.h"
 #include "scenes/KitMenus.h"
@@ -19,6 +21,7 @@
 #include "scenes/MarcoEscenaMenu.h"
 #include "scenes/MensajesLogrosResultado.h"
 #include "scenes/MenuListadoEntrenamiento.h"
+#include "scenes/PanelGrafico.h"
 #include "scenes/PanelGuardadoFallido.h"
 #include "scenes/ReproductorRepeticion.h"
 #include "scenes/TrofeoCampeonatoGanado.h"
@@ -146,6 +149,30 @@ void ConstruirEntrenamiento(GameObject* gui, R& logica, TextoEscenaResultadoPart
     textos.guitext_tiempo_vuelta = cabecera->Find("Casilla_1")->GetComponent<Text>();
 }
 
+// The race's lap chart and gaps (training: its lap times), over the result and its bottom bar,
+// opened from that bar.
+GameObject* ConstruirGrafico(GameObject* gui, bool entrenamiento) {
+    const std::string& titulo =
+        entrenamiento ? TextoJuego::grafico_tiempos_vuelta : TextoJuego::grafico_carrera;
+    GameObject* raiz = K::PanelSuperpuesto(gui, "PanelGraficoCarrera", {1800, 930}, titulo);
+    GameObject* panel = raiz->Find("Panel");
+    PanelGrafico* grafico = PanelGrafico::Construir(panel, "Grafico", {0, -96}, {1720, 800});
+    if (entrenamiento) {
+        grafico->AnadirPestana("BotonGraficoTiemposVuelta", &TextoJuego::grafico_tiempos_vuelta, [] {
+            return GraficoEntrenamiento::Construir(GraficoEntrenamiento::VueltasRegistradas());
+        });
+    } else {
+        grafico->AnadirPestana("BotonGraficoPosiciones", &TextoJuego::pestana_posiciones,
+                               [] { return GraficosCarrera::Posiciones(DatosGenerales::historial_carrera); });
+        grafico->AnadirPestana("BotonGraficoDiferencias", &TextoJuego::pestana_diferencias, [] {
+            return GraficosCarrera::Diferencias(DatosGenerales::historial_carrera);
+        });
+    }
+    K::Boton(panel, "BotonCerrarGrafico", TextoJuego::boton_cerrar, kAbajoDerecha, {-40, 26}, {300, 72},
+             [raiz] { raiz->SetActive(false); });
+    return raiz;
+}
+
 void ConstruirBarraInferior(GameObject* gui, R& logica, TextoEscenaResultadoPartida& textos) {
     GameObject* barra =
         K::Panel(gui, "BarraInferior", kAbajo, {0, 0}, {1920, 120}, "", Color::FromRgb(10, 14, 22, 230));
@@ -155,16 +182,28 @@ void ConstruirBarraInferior(GameObject* gui, R& logica, TextoEscenaResultadoPart
         barra, "BotonContinuar", TextoJuego::boton_continuar, {1.0f, 0.5f}, {-40, 0}, {380, 86},
         [l] { l->BotonContinuar(); }, K::kResalte);
     textos.guitext_boton_continuar = K::EtiquetaDe(continuar);
-    // The race just run, watched again from its replay (none kept: no button).
+    // The race just run, watched again from its replay (none kept: no button), and its chart.
     std::string repeticion = GrabadoraRepeticion::UltimaGuardada().string();
     std::error_code ec;
-    if (repeticion.empty() || !std::filesystem::is_regular_file(repeticion, ec)) return;
-    K::Boton(barra, "BotonVerRepeticion", TextoJuego::boton_ver_repeticion, {1.0f, 0.5f}, {-440, 0},
-             {380, 86}, [repeticion] {
-                 std::string error;
-                 if (!ReproductorRepeticion::VerDeNuevo(engine::Engine::Get(), repeticion, error))
-                     engine::Log::Error(error);
-             });
+    const bool hay_repeticion = !repeticion.empty() && std::filesystem::is_regular_file(repeticion, ec);
+    if (hay_repeticion)
+        K::Boton(barra, "BotonVerRepeticion", TextoJuego::boton_ver_repeticion, {1.0f, 0.5f}, {-440, 0},
+                 {380, 86}, [repeticion] {
+                     std::string error;
+                     if (!ReproductorRepeticion::VerDeNuevo(engine::Engine::Get(), repeticion, error))
+                         engine::Log::Error(error);
+                 });
+    bool entrenamiento = DatosGenerales::modo == TipoModo::entrenamiento;
+    GameObject* grafico = ConstruirGrafico(gui, entrenamiento);
+    K::Boton(
+        barra, "BotonGraficoCarrera",
+        entrenamiento ? TextoJuego::grafico_tiempos_vuelta : TextoJuego::grafico_carrera, {1.0f, 0.5f},
+        {hay_repeticion ? -840.0f : -440.0f, 0}, {380, 86},
+        [grafico] {
+            grafico->SetActive(true);
+            grafico->Find("Panel/Grafico")->GetComponent<PanelGrafico>()->Mostrar(0);
+        },
+        K::kBotonOscuro);
 }
 }  // namespace
 
@@ -199,6 +238,7 @@ void EscenaResultadoPartida::Construir(engine::Engine& e) {
         entrenamiento ? TextoJuego::consejo_guardado_carrera : TextoJuego::consejo_guardado_liquidacion,
         [logica] { return logica->ReintentarLiquidacion(); });
     MarcoEscenaMenu::AsignarTeclas(
-        {"GUIEscena/PanelLogroConseguido/Panel/CerrarPaneles"},
+        {"GUIEscena/PanelGraficoCarrera/Panel/BotonCerrarGrafico",
+         "GUIEscena/PanelLogroConseguido/Panel/CerrarPaneles"},
         {"GUIEscena/PanelLogroConseguido/Panel/CerrarPaneles", "GUIEscena/BarraInferior/BotonContinuar"});
 }

@@ -9,6 +9,7 @@
 #include "career/DatosEstadisticos.h"
 #include "career/DatosPatrocinadores.h"
 #include "career/DatosPilotos.h"
+#include "career/DatosTemporada.h"
 #include "career/EnteroSaturado.h"
 #include "career/ResultadoPendiente.h"
 #include "platform/PreferenceStore.h"
@@ -130,6 +131,11 @@ void LiquidacionCarrera::Calcular(Resultado& r, engine::Random& azar) {
     CalcularDinero(r, azar);
     r.dinero_despues = Mas(r.dinero_antes, r.dinero_conseguido_etapa);
     DatosGenerales::SetDinero(r.dinero_despues);
+    int ingresos =
+        Mas(Mas(Mas(r.dinero_etapa_completada, r.dinero_objetivo_patrocinador), r.dinero_etapa_por_posicion),
+            r.final_campeonato ? Mas(r.dinero_campeonato_finalizado, r.dinero_campeonato_ganado) : 0);
+    DatosTemporada::GuardarFinanzas(r.carrera, r.coche, r.dinero_despues, ingresos,
+                                    Mas(r.gastos_equipo, r.gastos_piloto));
     r.carrera_despues = Mas(r.carrera, 1);
     DatosGenerales::SetCarreraActual(r.carrera_despues, r.coche);
 }

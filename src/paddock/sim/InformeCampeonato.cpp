@@ -56,6 +56,7 @@ Json CarreraJson(const InformeCampeonato::Carrera& c, bool con_compras) {
     j["wear"] = c.wear;
     j["counter_after"] = c.counter_after;
     j["scenes"] = c.scenes;
+    j["history"] = c.history.AJson();
     if (con_compras) {
         j["purchases"] = Json::array();
         for (const InformeCampeonato::Compra& k : c.purchases) j["purchases"].push_back(CompraJson(k));

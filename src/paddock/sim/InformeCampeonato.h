@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "sim/HistorialInforme.h"
+
 // What a headless championship run produced, and its two printed forms. Positions are 1-based, as
 // the player sees them; money figures are those of the result screen.
 struct InformeCampeonato {
@@ -39,6 +41,7 @@ struct InformeCampeonato {
         std::array<int, 6> wear{};
         int counter_after = 0;
         std::vector<std::string> scenes;
+        HistorialInforme history;  // the race lap by lap
         // Bought between the previous race and this one.
         std::vector<Compra> purchases;
     };

@@ -55,7 +55,9 @@ std::string InformeCarrera::AJson() const {
                              {"tyres", c.tyres},
                              {"tyre_state", c.tyre_state},
                              {"engine_failed", c.engine_failed},
-                             {"points", c.points}});
+                             {"points", c.points},
+                             {"laps", history.VueltasJson(c.index)}});
+    j["rain_laps"] = history.rain_laps;
     j["player"] = {{"position", player_position},
                    {"retired", player_retired},
                    {"best_lap", best_lap},
@@ -71,6 +73,17 @@ std::string InformeCarrera::AJson() const {
                                        {"transmission", v.transmission},
                                        {"suspension", v.suspension},
                                        {"aerodynamics", v.aerodynamics}}}});
+        j["training_laps"] = Json::array();
+        for (const VueltaListada& v : training_laps)
+            j["training_laps"].push_back({{"lap", v.lap},
+                                          {"time", v.time},
+                                          {"tyres", v.tyres},
+                                          {"setup",
+                                           {{"engine", v.engine},
+                                            {"transmission", v.transmission},
+                                            {"suspension", v.suspension},
+                                            {"aerodynamics", v.aerodynamics}}},
+                                          {"setup_changed", v.setup_changed}});
     }
     j["events"] = Json::array();
     for (const Evento& e : events)

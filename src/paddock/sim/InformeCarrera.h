@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "sim/HistorialInforme.h"
+
 // What a headless race or training run produced, and its two printed forms. Positions are 1-based,
 // as the player sees them.
 struct InformeCarrera {
@@ -24,6 +26,7 @@ struct InformeCarrera {
         float time = 0.0f;
         std::string tyres;
         int engine = 0, transmission = 0, suspension = 0, aerodynamics = 0;
+        bool setup_changed = false;  // in lap order: the setup differs from the lap before's
     };
     struct Evento {
         float time = 0.0f;
@@ -47,7 +50,9 @@ struct InformeCarrera {
     bool player_retired = false;
     float best_lap = 0.0f;
     std::vector<float> lap_times;
-    std::vector<VueltaListada> lap_list;  // training only, fastest first
+    std::vector<VueltaListada> lap_list;       // training only, fastest first
+    std::vector<VueltaListada> training_laps;  // training only, in lap order
+    HistorialInforme history;                  // each car's laps (cars[i].laps in the JSON) and the rain laps
     std::vector<Evento> events;
     float game_seconds = 0.0f;
     std::uint64_t frames = 0;

@@ -16,6 +16,8 @@ struct OpcionesCampeonato {
     std::optional<int> dificultad;
     std::string directorio_datos;
     bool json = false;
+    // --chart: a PNG of the season chart after the run; empty: none.
+    std::string grafico;
     // In every race: the speed control at its start, and the game time into it at which "skip to the
     // result" is pressed.
     int velocidad = 1;

@@ -1,5 +1,6 @@
 #include "sim/OpcionesSimulacion.h"
 
+#include <filesystem>
 #include <map>
 
 #include "platform/CommandLine.h"
@@ -31,6 +32,29 @@ CLI::Validator Velocidad() {
             return "'" + text + "' is not a race speed: 1, 2, 4, 8 or 16";
         },
         "1|2|4|8|16");
+}
+
+// A PNG file to write: named .png, not a folder, in a folder that exists (checked before the run).
+CLI::Validator DestinoGrafico() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            namespace fs = std::filesystem;
+            fs::path ruta(text);
+            std::string extension = ruta.extension().string();
+            for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            if (extension != ".png") return "'" + text + "' is not a .png file";
+            std::error_code ec;
+            if (fs::is_directory(ruta, ec)) return "'" + text + "' is a folder";
+            fs::path carpeta = ruta.parent_path().empty() ? fs::path(".") : ruta.parent_path();
+            if (!fs::is_directory(carpeta, ec)) return "no folder " + carpeta.string() + " for " + text;
+            return {};
+        },
+        "FILE.png");
+}
+
+void OpcionGrafico(CLI::App& sub, std::string& destino, const char* que) {
+    sub.add_option("--chart", destino, std::string("draw ") + que + " into a 1280x720 PNG")
+        ->check(DestinoGrafico());
 }
 
 // The speed control and the skip, as a player would use them.
@@ -78,6 +102,7 @@ void Subcomandos(CLI::App& app, OpcionesSimulacion& o, std::string& politica) {
     carrera->add_option("--race", o.carrera, "the race 0-23 (default: the one stored for the car)")
         ->transform(CommandLine::Whole(0, 23));
     OpcionesVelocidad(*carrera, o.velocidad, &o.saltar_en);
+    OpcionGrafico(*carrera, o.grafico, "the race's lap chart");
     carrera->final_callback([&o] { o.modo = OpcionesSimulacion::Modo::carrera; });
 
     CLI::App* entrenamiento = app.add_subcommand("training", "a training run of some laps on one circuit");
@@ -90,6 +115,7 @@ void Subcomandos(CLI::App& app, OpcionesSimulacion& o, std::string& politica) {
         ->transform(CommandLine::Whole(1, 20));
     // A training run has no result to skip to: it ends when the player retires.
     OpcionesVelocidad(*entrenamiento, o.velocidad, nullptr);
+    OpcionGrafico(*entrenamiento, o.grafico, "the lap times");
     entrenamiento->final_callback([&o] { o.modo = OpcionesSimulacion::Modo::entrenamiento; });
 
     OpcionesCampeonato& c = o.campeonato;
@@ -124,6 +150,7 @@ void Subcomandos(CLI::App& app, OpcionesSimulacion& o, std::string& politica) {
         ->transform(CommandLine::Whole(1, 100))
         ->excludes(carreras);
     OpcionesVelocidad(*campeonato, c.velocidad, &c.saltar_en);
+    OpcionGrafico(*campeonato, c.grafico, "the season chart (points, money)");
     campeonato->final_callback([&o] { o.modo = OpcionesSimulacion::Modo::campeonato; });
 
     CLI::App* repeticion =

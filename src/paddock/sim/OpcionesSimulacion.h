@@ -30,6 +30,8 @@ struct OpcionesSimulacion {
     bool politica_indicada = false;
     std::string guion;
     bool json = false;
+    // --chart: a PNG of the run's chart (the lap chart, or the training lap times); empty: none.
+    std::string grafico;
     // The HUD's speed control at the start of the race (1, 2, 4, 8 or 16), and the race's game time
     // at which "skip to the result" is pressed (none: the race is watched to the end).
     int velocidad = 1;

@@ -228,6 +228,7 @@ private:
         c.experience = r.experiencia;
         c.wear = r.mantenimiento;
         c.counter_after = DatosGenerales::GetCarreraActual(r.coche);
+        c.history = HistorialInforme::Desde(DatosGenerales::historial_carrera);
         if (gerente_) {
             c.purchases = gerente_->TomarCompras();
             gerente_->NuevaRonda(c.position);

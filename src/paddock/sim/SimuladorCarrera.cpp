@@ -55,6 +55,18 @@ std::vector<InformeCarrera::VueltaListada> ListaVueltas() {
     return lista;
 }
 
+// The recorded training laps in lap order, each marked when its setup differs from the lap before's.
+std::vector<InformeCarrera::VueltaListada> VueltasEnOrden(std::vector<InformeCarrera::VueltaListada> lista) {
+    std::stable_sort(lista.begin(), lista.end(), [](const auto& a, const auto& b) { return a.lap < b.lap; });
+    for (std::size_t i = 1; i < lista.size(); ++i) {
+        const auto& a = lista[i - 1];
+        auto& b = lista[i];
+        b.setup_changed = a.engine != b.engine || a.transmission != b.transmission ||
+                          a.suspension != b.suspension || a.aerodynamics != b.aerodynamics;
+    }
+    return lista;
+}
+
 // Watches the race while it runs: banner messages as they open, pit stops as they begin, lap times.
 class Observador {
 public:
@@ -350,7 +362,11 @@ void SimuladorCarrera::CompletarInforme(engine::Engine& engine, GameLogic& game_
         informe.player_position = player->posicion + 1;
     informe.player_retired = DatosGenerales::abandonar_carrera;
     informe.best_lap = DatosGenerales::mejor_tiempo_vuelta;
-    if (Entrenamiento(opciones)) informe.lap_list = ListaVueltas();
+    if (Entrenamiento(opciones)) {
+        informe.lap_list = ListaVueltas();
+        informe.training_laps = VueltasEnOrden(informe.lap_list);
+    }
+    informe.history = HistorialInforme::Desde(DatosGenerales::historial_carrera);
     informe.game_seconds = engine.clock().time();
     informe.frames = engine.clock().frameCount();
 }
