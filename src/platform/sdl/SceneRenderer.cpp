@@ -43,17 +43,18 @@ SceneRenderer::~SceneRenderer() {
 
 bool SceneRenderer::Init(GpuCache& cache, std::string& error) {
     cache_ = &cache;
+    // The mesh programs differ by their fog and lighting constants only; a scene draws with one or
+    // two of them, so each is compiled when first drawn with. The sky's is built now, to find out
+    // at once whether the driver compiles this language at all.
     for (int i = 0; i < 5; ++i) {
         std::string defines = i == kUnlit ? "#define UNLIT 1\n#define FOG_MODE 0\n"
                                           : "#define UNLIT 0\n#define FOG_MODE " + std::to_string(i) + "\n";
-        if (!mesh_shaders_[i].Build(Shaders::kMeshVertex, Shaders::kMeshFragment,
-                                    {"aPosition", "aNormal", "aUv", "aColor"}, error, defines))
-            return false;
+        mesh_shaders_[i].BuildOnFirstUse(Shaders::kMeshVertex, Shaders::kMeshFragment,
+                                         {"aPosition", "aNormal", "aUv", "aColor"}, defines);
     }
     if (!sky_shader_.Build(Shaders::kSkyVertex, Shaders::kSkyFragment, {"aPosition"}, error)) return false;
-    if (!dome_shader_.Build(Shaders::kSkyDomeVertex, Shaders::kSkyDomeFragment,
-                            {"aPosition", "aNormal", "aUv"}, error))
-        return false;
+    dome_shader_.BuildOnFirstUse(Shaders::kSkyDomeVertex, Shaders::kSkyDomeFragment,
+                                 {"aPosition", "aNormal", "aUv"});
     Mesh dome = MeshPrimitives::Sphere(1.0f, 32, 16);
     for (auto& v : dome.vertices) v.u = 1.0f - v.u;  // seen from inside: keep the picture the right way round
     GpuCache::UploadMesh(dome, dome_);
