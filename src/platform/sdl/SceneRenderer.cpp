@@ -217,8 +217,23 @@ GlShader& SceneRenderer::Program(int i) {
     if (i != current_program_) {
         mesh_shaders_[i].Use();
         current_program_ = i;
+        if (uniforms_due_[i]) {
+            uniforms_due_[i] = false;
+            GiveFrameUniforms(mesh_shaders_[i]);
+        }
     }
     return mesh_shaders_[i];
+}
+
+void SceneRenderer::GiveFrameUniforms(GlShader& p) const {
+    p.Set("uViewProjection", frame_.view_projection);
+    p.Set("uCameraPosition", frame_.camera_position);
+    p.Set("uLightDirection", frame_.light_direction);
+    p.Set("uLightColor", frame_.light_color);
+    p.Set("uAmbient", RenderSettings::ambientLight);
+    p.Set("uFogColor", RenderSettings::fogColor);
+    p.Set("uFogParams", FogParams());
+    p.Set("uTexture", 0);
 }
 
 // Start, end and density; a linear fog gets the inverse of its span in place of the density, so
@@ -238,18 +253,9 @@ void SceneRenderer::SetFrameUniforms(const Camera& camera, const Mat4& vp) {
     Vec3 dir = light ? light->direction() : Vec3{0.3f, -1, 0.4f}.Normalized();
     Color lc = light ? light->color : Color::White();
     lc.a = light ? light->intensity : 0.8f;
-    for (int i : {fog_program_, kUnlit}) {
-        current_program_ = -1;
-        GlShader& p = Program(i);
-        p.Set("uViewProjection", vp);
-        p.Set("uCameraPosition", camera.transform().position());
-        p.Set("uLightDirection", dir);
-        p.Set("uLightColor", lc);
-        p.Set("uAmbient", RenderSettings::ambientLight);
-        p.Set("uFogColor", RenderSettings::fogColor);
-        p.Set("uFogParams", FogParams());
-        p.Set("uTexture", 0);
-    }
+    frame_ = {vp, camera.transform().position(), dir, lc};
+    uniforms_due_[fog_program_] = uniforms_due_[kUnlit] = true;
+    current_program_ = -1;
     gl.ActiveTexture(GL_TEXTURE0);
 }
 
