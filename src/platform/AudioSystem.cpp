@@ -7,12 +7,17 @@ namespace engine {
 void AudioSystem::AddClip(AudioClip clip) {
     std::string name = clip.name;
     builders_.erase(name);
+    promised_lengths_.erase(name);
     clips_[name] = std::move(clip);
 }
 
-void AudioSystem::AddClipBuilder(const std::string& name, std::function<AudioClip()> builder) {
+void AudioSystem::AddClipBuilder(const std::string& name, std::function<AudioClip()> builder, float length) {
     clips_.erase(name);
     builders_[name] = std::move(builder);
+    if (length > 0.0f)
+        promised_lengths_[name] = length;
+    else
+        promised_lengths_.erase(name);
 }
 
 const AudioClip* AudioSystem::Clip(const std::string& name) const {
@@ -26,6 +31,8 @@ const AudioClip* AudioSystem::Clip(const std::string& name) const {
 }
 
 float AudioSystem::ClipLength(const std::string& name) const {
+    if (auto it = promised_lengths_.find(name); it != promised_lengths_.end() && !clips_.contains(name))
+        return it->second;
     const AudioClip* c = Clip(name);
     return c ? c->length() : 0.0f;
 }

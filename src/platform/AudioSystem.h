@@ -34,10 +34,13 @@ public:
 
     void AddClip(AudioClip clip);
     // A clip made only when it is first asked for, so start-up pays for no sound it does not play.
-    void AddClipBuilder(const std::string& name, std::function<AudioClip()> builder);
+    // A builder that says its clip's length (seconds, 0 when unknown) is not run to learn it.
+    void AddClipBuilder(const std::string& name, std::function<AudioClip()> builder, float length = 0.0f);
     // The clip of that name (made now if it was only promised), or null when the library has none.
     const AudioClip* Clip(const std::string& name) const;
     float ClipLength(const std::string& name) const;
+    // Whether the clip of that name has been made (false for one only promised, or none).
+    bool ClipMade(const std::string& name) const { return clips_.contains(name); }
 
     void Add(AudioSource* s) { sources_.push_back(s); }
     void Remove(AudioSource* s);
@@ -51,6 +54,7 @@ public:
 private:
     mutable std::map<std::string, AudioClip> clips_;
     mutable std::map<std::string, std::function<AudioClip()>> builders_;
+    std::map<std::string, float> promised_lengths_;
     std::vector<AudioSource*> sources_;
     std::vector<OneShot> one_shots_;
 };

@@ -173,45 +173,53 @@ std::vector<float> Finish(std::vector<float> b, SoundSynth& s, float peak, bool 
 namespace {
 // Each sound has its own synthesiser, seeded by its place in the list, so a sound comes out the
 // same whichever is made first.
+// Each also states how many samples it makes, so its length is known without making it.
 struct Recipe {
     const char* name;
+    std::size_t samples;
     std::vector<float> (*make)(SoundSynth&);
 };
 
 const std::vector<Recipe>& Recipes() {
     static const std::vector<Recipe> all = {
-        {SoundLibrary::kClick, [](SoundSynth& s) { return Finish(ClickSound(s), s, 0.7f, false); }},
-        {SoundLibrary::kCashRegister, [](SoundSynth& s) { return Finish(CashRegister(s), s, 0.8f, false); }},
-        {SoundLibrary::kPurchase,
+        {SoundLibrary::kClick, 1323, [](SoundSynth& s) { return Finish(ClickSound(s), s, 0.7f, false); }},
+        {SoundLibrary::kCashRegister, 17640,
+         [](SoundSynth& s) { return Finish(CashRegister(s), s, 0.8f, false); }},
+        {SoundLibrary::kPurchase, 13009,
          [](SoundSynth& s) {
              return Finish(Arpeggio(s, {523.25f, 659.25f, 783.99f}, 0.08f, 0.35f, 7), s, 0.8f, false);
          }},
-        {SoundLibrary::kMessage,
+        {SoundLibrary::kMessage, 16317,
          [](SoundSynth& s) {
              return Finish(Arpeggio(s, {880.0f, 1318.5f}, 0.12f, 0.5f, 5), s, 0.7f, false);
          }},
-        {SoundLibrary::kAchievement,
+        {SoundLibrary::kAchievement, 29546,
          [](SoundSynth& s) {
              return Finish(Arpeggio(s, {523.25f, 659.25f, 783.99f, 1046.5f}, 0.11f, 0.9f, 3), s, 0.85f,
                            false);
          }},
-        {SoundLibrary::kWarning, [](SoundSynth& s) { return Finish(Warning(s), s, 0.75f, false); }},
-        {SoundLibrary::kStartLights, [](SoundSynth& s) { return Finish(StartLight(s), s, 0.75f, true); }},
-        {SoundLibrary::kEngine,
+        {SoundLibrary::kWarning, 11025, [](SoundSynth& s) { return Finish(Warning(s), s, 0.75f, false); }},
+        {SoundLibrary::kStartLights, 22050,
+         [](SoundSynth& s) { return Finish(StartLight(s), s, 0.75f, true); }},
+        {SoundLibrary::kEngine, 22050,
          [](SoundSynth& s) { return Finish(EngineNote(s, 110.0f, 1.0f, 0.5f), s, 0.8f, true); }},
-        {SoundLibrary::kTyreSqueal, [](SoundSynth& s) { return Finish(Squeal(s), s, 0.6f, true); }},
-        {SoundLibrary::kField, [](SoundSynth& s) { return Finish(Field(s), s, 0.6f, true); }},
-        {SoundLibrary::kAmbience0,
+        {SoundLibrary::kTyreSqueal, 22050, [](SoundSynth& s) { return Finish(Squeal(s), s, 0.6f, true); }},
+        {SoundLibrary::kField, 44100, [](SoundSynth& s) { return Finish(Field(s), s, 0.6f, true); }},
+        {SoundLibrary::kAmbience0, 66150,
          [](SoundSynth& s) { return Finish(Murmur(s, 3.0f, 900, 0.4f), s, 0.35f, true); }},
-        {SoundLibrary::kAmbience1,
+        {SoundLibrary::kAmbience1, 88200,
          [](SoundSynth& s) { return Finish(Murmur(s, 4.0f, 2500, 0.15f), s, 0.25f, true); }},
-        {SoundLibrary::kWind,
+        {SoundLibrary::kWind, 88200,
          [](SoundSynth& s) { return Finish(Murmur(s, 4.0f, 350, 0.25f), s, 0.5f, true); }},
-        {SoundLibrary::kMenuMusic, [](SoundSynth& s) { return Finish(MenuMusic(s), s, 0.6f, true); }},
+        {SoundLibrary::kMenuMusic, 176400, [](SoundSynth& s) { return Finish(MenuMusic(s), s, 0.6f, true); }},
         // New sounds go last: each sound's seed is its place in this list.
-        {SoundLibrary::kImpact, [](SoundSynth& s) { return Finish(Impact(s), s, 0.85f, false); }},
+        {SoundLibrary::kImpact, 9922, [](SoundSynth& s) { return Finish(Impact(s), s, 0.85f, false); }},
     };
     return all;
+}
+
+float Length(std::size_t index) {
+    return static_cast<float>(Recipes()[index].samples) / static_cast<float>(SoundLibrary::kSampleRate);
 }
 
 AudioClip Make(std::size_t index) {
@@ -228,9 +236,10 @@ std::vector<AudioClip> SoundLibrary::Build() {
 }
 
 void SoundLibrary::RegisterAll(AudioSystem& audio) {
-    if (audio.Clip(kClick)) return;
+    if (audio.ClipLength(kClick) > 0.0f) return;
     for (std::size_t i = 0; i < Recipes().size(); ++i)
-        audio.AddClipBuilder(Recipes()[i].name, [i] { return Make(i); });
+        audio.AddClipBuilder(
+            Recipes()[i].name, [i] { return Make(i); }, Length(i));
 }
 
 }  // namespace engine

@@ -158,6 +158,7 @@ TEST_F(EfectosMenus, TheMenuCameraStartsEachMenuSceneWhereTheLastOneLeftIt) {
             if (girando) camara->AddComponent<Rotor>()->velocidad_rotacion = 30;
         };
     };
+    motor_.SetDrawsFrames(true);  // the turn is only seen
     Escena("MenuA", menu(true));
     Pasos(59);
     const engine::Quaternion al_salir = camara->transform().rotation();

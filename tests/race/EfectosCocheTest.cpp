@@ -131,6 +131,7 @@ TEST(EnderezarCoche, VuelveACeroPorElValorDelAnguloYSeApaga) {
         enderezar->mesh_coche = cuerpo;
         enderezar->smooth = 2.0f;
     });
+    motor.SetDrawsFrames(true);  // the body only turns in a drawn race
     motor.LoadScene("s");
     EnderezarCoche& enderezar = ComponenteDe<EnderezarCoche>(motor, "Coche");
     engine::Transform& cuerpo = motor.Find("Coche/Cuerpo")->transform();

@@ -17,6 +17,8 @@ protected:
     void SetUp() override {
         c.Cargar();
         c.SinRecordatorioInicio();
+        // The engine's pitch steps only in a race that is shown, where it is heard.
+        c.motor().SetDrawsFrames(true);
     }
     GestionadorSonido& sonido() { return *c.motor().FindComponent<GestionadorSonido>(); }
     engine::AudioSource& motor() { return *sonido().sonido_motor_player; }

@@ -8,4 +8,5 @@ public:
     float angulo_maximo = 10.0f;
 
     void Update() override;
+    bool LooksOnly() const override { return true; }
 };

@@ -5,4 +5,5 @@
 class MantenerRotacion : public engine::Component {
 public:
     void Update() override;
+    bool LooksOnly() const override { return true; }
 };

@@ -7,4 +7,5 @@ public:
     float velocidad_rotacion = 90.0f;
 
     void Update() override;
+    bool LooksOnly() const override { return true; }
 };

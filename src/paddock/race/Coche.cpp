@@ -17,6 +17,7 @@
 #include "race/EstrategiaIA.h"
 #include "race/GameLogic.h"
 #include "race/GestionadorSalida.h"
+#include "race/GiroVertical.h"
 #include "race/InstanciadorPlayers.h"
 #include "race/ModificadorVelocidadVehiculos.h"
 #include "race/Neumaticos.h"
@@ -375,16 +376,8 @@ void Coche::GirarHacia(const engine::Vec3& direccion, float factor) {
         return;
     }
     // A car turns about the vertical only, so the spherical interpolation between its heading and the
-    // target's is the same fraction of the shorter turn between the two yaw angles.
-    constexpr float kVuelta = 2.0f * 3.14159265358979f;
-    float rumbo = actual == rotacion_fijada_ ? rumbo_fijado_ : 2.0f * std::atan2(actual.y, actual.w);
-    float objetivo = std::atan2(direccion.x, direccion.z);
-    float giro = std::remainder(objetivo - rumbo, kVuelta);
-    float nuevo = 0.5f * (rumbo + giro * factor);
-    const engine::Quaternion rotacion{0.0f, std::sin(nuevo), 0.0f, std::cos(nuevo)};
-    rotacion_fijada_ = rotacion;
-    rumbo_fijado_ = std::remainder(2.0f * nuevo, kVuelta);
-    t.SetRotation(rotacion);
+    // target's is the same fraction of the shorter turn between the two.
+    t.SetRotation(GiroVertical::Girar(actual, direccion, factor));
 }
 
 void Coche::CalcularDistanciaRecorrida() {

@@ -227,10 +227,6 @@ private:
     mutable const Waypoint* nodo_punto_objetivo_ = nullptr;
     mutable float desplazamiento_punto_objetivo_ = 0.0f;
     mutable engine::Vec3 punto_objetivo_{};
-    // The heading (radians about the vertical) the car was last turned to, and the rotation that
-    // gave it: while nothing else has turned the car, its heading is known without working it out.
-    float rumbo_fijado_ = 0.0f;
-    engine::Quaternion rotacion_fijada_{0.0f, 0.0f, 0.0f, 0.0f};
     void AlcanzarWaypoint();
     void GirarHacia(const engine::Vec3& direccion, float factor);
     void ActualizarVelocidad();

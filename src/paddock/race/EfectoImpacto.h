@@ -18,7 +18,9 @@ public:
     engine::AudioSource* sonido_frenada = nullptr;
 
     void Start() override;
+    // The spin turns the body mesh and bends the skid sound; the incident itself is the car's.
     void Update() override;
+    bool LooksOnly() const override { return true; }
 
     void ActivarImpacto(float v);
     void DesactivarImpacto();

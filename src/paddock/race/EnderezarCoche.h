@@ -11,4 +11,6 @@ public:
     Coche* script_coche = nullptr;
 
     void Update() override;
+    // Only the body mesh turns; the car and its volume stay as the race left them.
+    bool LooksOnly() const override { return true; }
 };

@@ -18,6 +18,7 @@ void VecindadCoches::Start() {
         if (coches_[i]) {
             coches_[i]->indice_vecindad = static_cast<int>(i);
             orden_[presentes_++] = static_cast<std::uint8_t>(i);
+            medidas_[i] = MedidasDe(*coches_[i]);
         }
     sondar_siempre_ = HayOtrosVolumenesEnCapasSondas();
 }
@@ -48,26 +49,35 @@ VecindadCoches::Pose VecindadCoches::PoseDe(const engine::Transform& t, const en
     return {t.localPosition + derecha * c.x + arriba * c.y + adelante * c.z, adelante, derecha, {}, 0.0f};
 }
 
+VecindadCoches::Medidas VecindadCoches::MedidasDe(const Coche& coche) {
+    Medidas m;
+    m.centro_local = coche.colider ? coche.colider->center : engine::Vec3{};
+    m.semiejes = coche.colider ? coche.colider->size * 0.5f : engine::Vec3{};
+    // A little over the half diagonals, so that rounding never makes them the shorter.
+    m.semidiagonal = std::sqrt(m.semiejes.x * m.semiejes.x + m.semiejes.z * m.semiejes.z) + 0.01f;
+    m.radio_volumen = m.semiejes.Length() + 0.01f;
+    for (std::size_t k = 0; k < 2; ++k) {
+        engine::GameObject* punto = coche.array_puntos_raycast_frontales[k];
+        m.puntos_sonda[k] = (punto ? punto->transform().localPosition : engine::Vec3{}) - m.centro_local;
+        m.distancia_puntos[k] = m.puntos_sonda[k].Length();
+    }
+    return m;
+}
+
 float VecindadCoches::ActualizarPoses() {
     float sonda_mas_larga = 0.0f, volumen_mayor = 0.0f;
     for (std::size_t i = 0; i < kNumeroCoches; ++i) {
         Coche* c = coches_[i];
         if (!c) continue;
-        engine::Vec3 centro_local = c->colider ? c->colider->center : engine::Vec3{};
-        engine::Vec3 semiejes = c->colider ? c->colider->size * 0.5f : engine::Vec3{};
-        // A little over the half diagonals, so that rounding never makes them the shorter.
-        float semidiagonal = std::sqrt(semiejes.x * semiejes.x + semiejes.z * semiejes.z) + 0.01f;
-        poses_[i] = PoseDe(c->transform(), centro_local);
-        poses_[i].semiejes = semiejes;
-        poses_[i].semidiagonal = semidiagonal;
-        volumen_mayor = std::max(volumen_mayor, semiejes.Length() + 0.01f);
+        const Medidas& m = medidas_[i];
+        poses_[i] = PoseDe(c->transform(), m.centro_local);
+        poses_[i].semiejes = m.semiejes;
+        poses_[i].semidiagonal = m.semidiagonal;
+        volumen_mayor = std::max(volumen_mayor, m.radio_volumen);
         longitud_sonda_[i] = SondasTrafico::LongitudSondaFrontal(*c);
-        for (std::size_t k = 0; k < 2; ++k) {
-            engine::GameObject* punto = c->array_puntos_raycast_frontales[k];
-            puntos_sonda_[i][k] = (punto ? punto->transform().localPosition : engine::Vec3{}) - centro_local;
-            sonda_mas_larga = std::max(sonda_mas_larga, puntos_sonda_[i][k].Length() + longitud_sonda_[i]);
-        }
-        const auto& p = puntos_sonda_[i];
+        for (std::size_t k = 0; k < 2; ++k)
+            sonda_mas_larga = std::max(sonda_mas_larga, m.distancia_puntos[k] + longitud_sonda_[i]);
+        const auto& p = m.puntos_sonda;
         tramo_sondas_[i] = {std::min(p[0].z, p[1].z), std::max(p[0].z, p[1].z) + longitud_sonda_[i]};
     }
     // A probe can only stop at a volume whose centre lies within the probe's reach from this car's
@@ -134,7 +144,7 @@ unsigned VecindadCoches::CocheEnSonda(std::size_t i, std::size_t j) const {
     // wholly behind both probe points or beyond both probes' ends is not on them.
     float alcance = otro.semidiagonal + kMargenMovimiento;
     if (z < tramo_sondas_[i][0] - alcance || z > tramo_sondas_[i][1] + alcance) return 0;
-    const auto& puntos = puntos_sonda_[i];
+    const auto& puntos = medidas_[i].puntos_sonda;
     float x = engine::Vec3::Dot(d, yo.derecha);
     // The other volume seen along this car's axes: its projection bounds it exactly.
     float coseno = std::fabs(engine::Vec3::Dot(otro.adelante, yo.adelante));

@@ -45,6 +45,17 @@ private:
         engine::Vec3 semiejes;  // half size of the volume
         float semidiagonal;     // bounds its reach along any ground direction
     };
+    // What never changes in a car during a race: its volume's centre and size, and where its front
+    // probe points sit. Worked out once, with the square roots the frame's bounds take from them.
+    struct Medidas {
+        engine::Vec3 centro_local;
+        engine::Vec3 semiejes;
+        float semidiagonal = 0.0f;                   // a little over the half diagonal on the ground
+        float radio_volumen = 0.0f;                  // a little over the half diagonal in space
+        std::array<engine::Vec3, 2> puntos_sonda{};  // from the volume's centre
+        std::array<float, 2> distancia_puntos{};     // their distances from it
+    };
+    static Medidas MedidasDe(const Coche& coche);
     int Indice(const Coche& coche) const;
     // Which of car i's two probes may reach car j's volume (bit k for front point k).
     unsigned CocheEnSonda(std::size_t i, std::size_t j) const;
@@ -57,8 +68,8 @@ private:
 
     std::array<Coche*, kNumeroCoches> coches_{};
     std::array<Pose, kNumeroCoches> poses_{};
-    // The two front probe points of each car, from its volume's centre, and its probe length now.
-    std::array<std::array<engine::Vec3, 2>, kNumeroCoches> puntos_sonda_{};
+    std::array<Medidas, kNumeroCoches> medidas_{};
+    // Each car's probe length now.
     std::array<float, kNumeroCoches> longitud_sonda_{};
     // Along each car's forward axis, from its volume's centre: where its probes start and end, at most.
     std::array<std::array<float, 2>, kNumeroCoches> tramo_sondas_{};

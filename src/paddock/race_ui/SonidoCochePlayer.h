@@ -14,6 +14,7 @@ public:
 
     void Start() override;
     void Update() override;
+    bool LooksOnly() const override { return true; }
 
     // The pitch divisor for a speed: the pitch target is speed / divisor.
     static float DivisorTono(float velocidad);

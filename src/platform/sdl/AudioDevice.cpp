@@ -3,8 +3,10 @@
 #include <SDL2/SDL.h>
 #include <dlfcn.h>
 
+#include <string>
 #include <utility>
 
+#include "platform/AudioSystem.h"
 #include "platform/Log.h"
 #include "platform/sdl/LeakCheckPause.h"
 
@@ -42,7 +44,11 @@ bool AudioDevice::TryOpen() {
     want.freq = mixer_.rate();
     want.format = AUDIO_F32SYS;
     want.channels = 1;
-    want.samples = 1024;
+    // The silent driver's thread sleeps one buffer at a time and closing the device waits for it:
+    // a short buffer there keeps the exit from waiting (a real card keeps the usual size).
+    const char* driver = SDL_GetCurrentAudioDriver();
+    bool silent = driver && std::string(driver) == "dummy";
+    want.samples = silent ? kSilentBufferSamples : 1024;
     want.callback = nullptr;  // queued from the main loop
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     return device_ != 0;
@@ -72,6 +78,11 @@ bool AudioDevice::Open() {
 
 void AudioDevice::Pump(AudioSystem& system) {
     if (!device_) return;
+    if (dummy_) {
+        // Nothing is heard: no sound is made or mixed, and the plays asked for are let go.
+        system.TakeOneShots();
+        return;
+    }
     const std::uint32_t target = static_cast<std::uint32_t>(mixer_.rate() * 70 / 1000) * sizeof(float);
     std::uint32_t queued = SDL_GetQueuedAudioSize(device_);
     if (queued >= target) return;

@@ -18,12 +18,13 @@ public:
     ~AudioDevice();
     // Returns false only when even the dummy driver fails (the game then runs silent).
     bool Open();
-    // Tops the queue up to about 70 ms of sound.
+    // Tops the queue up to about 70 ms of sound (on the dummy driver, makes none).
     void Pump(AudioSystem& system);
     bool dummy() const { return dummy_; }
     const std::string& driver() const { return driver_; }
 
 private:
+    static constexpr int kSilentBufferSamples = 64;
     bool TryOpen();
     std::uint32_t device_ = 0;
     AudioMixer mixer_{44100};

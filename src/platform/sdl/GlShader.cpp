@@ -1,5 +1,7 @@
 #include "platform/sdl/GlShader.h"
 
+#include "platform/Log.h"
+
 namespace engine::sdl {
 namespace {
 GLuint Compile(GLenum kind, const std::string& source, std::string& error) {
@@ -26,6 +28,26 @@ GlShader::~GlShader() {
 
 bool GlShader::Build(const char* vertex, const char* fragment, std::initializer_list<const char*> attributes,
                      std::string& error, const std::string& defines) {
+    return Link(vertex, fragment, std::vector<const char*>(attributes), error, defines);
+}
+
+void GlShader::BuildOnFirstUse(const char* vertex, const char* fragment, std::vector<const char*> attributes,
+                               std::string defines) {
+    deferred_ = true;
+    vertex_ = vertex;
+    fragment_ = fragment;
+    attributes_ = std::move(attributes);
+    defines_ = std::move(defines);
+}
+
+void GlShader::BuildDeferred() {
+    deferred_ = false;
+    std::string error;
+    if (!Link(vertex_, fragment_, attributes_, error, defines_)) Log::Error("shader: " + error);
+}
+
+bool GlShader::Link(const char* vertex, const char* fragment, const std::vector<const char*>& attributes,
+                    std::string& error, const std::string& defines) {
     std::string head =
         (gles_ ? "#version 300 es\nprecision highp float;\n" : "#version 330 core\n") + defines;
     GLuint vs = Compile(GL_VERTEX_SHADER, head + vertex, error);

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/Color.h"
 #include "platform/Mat4.h"
@@ -20,7 +21,15 @@ public:
     // `defines` ("#define X 1\n" lines) go after the version line of both stages.
     bool Build(const char* vertex, const char* fragment, std::initializer_list<const char*> attributes,
                std::string& error, const std::string& defines = {});
-    void Use() const { gl.UseProgram(program_); }
+    // Keeps the sources to build the program at its first Use: a program no frame draws with is
+    // never compiled, which the software driver makes costly. One that fails says why once and
+    // draws nothing.
+    void BuildOnFirstUse(const char* vertex, const char* fragment, std::vector<const char*> attributes,
+                         std::string defines = {});
+    void Use() {
+        if (deferred_) BuildDeferred();
+        gl.UseProgram(program_);
+    }
     GLint Uniform(const char* name) const { return gl.GetUniformLocation(program_, name); }
     void Set(const char* name, int v) const { gl.Uniform1i(Uniform(name), v); }
     void Set(const char* name, float v) const { gl.Uniform1f(Uniform(name), v); }
@@ -32,7 +41,17 @@ public:
     static void SetEmbedded(bool gles) { gles_ = gles; }
 
 private:
+    bool Link(const char* vertex, const char* fragment, const std::vector<const char*>& attributes,
+              std::string& error, const std::string& defines);
+    void BuildDeferred();
+
     GLuint program_ = 0;
+    // The sources of a program built at its first use.
+    bool deferred_ = false;
+    const char* vertex_ = nullptr;
+    const char* fragment_ = nullptr;
+    std::vector<const char*> attributes_;
+    std::string defines_;
     static inline bool gles_ = false;
 };
 

@@ -13,10 +13,10 @@ Color Lerp(const Color& a, const Color& b, float t) {
 }
 }  // namespace
 
-bool ParticleRenderer::Init(std::string& error) {
-    if (!shader_.Build(Shaders::kParticleVertex, Shaders::kParticleFragment, {"aPosition", "aUv", "aColor"},
-                       error))
-        return false;
+bool ParticleRenderer::Init(std::string& /*error*/) {
+    // Built when the first particles are drawn: many scenes have none.
+    shader_.BuildOnFirstUse(Shaders::kParticleVertex, Shaders::kParticleFragment,
+                            {"aPosition", "aUv", "aColor"});
     stream_.Init(sizeof(Vertex), {{0, 3, GL_FLOAT, offsetof(Vertex, x)},
                                   {1, 2, GL_FLOAT, offsetof(Vertex, u)},
                                   {2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, r)}});

@@ -43,17 +43,18 @@ SceneRenderer::~SceneRenderer() {
 
 bool SceneRenderer::Init(GpuCache& cache, std::string& error) {
     cache_ = &cache;
+    // The mesh programs differ by their fog and lighting constants only; a scene draws with one or
+    // two of them, so each is compiled when first drawn with. The sky's is built now, to find out
+    // at once whether the driver compiles this language at all.
     for (int i = 0; i < 5; ++i) {
         std::string defines = i == kUnlit ? "#define UNLIT 1\n#define FOG_MODE 0\n"
                                           : "#define UNLIT 0\n#define FOG_MODE " + std::to_string(i) + "\n";
-        if (!mesh_shaders_[i].Build(Shaders::kMeshVertex, Shaders::kMeshFragment,
-                                    {"aPosition", "aNormal", "aUv", "aColor"}, error, defines))
-            return false;
+        mesh_shaders_[i].BuildOnFirstUse(Shaders::kMeshVertex, Shaders::kMeshFragment,
+                                         {"aPosition", "aNormal", "aUv", "aColor"}, defines);
     }
     if (!sky_shader_.Build(Shaders::kSkyVertex, Shaders::kSkyFragment, {"aPosition"}, error)) return false;
-    if (!dome_shader_.Build(Shaders::kSkyDomeVertex, Shaders::kSkyDomeFragment,
-                            {"aPosition", "aNormal", "aUv"}, error))
-        return false;
+    dome_shader_.BuildOnFirstUse(Shaders::kSkyDomeVertex, Shaders::kSkyDomeFragment,
+                                 {"aPosition", "aNormal", "aUv"});
     Mesh dome = MeshPrimitives::Sphere(1.0f, 32, 16);
     for (auto& v : dome.vertices) v.u = 1.0f - v.u;  // seen from inside: keep the picture the right way round
     GpuCache::UploadMesh(dome, dome_);
@@ -216,8 +217,23 @@ GlShader& SceneRenderer::Program(int i) {
     if (i != current_program_) {
         mesh_shaders_[i].Use();
         current_program_ = i;
+        if (uniforms_due_[i]) {
+            uniforms_due_[i] = false;
+            GiveFrameUniforms(mesh_shaders_[i]);
+        }
     }
     return mesh_shaders_[i];
+}
+
+void SceneRenderer::GiveFrameUniforms(GlShader& p) const {
+    p.Set("uViewProjection", frame_.view_projection);
+    p.Set("uCameraPosition", frame_.camera_position);
+    p.Set("uLightDirection", frame_.light_direction);
+    p.Set("uLightColor", frame_.light_color);
+    p.Set("uAmbient", RenderSettings::ambientLight);
+    p.Set("uFogColor", RenderSettings::fogColor);
+    p.Set("uFogParams", FogParams());
+    p.Set("uTexture", 0);
 }
 
 // Start, end and density; a linear fog gets the inverse of its span in place of the density, so
@@ -237,18 +253,9 @@ void SceneRenderer::SetFrameUniforms(const Camera& camera, const Mat4& vp) {
     Vec3 dir = light ? light->direction() : Vec3{0.3f, -1, 0.4f}.Normalized();
     Color lc = light ? light->color : Color::White();
     lc.a = light ? light->intensity : 0.8f;
-    for (int i : {fog_program_, kUnlit}) {
-        current_program_ = -1;
-        GlShader& p = Program(i);
-        p.Set("uViewProjection", vp);
-        p.Set("uCameraPosition", camera.transform().position());
-        p.Set("uLightDirection", dir);
-        p.Set("uLightColor", lc);
-        p.Set("uAmbient", RenderSettings::ambientLight);
-        p.Set("uFogColor", RenderSettings::fogColor);
-        p.Set("uFogParams", FogParams());
-        p.Set("uTexture", 0);
-    }
+    frame_ = {vp, camera.transform().position(), dir, lc};
+    uniforms_due_[fog_program_] = uniforms_due_[kUnlit] = true;
+    current_program_ = -1;
     gl.ActiveTexture(GL_TEXTURE0);
 }
 

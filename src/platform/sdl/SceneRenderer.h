@@ -46,6 +46,17 @@ private:
     int fog_program_ = 0;
     int current_program_ = -1;
     GlShader& Program(int i);
+    // The camera's values for the mesh programs, given to each program the first time the camera
+    // draws with it: a program no item uses is never compiled.
+    struct FrameUniforms {
+        Mat4 view_projection;
+        Vec3 camera_position;
+        Vec3 light_direction;
+        Color light_color;
+    };
+    FrameUniforms frame_{};
+    bool uniforms_due_[5] = {};
+    void GiveFrameUniforms(GlShader& p) const;
     GlShader sky_shader_;
     GlShader dome_shader_;
     GpuCache::GpuMesh dome_;
