@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../career/TemporaryDirectory.h"
+#include "CampeonatoConCompras.h"
+
+namespace {
+namespace fs = std::filesystem;
+using Estado = CampeonatoConCompras::Estado;
+
+// The keys of a race awaiting settlement (stored by the race's end, cleared by its settlement).
+bool DePendiente(const std::string& clave) {
+    return clave.find("PorLiquidar") != std::string::npos;
+}
+
+Estado SinPendiente(Estado e) {
+    std::erase_if(e, [](const auto& par) { return DePendiente(par.first); });
+    return e;
+}
+
+bool Pendiente(const Estado& e) {
+    auto it = e.find("ResultadoPorLiquidar_Coche0");
+    return it != e.end() && it->second == engine::PreferenceValue{std::int32_t{1}};
+}
+
+int Entero(const Estado& e, const std::string& clave) {
+    auto it = e.find(clave);
+    const auto* i = it == e.end() ? nullptr : std::get_if<std::int32_t>(&it->second);
+    return i ? *i : 0;
+}
+
+// The keys whose values differ, for a failure's message.
+std::string Diferencias(const Estado& a, const Estado& b) {
+    std::ostringstream out;
+    Estado todas = a;
+    todas.insert(b.begin(), b.end());
+    for (const auto& [clave, unused] : todas)
+        if (a.count(clave) != b.count(clave) || (a.count(clave) && a.at(clave) != b.at(clave)))
+            out << clave << " ";
+    return out.str();
+}
+
+int Ajuste(const char* variable, int defecto) {
+    const char* valor = std::getenv(variable);
+    return valor && *valor ? std::atoi(valor) : defecto;
+}
+
+// The unkilled run: the career before and after each step, and how long each step took.
+struct Referencia {
+    std::vector<fs::path> antes;
+    std::vector<Estado> estado_antes, estado_despues;
+    std::vector<double> segundos;
+};
+
+Referencia Jugar(const CampeonatoConCompras& campeonato, const fs::path& carpeta) {
+    Referencia r;
+    const fs::path datos = carpeta / "datos";
+    fs::create_directories(datos);
+    CampeonatoConCompras::Preparar(datos);
+    for (std::size_t i = 0; i < campeonato.pasos().size(); ++i) {
+        r.antes.push_back(carpeta / ("antes_" + std::to_string(i)));
+        fs::copy(datos, r.antes.back(), fs::copy_options::recursive);
+        r.estado_antes.push_back(CampeonatoConCompras::Leer(datos));
+        auto inicio = std::chrono::steady_clock::now();
+        EXPECT_EQ(CampeonatoConCompras::Ejecutar(campeonato.pasos()[i], datos), 0)
+            << campeonato.pasos()[i].nombre;
+        r.segundos.push_back(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count());
+        r.estado_despues.push_back(CampeonatoConCompras::Leer(datos));
+    }
+    return r;
+}
+
+// A championship with purchases between races, each step killed with SIGKILL at a random moment
+// (PADDOCK_KILLTEST_RUNS times, 30 unless set; PADDOCK_KILLTEST_SEED chooses the moments). After
+// each kill the career opens and is the state before the step or the state after it, as the
+// unkilled run left them; a race killed after its result was stored but before it was settled has
+// changed nothing else, and the next start settles it exactly once.
+TEST(KillLoop, EveryKillLeavesOneConsistentCareer) {
+    TemporaryDirectory carpeta;
+    CampeonatoConCompras campeonato(carpeta.path());
+    const Referencia ref = Jugar(campeonato, carpeta.path() / "referencia");
+    double total = 0;
+    for (std::size_t i = 0; i < ref.segundos.size(); ++i) {
+        total += ref.segundos[i];
+        ASSERT_NE(SinPendiente(ref.estado_antes[i]), SinPendiente(ref.estado_despues[i]))
+            << campeonato.pasos()[i].nombre << " changed nothing: the script no longer buys";
+    }
+    std::mt19937_64 azar(static_cast<std::uint64_t>(Ajuste("PADDOCK_KILLTEST_SEED", 27)));
+    const int intentos = Ajuste("PADDOCK_KILLTEST_RUNS", 30);
+    int antes = 0, despues = 0, pendientes = 0;
+    for (int n = 0; n < intentos; ++n) {
+        double t = std::uniform_real_distribution<double>(0, total)(azar);
+        std::size_t i = 0;
+        while (i + 1 < ref.segundos.size() && t > ref.segundos[i]) t -= ref.segundos[i++];
+        const auto& paso = campeonato.pasos()[i];
+        SCOPED_TRACE("kill " + std::to_string(n) + ": " + paso.nombre + " after " + std::to_string(t) + " s");
+        const fs::path datos = carpeta.path() / ("intento_" + std::to_string(n));
+        fs::copy(ref.antes[i], datos, fs::copy_options::recursive);
+        CampeonatoConCompras::Ejecutar(paso, datos, t);
+        const Estado e = CampeonatoConCompras::Leer(datos);
+        if (e == ref.estado_antes[i]) {
+            ++antes;
+        } else if (SinPendiente(e) == SinPendiente(ref.estado_despues[i]) && !Pendiente(e)) {
+            ++despues;
+        } else if (paso.carrera && Pendiente(e)) {
+            ++pendientes;
+            EXPECT_EQ(SinPendiente(e), SinPendiente(ref.estado_antes[i]))
+                << "a race stored for settlement changed more: " << Diferencias(e, ref.estado_antes[i]);
+            ASSERT_EQ(CampeonatoConCompras::Lanzar(datos), 0);
+            const Estado liquidado = CampeonatoConCompras::Leer(datos);
+            const std::string contador = "NumeroCarreraActual_Coche0";
+            EXPECT_FALSE(Pendiente(liquidado));
+            EXPECT_EQ(Entero(liquidado, contador), Entero(ref.estado_despues[i], contador));
+            EXPECT_EQ(Entero(liquidado, "PuntosTotalesGlobales"),
+                      Entero(ref.estado_despues[i], "PuntosTotalesGlobales"));
+            ASSERT_EQ(CampeonatoConCompras::Lanzar(datos), 0);
+            EXPECT_EQ(CampeonatoConCompras::Leer(datos).at(contador), liquidado.at(contador))
+                << "settled twice";
+        } else {
+            ADD_FAILURE() << "neither before (" << Diferencias(e, ref.estado_antes[i]) << ") nor after ("
+                          << Diferencias(e, ref.estado_despues[i]) << ")";
+        }
+        fs::remove_all(datos);
+    }
+    std::printf("%d kills: %d before the step, %d after it, %d awaiting settlement\n", intentos, antes,
+                despues, pendientes);
+}
+
+}  // namespace
