@@ -13,6 +13,7 @@
 
 #include "CareerTool.h"
 #include "art/EscenaVisor.h"
+#include "platform/CommandLine.h"
 #include "platform/Engine.h"
 #include "platform/LaunchOptions.h"
 #include "platform/Log.h"
@@ -96,6 +97,8 @@ void Track(std::vector<std::string> args) {
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     PaddockTrackMain(static_cast<int>(args.size()), argv.data());
+    // The tool's main set the version its parses answer; the next tool of this process sets its own.
+    engine::CommandLine::SetVersion({});
 }
 }  // namespace
 
@@ -119,7 +122,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (tool == 3) {
         args.erase(args.begin());
         auto previous = engine::PreferenceStore::SetCurrent(engine::PreferenceStore::OpenInMemory());
+        engine::CommandLine::SetVersion("paddock-career fuzz");
         CareerTool::Run(args);
+        engine::CommandLine::SetVersion({});
         engine::PreferenceStore::SetCurrent(std::move(previous));
     } else {
         Track(std::move(args));

@@ -18,7 +18,8 @@ public:
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
-    // Every scene of the catalogue, in name order.
+    // Every scene of the catalogue, in name order. The first call makes an engine to list them, so
+    // it must come before any session's.
     static const std::vector<std::string>& SceneNames();
     static bool IsRace(const std::string& scene) { return scene.starts_with("EscenaJuego_"); }
 

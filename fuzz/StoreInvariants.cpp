@@ -124,6 +124,8 @@ std::string StoreInvariants::PurchaseBroken(const Snapshot& before, const Snapsh
     for (const auto& [key, unused] : KeysOf(before, after))
         for (const ClaveGuardada* clave : kPurchases) {
             if (!Family(key, *clave)) continue;
+            // Cars 0 and 1 are given; only car 2 is bought.
+            if (clave == &ClavesCarrera::CocheComprado && key != clave->Nombre({2})) continue;
             const std::int64_t level_was = IntOf(before, key);
             const std::int64_t level_is = IntOf(after, key);
             // A level stored out of play (negative, or past the last) is priced at nothing.

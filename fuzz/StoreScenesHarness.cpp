@@ -18,9 +18,11 @@
 namespace {
 constexpr int kMaxWrites = 24;
 constexpr int kMaxPresses = 16;
-constexpr float kMenuSecondsPerPress = 0.4f;
-constexpr float kRaceSecondsFirst = 20.0f;
-constexpr float kRaceSecondsPerPress = 2.0f;
+// Counted in frames (60 a second), not game time: a pause or a stored time scale of 0 would hold
+// game time still.
+constexpr int kMenuFramesPerPress = 24;
+constexpr int kRaceFramesFirst = 60 * 20;
+constexpr int kRaceFramesPerPress = 60 * 2;
 
 // An index for a key's pattern: mostly the small ones the game uses, sometimes far outside.
 int Index(FuzzInput& in) {
@@ -78,11 +80,12 @@ const std::string& ChooseScene(FuzzInput& in) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     engine::Log::SetQuiet(true);
     FuzzInput in(data, size);
+    GameSession::SceneNames();  // listed by an engine of its own, before the session's
     GameSession game(static_cast<std::uint64_t>(in.Between(0, 1 << 20)));
     WriteValues(in);
     const std::string& scene = ChooseScene(in);
     game.Open(scene);
-    game.automation().StepSeconds(GameSession::IsRace(scene) ? kRaceSecondsFirst : kMenuSecondsPerPress);
+    game.automation().StepFrames(GameSession::IsRace(scene) ? kRaceFramesFirst : kMenuFramesPerPress);
     const int presses = in.Between(0, kMaxPresses);
     for (int i = 0; i < presses && !game.engine().quitRequested(); ++i) {
         const std::vector<std::string> buttons = game.Buttons();
@@ -91,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string pressed = buttons[in.Between(0, static_cast<int>(buttons.size()) - 1)];
         const StoreInvariants::Snapshot before = StoreInvariants::Take();
         game.automation().Press(pressed);
-        game.automation().StepSeconds(race ? kRaceSecondsPerPress : kMenuSecondsPerPress);
+        game.automation().StepFrames(race ? kRaceFramesPerPress : kMenuFramesPerPress);
         const std::string why = StoreInvariants::Broken(before, StoreInvariants::Take(), pressed);
         if (!why.empty()) Finding(game.engine().activeSceneName(), why);
     }

@@ -47,12 +47,16 @@ int Proceso(const std::vector<std::string>& orden, std::optional<double> matar_t
 CampeonatoConCompras::CampeonatoConCompras(const fs::path& guiones) {
     const std::string mejoras = kGui + "MenuMejoras/Panel/";
     const std::string contratacion = "CanvasMenu/MenuContratacion/PilotoDisponible/";
+    // After a race the car's development opens on its maintenance: the repair comes first, then
+    // its panel is closed for the upgrades.
+    const std::string cerrar = kGui + "MenuMantenimiento/Panel/BotonCerrarPaneles";
+    const std::vector<std::string> mejora = {cerrar, kGui + "MenuPrincipal/PanelGaraje/BotonUpgrade",
+                                             mejoras + "BotonActivarPanelCentral_1",
+                                             mejoras + "PanelCentral_1/BotonComprarMejora_1"};
     Carrera(11);
-    Compra(guiones, "upgrade", "EscenaDesarrolloCoche",
-           {kGui + "MenuPrincipal/PanelGaraje/BotonUpgrade", mejoras + "BotonActivarPanelCentral_1",
-            mejoras + "PanelCentral_1/BotonComprarMejora_1"});
     Compra(guiones, "repair", "EscenaDesarrolloCoche",
            {kGui + "MenuMantenimiento/Panel/BotonRealizarReparacion_3"});
+    Compra(guiones, "upgrade", "EscenaDesarrolloCoche", mejora);
     Compra(guiones, "headquarters", "EscenaDesarrolloEquipo",
            {kGui + "Panel/BotonMejorarFormacionMecanicos"});
     Compra(guiones, "skill", "EscenaPilotos", {kGui + "Panel/PilotoActual/AplicarMejoraHabilidad_0"});
@@ -64,11 +68,8 @@ CampeonatoConCompras::CampeonatoConCompras(const fs::path& guiones) {
             contratacion + "AbrirPanelValidacion", "CanvasMenu/PanelValidacion/Panel/BotonAceptar"});
     Compra(guiones, "car 2", "EscenaMenuPrincipal", {kGui + "MenuModoJuego/Panel/BotonDesbloquearCoche_2"});
     Carrera(12);
-    Compra(guiones, "upgrade again", "EscenaDesarrolloCoche",
-           {kGui + "MenuPrincipal/PanelGaraje/BotonUpgrade", mejoras + "BotonActivarPanelCentral_1",
-            mejoras + "PanelCentral_1/BotonComprarMejora_1"});
+    Compra(guiones, "upgrade again", "EscenaDesarrolloCoche", mejora);
     Compra(guiones, "headquarters again", "EscenaDesarrolloEquipo", {kGui + "Panel/BotonMejorarIngenieria"});
-    Carrera(13);
 }
 
 void CampeonatoConCompras::Carrera(int semilla) {

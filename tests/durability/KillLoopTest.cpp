@@ -5,6 +5,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "../career/TemporaryDirectory.h"
@@ -21,6 +22,21 @@ bool DePendiente(const std::string& clave) {
 
 Estado SinPendiente(Estado e) {
     std::erase_if(e, [](const auto& par) { return DePendiente(par.first); });
+    return e;
+}
+
+// What scenes write as they open, before any purchase or race: the cars given, the selected car,
+// the language, the indicators shown and the sponsor slots' offer states. They are left out of the
+// comparison; everything bought, raced or settled stays in it.
+Estado Comparable(Estado e) {
+    constexpr std::string_view kApertura[] = {"CocheComprado_0", "CocheComprado_1",   "CocheSeleccionado",
+                                              "Idioma",          "IdiomaEstablecido", "ConsejosMostrados"};
+    std::erase_if(e, [&](const auto& par) {
+        const std::string& clave = par.first;
+        for (std::string_view a : kApertura)
+            if (clave == a) return true;
+        return clave.starts_with("IndicadorCampeonatoMostrado_") || clave.starts_with("EstadoSlot_");
+    });
     return e;
 }
 
@@ -66,18 +82,18 @@ Referencia Jugar(const CampeonatoConCompras& campeonato, const fs::path& carpeta
     for (std::size_t i = 0; i < campeonato.pasos().size(); ++i) {
         r.antes.push_back(carpeta / ("antes_" + std::to_string(i)));
         fs::copy(datos, r.antes.back(), fs::copy_options::recursive);
-        r.estado_antes.push_back(CampeonatoConCompras::Leer(datos));
+        r.estado_antes.push_back(Comparable(CampeonatoConCompras::Leer(datos)));
         auto inicio = std::chrono::steady_clock::now();
         EXPECT_EQ(CampeonatoConCompras::Ejecutar(campeonato.pasos()[i], datos), 0)
             << campeonato.pasos()[i].nombre;
         r.segundos.push_back(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count());
-        r.estado_despues.push_back(CampeonatoConCompras::Leer(datos));
+        r.estado_despues.push_back(Comparable(CampeonatoConCompras::Leer(datos)));
     }
     return r;
 }
 
-// A championship with purchases between races, each step killed with SIGKILL at a random moment
+// A championship with purchases between races, a random step killed with SIGKILL at a random moment
 // (PADDOCK_KILLTEST_RUNS times, 30 unless set; PADDOCK_KILLTEST_SEED chooses the moments). After
 // each kill the career opens and is the state before the step or the state after it, as the
 // unkilled run left them; a race killed after its result was stored but before it was settled has
@@ -86,9 +102,7 @@ TEST(KillLoop, EveryKillLeavesOneConsistentCareer) {
     TemporaryDirectory carpeta;
     CampeonatoConCompras campeonato(carpeta.path());
     const Referencia ref = Jugar(campeonato, carpeta.path() / "referencia");
-    double total = 0;
     for (std::size_t i = 0; i < ref.segundos.size(); ++i) {
-        total += ref.segundos[i];
         ASSERT_NE(SinPendiente(ref.estado_antes[i]), SinPendiente(ref.estado_despues[i]))
             << campeonato.pasos()[i].nombre << " changed nothing: the script no longer buys";
     }
@@ -96,15 +110,15 @@ TEST(KillLoop, EveryKillLeavesOneConsistentCareer) {
     const int intentos = Ajuste("PADDOCK_KILLTEST_RUNS", 30);
     int antes = 0, despues = 0, pendientes = 0;
     for (int n = 0; n < intentos; ++n) {
-        double t = std::uniform_real_distribution<double>(0, total)(azar);
-        std::size_t i = 0;
-        while (i + 1 < ref.segundos.size() && t > ref.segundos[i]) t -= ref.segundos[i++];
+        // Every step as likely, whatever its length, so the purchases are killed as often as the races.
+        const std::size_t i = std::uniform_int_distribution<std::size_t>(0, ref.segundos.size() - 1)(azar);
+        const double t = std::uniform_real_distribution<double>(0, ref.segundos[i])(azar);
         const auto& paso = campeonato.pasos()[i];
         SCOPED_TRACE("kill " + std::to_string(n) + ": " + paso.nombre + " after " + std::to_string(t) + " s");
         const fs::path datos = carpeta.path() / ("intento_" + std::to_string(n));
         fs::copy(ref.antes[i], datos, fs::copy_options::recursive);
         CampeonatoConCompras::Ejecutar(paso, datos, t);
-        const Estado e = CampeonatoConCompras::Leer(datos);
+        const Estado e = Comparable(CampeonatoConCompras::Leer(datos));
         if (e == ref.estado_antes[i]) {
             ++antes;
         } else if (SinPendiente(e) == SinPendiente(ref.estado_despues[i]) && !Pendiente(e)) {
@@ -114,7 +128,7 @@ TEST(KillLoop, EveryKillLeavesOneConsistentCareer) {
             EXPECT_EQ(SinPendiente(e), SinPendiente(ref.estado_antes[i]))
                 << "a race stored for settlement changed more: " << Diferencias(e, ref.estado_antes[i]);
             ASSERT_EQ(CampeonatoConCompras::Lanzar(datos), 0);
-            const Estado liquidado = CampeonatoConCompras::Leer(datos);
+            const Estado liquidado = Comparable(CampeonatoConCompras::Leer(datos));
             const std::string contador = "NumeroCarreraActual_Coche0";
             EXPECT_FALSE(Pendiente(liquidado));
             EXPECT_EQ(Entero(liquidado, contador), Entero(ref.estado_despues[i], contador));
