@@ -94,6 +94,7 @@ private:
 void Track(std::vector<std::string> args) {
     args[0] = "paddock-track";
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     PaddockTrackMain(static_cast<int>(args.size()), argv.data());

@@ -71,6 +71,12 @@ const std::string& ChooseScene(FuzzInput& in) {
     return *pool[in.Between(0, static_cast<int>(pool.size()) - 1)];
 }
 
+// PADDOCK_FUZZ_TRACE=1 prints the scene and each press, to follow a reproducer.
+void Trace(const std::string& what) {
+    static const bool on = std::getenv("PADDOCK_FUZZ_TRACE") != nullptr;
+    if (on) std::fprintf(stderr, "store-scenes: %s\n", what.c_str());
+}
+
 [[noreturn]] void Finding(const std::string& scene, const std::string& why) {
     std::fprintf(stderr, "store-scenes finding in %s: %s\n", scene.c_str(), why.c_str());
     std::abort();
@@ -84,6 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     GameSession game(static_cast<std::uint64_t>(in.Between(0, 1 << 20)));
     WriteValues(in);
     const std::string& scene = ChooseScene(in);
+    Trace("scene " + scene);
     game.Open(scene);
     game.automation().StepFrames(GameSession::IsRace(scene) ? kRaceFramesFirst : kMenuFramesPerPress);
     const int presses = in.Between(0, kMaxPresses);
@@ -91,8 +98,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::vector<std::string> buttons = game.Buttons();
         const bool race = GameSession::IsRace(game.engine().activeSceneName());
         if (buttons.empty()) break;
-        const std::string pressed = buttons[in.Between(0, static_cast<int>(buttons.size()) - 1)];
+        const std::string& pressed = buttons[in.Between(0, static_cast<int>(buttons.size()) - 1)];
         const StoreInvariants::Snapshot before = StoreInvariants::Take();
+        Trace("press " + pressed + " in " + game.engine().activeSceneName());
         game.automation().Press(pressed);
         game.automation().StepFrames(race ? kRaceFramesPerPress : kMenuFramesPerPress);
         const std::string why = StoreInvariants::Broken(before, StoreInvariants::Take(), pressed);

@@ -25,6 +25,7 @@ int Esperar(pid_t hijo) {
 // Runs `orden` with its output discarded.
 int Proceso(const std::vector<std::string>& orden, std::optional<double> matar_tras) {
     std::vector<char*> argv;
+    argv.reserve(orden.size() + 1);
     std::vector<std::string> copia = orden;
     for (std::string& a : copia) argv.push_back(a.data());
     argv.push_back(nullptr);

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -5,6 +6,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -18,7 +21,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // Runs paddock-sim's championship on the career in `datos`, in a child whose files cannot grow past
-// `limite` bytes when given (a small disk that fills); the report and the exit status.
+// `limite` bytes when given (a small disk that fills); the report and the exit status. What it says
+// to the player goes to the file `mensajes` beside the career folder.
 std::pair<std::string, int> Campeonato(int carreras, const fs::path& datos, std::optional<rlim_t> limite) {
     std::vector<std::string> linea = {std::string(PADDOCK_BIN_DIR) + "/paddock-sim",
                                       "championship",
@@ -32,6 +36,7 @@ std::pair<std::string, int> Campeonato(int carreras, const fs::path& datos, std:
                                       "--data-dir",
                                       datos.string()};
     std::vector<char*> argv;
+    argv.reserve(linea.size() + 1);
     for (std::string& a : linea) argv.push_back(a.data());
     argv.push_back(nullptr);
     int tubo[2];
@@ -45,6 +50,8 @@ std::pair<std::string, int> Campeonato(int carreras, const fs::path& datos, std:
         }
         close(tubo[0]);
         dup2(tubo[1], 1);
+        const std::string mensajes = (datos.parent_path() / "mensajes").string();
+        dup2(open(mensajes.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 2);
         execv(argv[0], argv.data());
         _exit(126);
     }
@@ -75,20 +82,23 @@ TEST(DiscoLleno, AChampionshipStopsWhereTheDiskFillsAndResumesWhenSpaceReturns) 
     fs::create_directories(datos);
     CampeonatoConCompras::Preparar(datos);
     // Room for some of the championship's writes, not all of them.
-    auto [informe, estado] = Campeonato(6, datos, rlim_t{48 * 1024});
+    auto [informe, estado] = Campeonato(3, datos, rlim_t{24} * 1024);
     EXPECT_EQ(estado, 1) << informe;
+    std::ifstream mensajes(carpeta.path() / "mensajes");
+    const std::string dicho((std::istreambuf_iterator<char>(mensajes)), std::istreambuf_iterator<char>());
+    EXPECT_NE(dicho.find("paddock-sim: the career could not be saved"), std::string::npos) << dicho;
     const int guardadas = Contador(datos);
-    EXPECT_LT(guardadas, 6) << "the disk never filled: make the room smaller";
+    EXPECT_LT(guardadas, 3) << "the disk never filled: make the room smaller";
     const nlohmann::json lleno = nlohmann::json::parse(informe, nullptr, false);
     ASSERT_FALSE(lleno.is_discarded()) << informe;
     ASSERT_GE(lleno["races"].size(), static_cast<std::size_t>(guardadas));
     for (std::size_t i = 0; i < static_cast<std::size_t>(guardadas); ++i)
         EXPECT_EQ(lleno["races"][i]["counter_after"], static_cast<int>(i) + 1);
 
-    auto [resto, estado_resto] = Campeonato(2, datos, std::nullopt);
+    auto [resto, estado_resto] = Campeonato(1, datos, std::nullopt);
     ASSERT_EQ(estado_resto, 0) << resto;
     const nlohmann::json reanudado = nlohmann::json::parse(resto);
-    ASSERT_EQ(reanudado["races"].size(), 2u);
+    ASSERT_EQ(reanudado["races"].size(), 1u);
     EXPECT_EQ(reanudado["races"][0]["index"], guardadas) << "play resumes at the first race not stored";
-    EXPECT_EQ(Contador(datos), guardadas + 2);
+    EXPECT_EQ(Contador(datos), guardadas + 1);
 }

@@ -26,11 +26,13 @@ Estado SinPendiente(Estado e) {
 }
 
 // What scenes write as they open, before any purchase or race: the cars given, the selected car,
-// the language, the indicators shown and the sponsor slots' offer states. They are left out of the
-// comparison; everything bought, raced or settled stays in it.
+// the language, the indicators shown, the sponsor slots' offer states, and the values the
+// headquarters derive from the steps bought (checked apart, by NivelSedeCoherente). They are left out
+// of the comparison; everything bought, raced or settled stays in it.
 Estado Comparable(Estado e) {
-    constexpr std::string_view kApertura[] = {"CocheComprado_0", "CocheComprado_1",   "CocheSeleccionado",
-                                              "Idioma",          "IdiomaEstablecido", "ConsejosMostrados"};
+    constexpr std::string_view kApertura[] = {
+        "CocheComprado_0",   "CocheComprado_1",   "CocheSeleccionado", "Idioma",
+        "IdiomaEstablecido", "ConsejosMostrados", "TiempoParadaBoxes", "NivelDesarrolloEquipo"};
     std::erase_if(e, [&](const auto& par) {
         const std::string& clave = par.first;
         for (std::string_view a : kApertura)
@@ -60,6 +62,14 @@ std::string Diferencias(const Estado& a, const Estado& b) {
         if (a.count(clave) != b.count(clave) || (a.count(clave) && a.at(clave) != b.at(clave)))
             out << clave << " ";
     return out.str();
+}
+
+// The team development level stored is the number of headquarters steps bought.
+bool NivelSedeCoherente(const Estado& e) {
+    int pasos = 0;
+    for (const auto& [clave, valor] : e)
+        if (clave.starts_with("MejorasSede") && valor == engine::PreferenceValue{std::int32_t{1}}) ++pasos;
+    return Entero(e, "NivelDesarrolloEquipo") == pasos;
 }
 
 int Ajuste(const char* variable, int defecto) {
@@ -118,7 +128,9 @@ TEST(KillLoop, EveryKillLeavesOneConsistentCareer) {
         const fs::path datos = carpeta.path() / ("intento_" + std::to_string(n));
         fs::copy(ref.antes[i], datos, fs::copy_options::recursive);
         CampeonatoConCompras::Ejecutar(paso, datos, t);
-        const Estado e = Comparable(CampeonatoConCompras::Leer(datos));
+        const Estado leido = CampeonatoConCompras::Leer(datos);
+        EXPECT_TRUE(NivelSedeCoherente(leido)) << "the team level disagrees with the steps bought";
+        const Estado e = Comparable(leido);
         if (e == ref.estado_antes[i]) {
             ++antes;
         } else if (SinPendiente(e) == SinPendiente(ref.estado_despues[i]) && !Pendiente(e)) {

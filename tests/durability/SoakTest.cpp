@@ -6,6 +6,8 @@
 #include <string>
 
 #include "../career/TemporaryDirectory.h"
+#include "platform/Log.h"
+#include "platform/PreferenceStore.h"
 #include "sim/InformeCampeonato.h"
 #include "sim/OpcionesCampeonato.h"
 #include "sim/SimuladorCampeonato.h"
@@ -30,8 +32,11 @@ TEST(Soak, ManySeasonsInOneProcessKeepTheirMemory) {
         GTEST_SKIP() << "set PADDOCK_SOAK_SEASONS=N (2 or more): scripts/soak";
     const int temporadas = std::atoi(ajuste);
     TemporaryDirectory carpeta;
+    engine::Log::SetQuiet(true);
     long tras_segunda = 0;
     for (int t = 1; t <= temporadas; ++t) {
+        // The last season's store lets go of the file before the next opens it.
+        engine::PreferenceStore::SetCurrent(engine::PreferenceStore::OpenInMemory());
         OpcionesCampeonato opciones;
         opciones.carreras = 24;
         opciones.semilla = static_cast<std::uint64_t>(t);
