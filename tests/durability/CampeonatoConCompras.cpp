@@ -113,7 +113,7 @@ int CampeonatoConCompras::Ejecutar(const Paso& paso, const fs::path& datos,
 }
 
 int CampeonatoConCompras::Lanzar(const fs::path& datos) {
-    return Proceso({kBin + "/paddock", "--headless", "--quiet", "--no-ads", "--seed", "1", "--frames", "60",
+    return Proceso({kBin + "/paddock", "--headless", "--quiet", "--no-ads", "--seed", "1", "--frames", "300",
                     "--data-dir", datos.string()},
                    std::nullopt);
 }

@@ -64,6 +64,21 @@ std::string Diferencias(const Estado& a, const Estado& b) {
     return out.str();
 }
 
+// What a race's settlement books, the race end having stored its result (places, points and
+// distance) with the mark that it awaits settlement: money, the race counter, experience, the
+// sponsors' timers and the car's wear.
+Estado DeLiquidacion(Estado e) {
+    constexpr std::string_view kLiquidacion[] = {
+        "Money",         "NumeroCarreraActual_",    "ExperienciaDisponiblePiloto_",
+        "ContadorSlot_", "ExpiracionContratoSlot_", "Mantenimiento_"};
+    std::erase_if(e, [&](const auto& par) {
+        for (std::string_view k : kLiquidacion)
+            if (par.first.starts_with(k)) return false;
+        return true;
+    });
+    return e;
+}
+
 // The team development level stored is the number of headquarters steps bought.
 bool NivelSedeCoherente(const Estado& e) {
     int pasos = 0;
@@ -107,7 +122,7 @@ Referencia Jugar(const CampeonatoConCompras& campeonato, const fs::path& carpeta
 // (PADDOCK_KILLTEST_RUNS times, 30 unless set; PADDOCK_KILLTEST_SEED chooses the moments). After
 // each kill the career opens and is the state before the step or the state after it, as the
 // unkilled run left them; a race killed after its result was stored but before it was settled has
-// changed nothing else, and the next start settles it exactly once.
+// booked nothing of its settlement, and the next start settles it exactly once.
 TEST(KillLoop, EveryKillLeavesOneConsistentCareer) {
     TemporaryDirectory carpeta;
     CampeonatoConCompras campeonato(carpeta.path());
@@ -137,8 +152,8 @@ TEST(KillLoop, EveryKillLeavesOneConsistentCareer) {
             ++despues;
         } else if (paso.carrera && Pendiente(e)) {
             ++pendientes;
-            EXPECT_EQ(SinPendiente(e), SinPendiente(ref.estado_antes[i]))
-                << "a race stored for settlement changed more: " << Diferencias(e, ref.estado_antes[i]);
+            EXPECT_EQ(DeLiquidacion(e), DeLiquidacion(ref.estado_antes[i]))
+                << "a race stored for settlement was partly settled: " << Diferencias(e, ref.estado_antes[i]);
             ASSERT_EQ(CampeonatoConCompras::Lanzar(datos), 0);
             const Estado liquidado = Comparable(CampeonatoConCompras::Leer(datos));
             const std::string contador = "NumeroCarreraActual_Coche0";
@@ -147,7 +162,7 @@ TEST(KillLoop, EveryKillLeavesOneConsistentCareer) {
             EXPECT_EQ(Entero(liquidado, "PuntosTotalesGlobales"),
                       Entero(ref.estado_despues[i], "PuntosTotalesGlobales"));
             ASSERT_EQ(CampeonatoConCompras::Lanzar(datos), 0);
-            EXPECT_EQ(CampeonatoConCompras::Leer(datos).at(contador), liquidado.at(contador))
+            EXPECT_EQ(Entero(CampeonatoConCompras::Leer(datos), contador), Entero(liquidado, contador))
                 << "settled twice";
         } else {
             ADD_FAILURE() << "neither before (" << Diferencias(e, ref.estado_antes[i]) << ") nor after ("
