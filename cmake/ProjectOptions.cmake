@@ -11,6 +11,11 @@ function(paddock_project_target target)
     target_compile_options(${target} PUBLIC -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     target_link_options(${target} PUBLIC -fsanitize=address,undefined)
   endif()
+  # Under libFuzzer every library is instrumented for it; only the harnesses link its main. Clang 14
+  # cannot emit the function-type check in coroutines that carry the fuzzer's instrumentation.
+  if(PADDOCK_FUZZ STREQUAL "libfuzzer")
+    target_compile_options(${target} PUBLIC -fsanitize=fuzzer-no-link -fno-sanitize=function)
+  endif()
 endfunction()
 
 # A static library of the given sources, or an interface library while the folder is still empty.
