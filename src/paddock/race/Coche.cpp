@@ -19,6 +19,7 @@
 #include "race/GestionadorSalida.h"
 #include "race/GiroVertical.h"
 #include "race/InstanciadorPlayers.h"
+#include "race/ModeloVelocidad.h"
 #include "race/ModificadorVelocidadVehiculos.h"
 #include "race/Neumaticos.h"
 #include "race/Piloto.h"
@@ -86,8 +87,7 @@ void Coche::Start() {
         mejoras_totales_desbloqueadas = DatosCoches::CalcularMejorasTotalesDesbloqueadas(coche_seleccionado);
         habilidades_piloto = EstablecerParametroHabilidadesPiloto();
         desarrollo_equipo = EstablecerMejorasDesarrolloEquipo();
-        mejoras_coche =
-            DatosCoches::factor_mejora_desbloqueada * static_cast<float>(mejoras_totales_desbloqueadas);
+        mejoras_coche = ModeloVelocidad::TerminoMejoras(mejoras_totales_desbloqueadas);
         EstablecerModificadoresAjustesCoche(coche_seleccionado);
         EstablecerVelocidadBaseCoches();
         reduccion_mal_mantenimiento = DatosCoches::ReduccionRendimientoPorMalMantenimientoCoche();
@@ -109,7 +109,7 @@ float Coche::EstablecerParametroHabilidadesPiloto() {
 }
 
 float Coche::EstablecerMejorasDesarrolloEquipo() {
-    return static_cast<float>(DatosGenerales::GetNivelDesarrolloEquipo()) * 0.015625f;
+    return ModeloVelocidad::TerminoDesarrolloEquipo(DatosGenerales::GetNivelDesarrolloEquipo());
 }
 
 void Coche::EstablecerModificadoresAjustesCoche(int /*coche*/) {
@@ -133,9 +133,9 @@ void Coche::EstablecerModificadoresAjustesCoche(int /*coche*/) {
 }
 
 void Coche::EstablecerVelocidadBaseCoches() {
-    DatosCoches::velocidad_base_coches = velocidad_base_inicio_coche + habilidades_piloto +
-                                         desarrollo_equipo + mejoras_coche + modificador_velocidad_maxima +
-                                         modificador_aceleracion;
+    DatosCoches::velocidad_base_coches = ModeloVelocidad::VelocidadBaseCampo(
+        {velocidad_base_inicio_coche, habilidades_piloto, desarrollo_equipo, mejoras_coche,
+         modificador_velocidad_maxima, modificador_aceleracion});
 }
 
 void Coche::ResetearTiempoActualizacionVelocidad() {
@@ -156,12 +156,8 @@ void Coche::EstablecerVelocidadExtraDRS() {
 
 void Coche::ModificadorVelocidadIAEnCarrera() {
     if (!script_coche_player) return;
-    int d = script_coche_player->distancia_recorrida - distancia_recorrida;
-    static constexpr float kDetras[3] = {0.3f, 0.2f, 0.1f};
-    static constexpr float kDelante[3] = {0.4f, 0.5f, 0.6f};
-    int dificultad = std::clamp(indice_dificultad, 0, 2);
-    float factor = d < 0 ? kDetras[dificultad] : kDelante[dificultad];
-    modificador_velocidad_ia_en_carrera = std::clamp(static_cast<float>(d) * factor, -2.0f, 3.0f);
+    modificador_velocidad_ia_en_carrera = ModeloVelocidad::Recuperacion(
+        indice_dificultad, script_coche_player->distancia_recorrida, distancia_recorrida);
 }
 
 void Coche::EstablecerFalloMotor() {
@@ -195,8 +191,8 @@ void Coche::ReduccionVelocidadCurva() {
         reduccion_velocidad_curva = 0.0f;
         return;
     }
-    reduccion_velocidad_curva =
-        modificador_agarre_curva + modificador_aceleracion + modificador_frenos - 40.0f;
+    reduccion_velocidad_curva = ModeloVelocidad::TerminoFrenada(modificador_agarre_curva,
+                                                                modificador_aceleracion, modificador_frenos);
 }
 
 // ------------------------------------------------------------------ frame loop

@@ -5,7 +5,8 @@
 
 class ClimaCarrera;
 
-// Turns the field's base speed and one car's condition into its target speed.
+// Turns the field's base speed and one car's condition into its target speed on the track as the
+// weather leaves it (the rule itself is ModeloVelocidad).
 class ModificadorVelocidadVehiculos : public engine::Component {
 public:
     ClimaCarrera* script_clima_carrera = nullptr;
@@ -17,11 +18,4 @@ public:
                                       TipoNeumatico neumatico_seleccionado,
                                       float reduccion_por_mal_mantenimiento, float estado_neumaticos,
                                       float gasolina);
-
-    // The same rule with the track state given, so the table can be checked without a scene.
-    static float CalcularVelocidad(float velocidad_base_vehiculos, bool fallo_motor,
-                                   TipoConduccion conduccion_seleccionada,
-                                   TipoNeumatico neumatico_seleccionado,
-                                   float reduccion_por_mal_mantenimiento, float estado_neumaticos,
-                                   float gasolina, bool pista_seca);
 };

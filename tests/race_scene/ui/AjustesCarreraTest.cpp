@@ -6,7 +6,7 @@
 #include "platform/Engine.h"
 #include "platform/KeyBindings.h"
 #include "platform/Time.h"
-#include "race/EscenaCarreraPrueba.h"
+#include "race_scene/EscenaCarreraPrueba.h"
 #include "race_ui/VelocidadCarrera.h"
 #include "settings/AjustesJuego.h"
 #include "texts/TextoJuego.h"

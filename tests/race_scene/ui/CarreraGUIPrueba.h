@@ -1,5 +1,5 @@
 #pragma once
-#include "race/EscenaCarreraPrueba.h"
+#include "race_scene/EscenaCarreraPrueba.h"
 
 // The race fixture as the interface tests drive it: English texts, three laps, and the panels left
 // open for the test to press.

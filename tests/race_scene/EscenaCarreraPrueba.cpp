@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "CircuitoPrueba.h"
 #include "ComponenteDe.h"
 #include "career/DatosCoches.h"
 #include "career/DatosGenerales.h"
 #include "platform/GameObject.h"
 #include "platform/Text.h"
 #include "platform/Time.h"
+#include "race/CircuitoPrueba.h"
 #include "race/Coche.h"
 #include "race/GameLogic.h"
 #include "race/GestionadorSalida.h"
