@@ -163,8 +163,9 @@ bool Physics::RaycastAmong(std::span<Collider* const> candidates, const Vec3& or
         spill.assign(candidates.begin(), candidates.end());
         ordered = spill;
     }
-    std::sort(ordered.begin(), ordered.end(),
-              [](const Collider* a, const Collider* b) { return a->registration() < b->registration(); });
+    if (ordered.size() > 1)
+        std::sort(ordered.begin(), ordered.end(),
+                  [](const Collider* a, const Collider* b) { return a->registration() < b->registration(); });
     bool found = false;
     float best = max_distance;
     for (Collider* c : ordered)

@@ -112,6 +112,8 @@ void GameLogic::RegistrarHistorial() {
     if (!crono_iniciado || numero_posicionadores_vuelta <= 0) return;
     HistorialCarrera& historial = DatosGenerales::historial_carrera;
     if (script_clima_carrera && script_clima_carrera->lloviendo) historial.MarcarLluvia();
+    // Most steps no car reaches its next lap: nothing to order then.
+    if (!AlgunoCompletaVuelta(historial)) return;
     std::array<int, kNumeroCoches> orden{};
     for (int i = 0; i < kNumeroCoches; ++i) orden[static_cast<std::size_t>(i)] = i;
     auto distancia = [this](int i) {
@@ -132,6 +134,16 @@ void GameLogic::RegistrarHistorial() {
             if (historial.VueltasCompletadas(i) == antes) break;  // retired: nothing more is counted
         }
     }
+}
+
+bool GameLogic::AlgunoCompletaVuelta(const HistorialCarrera& historial) const {
+    for (int i = 0; i < kNumeroCoches; ++i) {
+        Coche* c = array_scripts_coches_carrera[static_cast<std::size_t>(i)];
+        if (c && c->distancia_recorrida >=
+                     (historial.VueltasCompletadas(i) + 1) * numero_posicionadores_vuelta + 1)
+            return true;
+    }
+    return false;
 }
 
 void GameLogic::RegistrarVueltaEntrenamiento() {

@@ -11,6 +11,7 @@ class ClimaCarrera;
 class Coche;
 class Cronometro;
 class GestionadorSalida;
+class HistorialCarrera;
 class InstanciadorPlayers;
 class Neumaticos;
 
@@ -85,6 +86,8 @@ private:
     void ComprobarVueltaCompletada();
     // Every car that has completed a lap since the last step goes into the race's lap history.
     void RegistrarHistorial();
+    // Some car has reached the node that completes its next lap.
+    bool AlgunoCompletaVuelta(const HistorialCarrera& historial) const;
     void RegistrarVueltaEntrenamiento();
     bool GuardarResultado();
     void EscribirResultado();

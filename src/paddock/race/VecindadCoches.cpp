@@ -44,7 +44,17 @@ VecindadCoches::Pose VecindadCoches::PoseDe(const engine::Transform& t, const en
     // once for the three uses. They differ from the transform's own answers by rounding only, far
     // below the margins every bound here carries.
     engine::Vec3 derecha, arriba, adelante;
-    t.localRotation.Axes(derecha, arriba, adelante);
+    const engine::Quaternion& q = t.localRotation;
+    if (q.x == 0.0f && q.z == 0.0f) {
+        // Turned about the vertical only (a car on the road): the same columns, with the terms that
+        // are zero left out.
+        float coseno = 1 - 2 * (q.y * q.y), seno = 2 * (q.w * q.y);
+        derecha = {coseno, 0.0f, -seno};
+        arriba = engine::Vec3::Up();
+        adelante = {seno, 0.0f, coseno};
+    } else {
+        q.Axes(derecha, arriba, adelante);
+    }
     engine::Vec3 c = engine::Vec3::Scale(centro_local, t.localScale);
     return {t.localPosition + derecha * c.x + arriba * c.y + adelante * c.z, adelante, derecha, {}, 0.0f};
 }
