@@ -7,6 +7,7 @@
 #include "career/ClavesCarrera.h"
 #include "career/DatosGenerales.h"
 #include "platform/AudioSystem.h"
+#include "platform/Display.h"
 #include "platform/GameObject.h"
 #include "platform/KeyBindings.h"
 #include "platform/SettingsFile.h"
@@ -92,4 +93,21 @@ TEST_F(MenuAjustesJuegoTest, ElIdiomaEsLaMismaEleccionQueLaDelPanelDeIdioma) {
     auto* borde = p.motor().Find("CanvasMenu")->Find("GUIEscena/MenuOpcionesIdioma/Panel/BordeIdioma_1");
     ASSERT_NE(borde, nullptr);
     EXPECT_TRUE(borde->activeSelf());
+}
+
+// F11 flips the same setting as the panel's button: stored at once, and the open panel shows it.
+TEST_F(MenuAjustesJuegoTest, F11CambiaElAjusteGuardadoYElPanelAbierto) {
+    ASSERT_TRUE(engine::Display::toggleFullscreen) << "the settings answer F11";
+    const int peticiones = engine::Display::requests();
+    engine::Display::toggleFullscreen();
+    EXPECT_EQ(Guardado("fullscreen"), "1");
+    EXPECT_EQ(engine::Display::requests(), peticiones + 1);
+    EXPECT_TRUE(engine::Display::wanted().fullscreen);
+    p.Frames(1);
+    EXPECT_EQ(Texto(kPanel + "BotonCambiarPantallaCompleta/Texto"),
+              TextoAjustesJuego::valor_pantalla_completa);
+    engine::Display::toggleFullscreen();
+    EXPECT_EQ(Guardado("fullscreen"), "0");
+    p.Frames(1);
+    EXPECT_EQ(Texto(kPanel + "BotonCambiarPantallaCompleta/Texto"), TextoAjustesJuego::valor_ventana);
 }

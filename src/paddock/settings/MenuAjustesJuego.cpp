@@ -45,6 +45,10 @@ float EscalaTrasPaso(float escala, int paso) {
 }
 }  // namespace
 
+void MenuAjustesJuego::Update() {
+    if (A::cambios() != cambios_vistos_) Refrescar();
+}
+
 void MenuAjustesJuego::Mostrar() {
     Refrescar();
     if (raiz) raiz->SetActive(true);
@@ -65,6 +69,7 @@ void MenuAjustesJuego::Pulsado() {
 }
 
 void MenuAjustesJuego::Refrescar() {
+    cambios_vistos_ = A::cambios();
     for (const Etiqueta& e : etiquetas) Poner(e.texto, *e.entrada);
     const A::Valores& v = A::valores();
     Poner(guitext_volumen_general, PorCiento(v.volumen_general));

@@ -43,6 +43,8 @@ public:
     // Called when the panel closes (the race shows its pause menu again).
     std::function<void()> al_cerrar;
 
+    // Shows a change made elsewhere while the panel is open (F11).
+    void Update() override;
     void Mostrar();
     void BotonCerrarAjustes();
     // Sets every label and value as they stand now.
@@ -66,6 +68,7 @@ public:
     void BotonCambiarPanelesDescanso();
 
 private:
+    int cambios_vistos_ = -1;
     void Pulsado();
     void CambiarTamanoVentana(int paso);
     void CambiarVelocidadInicial(int paso);
