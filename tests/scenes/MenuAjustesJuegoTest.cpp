@@ -89,6 +89,13 @@ TEST_F(MenuAjustesJuegoTest, ElIdiomaEsLaMismaEleccionQueLaDelPanelDeIdioma) {
     EXPECT_EQ(Texto("CanvasMenu/GUIBarraSuperior/BotonAjustes/Texto"), "Settings");
     EXPECT_EQ(Texto(kPanel + "Titulo"), "Settings");
     EXPECT_EQ(Texto(kPanel + "BotonCerrarAjustes/Texto"), "Close");
+    // The chosen language's label is dark on its yellow, the other light on dark.
+    auto brillo = [&](const std::string& ruta) {
+        const engine::Color c = p.motor().Find(ruta)->GetComponent<engine::Text>()->color;
+        return c.r + c.g + c.b;
+    };
+    EXPECT_LT(brillo(kPanel + "BotonSeleccionIdiomas_1/Texto"), 0.6f);
+    EXPECT_GT(brillo(kPanel + "BotonSeleccionIdiomas_0/Texto"), 2.4f);
     // The language panel is closed: its parts are reached through the canvas.
     auto* borde = p.motor().Find("CanvasMenu")->Find("GUIEscena/MenuOpcionesIdioma/Panel/BordeIdioma_1");
     ASSERT_NE(borde, nullptr);

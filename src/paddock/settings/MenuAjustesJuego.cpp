@@ -16,6 +16,9 @@ namespace {
 using A = AjustesJuego;
 const engine::Color kElegido = engine::Color::FromRgb(255, 206, 48);
 const engine::Color kSinElegir = engine::Color::FromRgb(52, 62, 80, 240);
+// Dark on the chosen language's yellow, light on the others, so both read.
+const engine::Color kTextoElegido = engine::Color::FromRgb(18, 24, 36);
+const engine::Color kTextoSinElegir = engine::Color::FromRgb(244, 246, 250);
 
 std::string PorCiento(int v) {
     return std::to_string(v) + " %";
@@ -87,8 +90,10 @@ void MenuAjustesJuego::Refrescar() {
           A::GetPanelesDescanso() ? TextoAjustesJuego::valor_si : TextoAjustesJuego::valor_no);
     Poner(guitext_aviso, A::guardado_fallido() ? TextoAjustesJuego::aviso_ajustes_no_guardados : "");
     int idioma = DatosGenerales::GetIdiomaSeleccionadoGuardado();
-    for (int k = 0; k < 2; ++k)
+    for (int k = 0; k < 2; ++k) {
         if (boton_idioma[k]) boton_idioma[k]->color = k == idioma ? kElegido : kSinElegir;
+        if (texto_idioma[k]) texto_idioma[k]->color = k == idioma ? kTextoElegido : kTextoSinElegir;
+    }
 }
 
 void MenuAjustesJuego::BotonBajarVolumenGeneral() {

@@ -37,6 +37,7 @@ public:
     engine::Text* guitext_paneles_descanso = nullptr;
     engine::Text* guitext_aviso = nullptr;
     engine::Image* boton_idioma[2] = {nullptr, nullptr};
+    engine::Text* texto_idioma[2] = {nullptr, nullptr};
     // Switches the language with everything the scene shows; by default only the text tables and
     // the saved choice.
     std::function<void(int)> cambiar_idioma;
