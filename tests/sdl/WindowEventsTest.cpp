@@ -15,6 +15,7 @@
 #include "platform/KeyBindings.h"
 #include "platform/LaunchOptions.h"
 #include "platform/RectTransform.h"
+#include "platform/sdl/LeakCheckPause.h"
 #include "platform/sdl/WindowDriver.h"
 
 using namespace engine;
@@ -117,7 +118,10 @@ TEST(WindowEvents, F12SavesAScreenshotInTheDataDirectory) {
     const fs::path& dir = temporary.path();
     Engine e;
     e.CreateObject("Camara")->AddComponent<engine::Camera>();
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);  // so the key waits in the queue for the window
+    {
+        sdl::LeakCheckPause system_allocations;            // SDL keeps what it loads until the process ends
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);  // so the key waits in the queue for the window
+    }
     Key(SDLK_F12);
     std::string error;
     auto launch = LaunchOptions::Parse({"--frames", "3", "--data-dir", dir.string(), "--quiet"}, {}, error);
