@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 
 namespace engine {
 
@@ -26,6 +27,10 @@ public:
     static const Mode& wanted() { return wanted_; }
     // Counts the requests, so a driver tells a new one from the one it applied.
     static int requests() { return requests_; }
+
+    // Who answers F11. A game that keeps the window mode as a setting flips it there (and requests
+    // the new mode); with no answer the driver switches the window itself.
+    static inline std::function<void()> toggleFullscreen;
 
     // The interface's size on top of the fit to the window (1 = the reference frame fills it).
     static float interfaceScale() { return interface_scale_; }

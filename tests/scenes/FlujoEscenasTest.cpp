@@ -192,6 +192,9 @@ TEST_F(FlujoEscenasTest, TheResultSceneCanOnlyBeLeftByItsOwnButton) {
               std::string::npos);
     EXPECT_NE(volcado.find("button CanvasMenu/GUIEscena/BarraInferior/BotonContinuar: interactable\n"),
               std::string::npos);
+    // Tab goes along the bottom bar left to right: the chart first, Continue last.
+    EXPECT_LT(volcado.find("button CanvasMenu/GUIEscena/BarraInferior/BotonGraficoCarrera:"),
+              volcado.find("button CanvasMenu/GUIEscena/BarraInferior/BotonContinuar:"));
     ASSERT_TRUE(p.PulsarYEsperar("CanvasMenu/GUIEscena/BarraInferior/BotonContinuar"));
     EXPECT_EQ(p.escena(), "EscenaMenuPrincipal");
 }

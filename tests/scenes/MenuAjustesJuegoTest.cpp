@@ -7,6 +7,7 @@
 #include "career/ClavesCarrera.h"
 #include "career/DatosGenerales.h"
 #include "platform/AudioSystem.h"
+#include "platform/Display.h"
 #include "platform/GameObject.h"
 #include "platform/KeyBindings.h"
 #include "platform/SettingsFile.h"
@@ -88,8 +89,32 @@ TEST_F(MenuAjustesJuegoTest, ElIdiomaEsLaMismaEleccionQueLaDelPanelDeIdioma) {
     EXPECT_EQ(Texto("CanvasMenu/GUIBarraSuperior/BotonAjustes/Texto"), "Settings");
     EXPECT_EQ(Texto(kPanel + "Titulo"), "Settings");
     EXPECT_EQ(Texto(kPanel + "BotonCerrarAjustes/Texto"), "Close");
+    // The chosen language's label is dark on its yellow, the other light on dark.
+    auto brillo = [&](const std::string& ruta) {
+        const engine::Color c = p.motor().Find(ruta)->GetComponent<engine::Text>()->color;
+        return c.r + c.g + c.b;
+    };
+    EXPECT_LT(brillo(kPanel + "BotonSeleccionIdiomas_1/Texto"), 0.6f);
+    EXPECT_GT(brillo(kPanel + "BotonSeleccionIdiomas_0/Texto"), 2.4f);
     // The language panel is closed: its parts are reached through the canvas.
     auto* borde = p.motor().Find("CanvasMenu")->Find("GUIEscena/MenuOpcionesIdioma/Panel/BordeIdioma_1");
     ASSERT_NE(borde, nullptr);
     EXPECT_TRUE(borde->activeSelf());
+}
+
+// F11 flips the same setting as the panel's button: stored at once, and the open panel shows it.
+TEST_F(MenuAjustesJuegoTest, F11CambiaElAjusteGuardadoYElPanelAbierto) {
+    ASSERT_TRUE(engine::Display::toggleFullscreen) << "the settings answer F11";
+    const int peticiones = engine::Display::requests();
+    engine::Display::toggleFullscreen();
+    EXPECT_EQ(Guardado("fullscreen"), "1");
+    EXPECT_EQ(engine::Display::requests(), peticiones + 1);
+    EXPECT_TRUE(engine::Display::wanted().fullscreen);
+    p.Frames(1);
+    EXPECT_EQ(Texto(kPanel + "BotonCambiarPantallaCompleta/Texto"),
+              TextoAjustesJuego::valor_pantalla_completa);
+    engine::Display::toggleFullscreen();
+    EXPECT_EQ(Guardado("fullscreen"), "0");
+    p.Frames(1);
+    EXPECT_EQ(Texto(kPanel + "BotonCambiarPantallaCompleta/Texto"), TextoAjustesJuego::valor_ventana);
 }

@@ -33,9 +33,14 @@ protected:
         for (int r = 0; r < MenuListadoClasificacion::numero_filas; ++r) nombres.push_back(Celda(r, 1));
         return nombres;
     }
+    // The row's yellow, with its texts dark on it so they read.
     bool Resaltada(int fila) const {
-        return menu_->array_filas[static_cast<std::size_t>(fila)]->GetComponent<engine::Image>()->color ==
-               menu_->color_casilla_player;
+        const auto r = static_cast<std::size_t>(fila);
+        const bool amarilla =
+            menu_->array_filas[r]->GetComponent<engine::Image>()->color == menu_->color_casilla_player;
+        const engine::Color letra = menu_->matriz_textos_filas[r][1]->color;
+        EXPECT_EQ(amarilla, letra.r + letra.g + letra.b < 0.6f) << "row " << fila;
+        return amarilla;
     }
     // The slots' names in slot order, as the race pairs them.
     static std::string NombreSlot(int slot) {

@@ -2,9 +2,12 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "art/EscenaVisor.h"
 #include "career/DatosGenerales.h"
+#include "platform/Button.h"
+#include "platform/Display.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/KeyBindings.h"
@@ -119,4 +122,34 @@ TEST(MenuPrincipalLook, TheHubShowsItsButtonsOverTheShowroomCarAndTakesAClick) {
     m.driver.input().PointerUp(cx, cy);
     m.driver.Advance(40);
     EXPECT_EQ(m.e.activeSceneName(), "EscenaPreviaPartida");
+}
+
+// At the smallest and the largest interface scale every button of the menu lies inside the window
+// and none covers another (the hub's panels and the bottom bar shrink to fit the larger scale).
+TEST(MenuPrincipalLook, AtEveryInterfaceScaleTheButtonsFitAndDoNotOverlap) {
+    for (float escala : {0.75f, 1.5f}) {
+        engine::Display::SetInterfaceScale(escala);
+        MenuEnVentana m;
+        ASSERT_TRUE(m.abierta);
+        m.driver.Advance(30);
+        std::vector<const engine::sdl::UiLayout::Element*> botones;
+        for (const auto& el : m.driver.layout().elements())
+            if (el.button && el.button->canPress()) botones.push_back(&el);
+        ASSERT_GT(botones.size(), 15u) << escala;
+        for (std::size_t i = 0; i < botones.size(); ++i) {
+            const auto& a = botones[i]->rect;
+            const std::string nombre = botones[i]->object->name;
+            EXPECT_GE(a.x, 0) << nombre << " at " << escala;
+            EXPECT_LE(a.x + a.width, kAncho + 0.5f) << nombre << " at " << escala;
+            EXPECT_GE(a.y, 0) << nombre << " at " << escala;
+            EXPECT_LE(a.y + a.height, kAlto + 0.5f) << nombre << " at " << escala;
+            for (std::size_t j = i + 1; j < botones.size(); ++j) {
+                const auto& b = botones[j]->rect;
+                const bool solapan = a.x + 0.5f < b.x + b.width && b.x + 0.5f < a.x + a.width &&
+                                     a.y + 0.5f < b.y + b.height && b.y + 0.5f < a.y + a.height;
+                EXPECT_FALSE(solapan) << nombre << " and " << botones[j]->object->name << " at " << escala;
+            }
+        }
+    }
+    engine::Display::SetInterfaceScale(1.0f);
 }

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "career/TemporaryDirectory.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
@@ -14,6 +15,7 @@
 #include "platform/KeyBindings.h"
 #include "platform/LaunchOptions.h"
 #include "platform/RectTransform.h"
+#include "platform/sdl/LeakCheckPause.h"
 #include "platform/sdl/WindowDriver.h"
 
 using namespace engine;
@@ -90,13 +92,36 @@ TEST(WindowEvents, ClicksAndKeysReachTheirButtons) {
     Input::Reset();
 }
 
+// F11 goes to the game's answer when it has one (it keeps the window mode as a setting).
+TEST(WindowEvents, F11AsksTheGameToSwitchTheWindowMode) {
+    Engine e;
+    sdl::WindowOptions o;
+    o.width = 320;
+    o.height = 180;
+    o.vsync = false;
+    o.audio = false;
+    sdl::WindowDriver driver(e, o);
+    std::string error;
+    ASSERT_TRUE(driver.Open(error)) << error;
+    int asked = 0;
+    Display::toggleFullscreen = [&asked] { ++asked; };
+    Key(SDLK_F11);
+    EXPECT_TRUE(driver.PollEvents());
+    Display::toggleFullscreen = nullptr;
+    EXPECT_EQ(asked, 1);
+}
+
 TEST(WindowEvents, F12SavesAScreenshotInTheDataDirectory) {
     namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / "paddock_f12_test";
-    fs::remove_all(dir);
+    TemporaryDirectory temporary;  // a folder of its own, so parallel runs do not count each other's
+    ASSERT_FALSE(temporary.path().empty());
+    const fs::path& dir = temporary.path();
     Engine e;
     e.CreateObject("Camara")->AddComponent<engine::Camera>();
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);  // so the key waits in the queue for the window
+    {
+        sdl::LeakCheckPause system_allocations;            // SDL keeps what it loads until the process ends
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);  // so the key waits in the queue for the window
+    }
     Key(SDLK_F12);
     std::string error;
     auto launch = LaunchOptions::Parse({"--frames", "3", "--data-dir", dir.string(), "--quiet"}, {}, error);
@@ -112,7 +137,6 @@ TEST(WindowEvents, F12SavesAScreenshotInTheDataDirectory) {
         for (const auto& f : fs::directory_iterator(dir / "screenshots"))
             if (f.path().extension() == ".png") ++pictures;
     EXPECT_EQ(pictures, 1);
-    fs::remove_all(dir);
 }
 
 // The window's close button ends the run, whether SDL reports it as the window's close or as the

@@ -276,6 +276,8 @@ TEST_F(EtiquetasBinder, DriversScreenFillsEveryPanel) {
 TEST_F(EtiquetasBinder, RaceResult) {
     auto* r = Binder<TextoEscenaResultadoPartida>();
     Conectar(r->guitext_boton_continuar, TextoJuego::boton_continuar);
+    Conectar(r->guitext_boton_ver_repeticion, TextoJuego::boton_ver_repeticion);
+    Conectar(r->guitext_boton_grafico_carrera, TextoJuego::grafico_carrera);  // a race, not training
     Conectar(r->guitext_dinero_etapa_completada, TextoJuego::dinero_etapa_completada, ": ");
     Conectar(r->guitext_dinero_objetivo_patrocinador, TextoJuego::dinero_objetivo_patrocinador, ": ");
     Conectar(r->guitext_dinero_etapa_por_posicion, TextoJuego::dinero_etapa_por_posicion, ": ");

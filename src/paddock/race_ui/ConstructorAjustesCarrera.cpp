@@ -8,6 +8,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/KeyBindings.h"
+#include "race_ui/EtiquetasFijasCarrera.h"
 #include "race_ui/GUICarrera.h"
 #include "settings/ConstructorMenuAjustesJuego.h"
 #include "settings/MenuAjustesJuego.h"
@@ -27,19 +28,17 @@ using engine::GameObject;
 
 constexpr float kFila = 120.0f;
 
-// Every label binder of the race screen takes the current language.
+// Every label of the race screen takes the current language: those made straight from the tables,
+// then those with a binder.
 void EstablecerTextos(engine::Engine& e) {
+    if (auto* t = e.FindComponent<EtiquetasFijasCarrera>()) t->EstablecerTexto();
     if (auto* t = e.FindComponent<TextoEscenasJugables>()) t->EstablecerTexto();
     if (auto* t = e.FindComponent<TextoMenuAjustes>()) t->EstablecerTexto();
     if (auto* t = e.FindComponent<TextoMenuEstadoCoche>()) t->EstablecerTexto();
     if (auto* t = e.FindComponent<TextoMenuEstrategiaConduccion>()) t->EstablecerTexto();
     if (auto* t = e.FindComponent<TextoMenuEstrategiaNeumaticos>()) t->EstablecerTexto();
     if (auto* t = e.FindComponent<TextoMenuTutorialControles>()) t->EstablecerTexto();
-}
-
-void Poner(GameObject* padre, const char* ruta, const std::string& texto) {
-    if (GameObject* o = padre->Find(ruta))
-        if (auto* t = o->GetComponent<engine::Text>()) t->text = texto;
+    if (auto* gui = e.FindComponent<GUICarrera>()) gui->EscribirMinutosPrevistos();
 }
 
 // The pause menu grows by a row at its foot for the button; its rows move up to keep it centred.
@@ -70,15 +69,11 @@ void ConstructorAjustesCarrera::Construir(GameObject& raiz, GameObject& game_log
     GameObject* pausa = gui->menu_pausa;
     menu->al_cerrar = [pausa] { pausa->SetActive(true); };
     engine::Engine* e = &raiz.engine();
-    menu->cambiar_idioma = [e, pausa](int idioma) {
+    menu->cambiar_idioma = [e](int idioma) {
         DatosGenerales::SetIdiomaSeleccionadoGuardado(idioma);
         TextoJuego::EstablecerIdioma(idioma);
         TextoTutoriales::EstablecerIdioma(idioma);
         EstablecerTextos(*e);
-        // The pause menu's labels made straight from the tables follow too.
-        Poner(pausa, "Titulo", TextoJuego::titulo_pausa);
-        Poner(pausa, "BotonSaltarAlResultado/Texto", TextoJuego::boton_saltar_al_resultado);
-        Poner(pausa, "BotonAjustes/Texto", TextoAjustesJuego::boton_ajustes);
     };
     BotonAjustes(pausa, menu);
     engine::KeyBindings::Bind("Escape", "CanvasCarrera/Menus/MenuAjustesJuego/Panel/BotonCerrarAjustes");

@@ -18,6 +18,7 @@
 #include "race_ui/ConstructorTextosCarrera.h"
 #include "race_ui/ConstructorVelocidadCarrera.h"
 #include "race_ui/ControlCamara.h"
+#include "race_ui/EtiquetasFijasCarrera.h"
 #include "race_ui/GUICarrera.h"
 #include "race_ui/GestionadorHUDPlayer.h"
 #include "race_ui/GestionadorRendimientoJuego.h"
@@ -156,5 +157,6 @@ GameObject* ConstructorGUICarrera::Construir(GameObject& game_logic) {
     ConstructorAjustesCarrera::Construir(*raiz, game_logic);
     ConstructorTextosCarrera::Construir(*raiz);
     EnlazarInterfaz(*raiz, game_logic, *gui, *sonido);
+    raiz->AddComponent<EtiquetasFijasCarrera>();
     return raiz;
 }

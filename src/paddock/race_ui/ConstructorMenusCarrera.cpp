@@ -26,6 +26,8 @@ const Color kFondoMenu = Color::FromRgb(14, 18, 26, 255);
 const Color kAtenuado = Color::FromRgb(0, 0, 0, 150);
 const Color kBotonNormal = Color::FromRgb(44, 50, 64, 255);
 const Color kSeleccion = Color::FromRgb(255, 196, 0, 255);
+// A chosen tyre or engine map: dark amber, so the white name on it still reads (as before the race).
+const Color kElegido = Color::FromRgb(176, 116, 0, 255);
 
 std::string Ruta(const std::string& base, int i) {
     return base + std::to_string(i);
@@ -68,7 +70,7 @@ void ConstruirNeumaticos(GameObject* menus, GUICarrera& gui) {
     GUICarrera* g = &gui;
     BotonCerrar(panel, [g] { g->BotonCerrarMenus(); });
     menu.escena_carrera = true;
-    menu.color_seleccion = kSeleccion;
+    menu.color_seleccion = kElegido;
 }
 
 void ConstruirConduccion(GameObject* menus, GUICarrera& gui, MenuEstrategiaConduccion& menu) {
@@ -96,7 +98,7 @@ void ConstruirConduccion(GameObject* menus, GUICarrera& gui, MenuEstrategiaCondu
     BotonCerrar(panel, [g] { g->BotonCerrarMenus(); });
     menu.escena_carrera = true;
     menu.script_gui_carrera = &gui;
-    menu.color_seleccion = kSeleccion;
+    menu.color_seleccion = kElegido;
 }
 
 void ConstruirAjustes(GameObject* menus, GUICarrera& gui, MenuAjustesCoche& menu) {

@@ -449,6 +449,11 @@ void GUICarrera::EstablecerHUDNeumaticosMontados() {
             Elemento(array_texturas_neumaticos, array_script_neumaticos[0]->neumaticos_montados);
 }
 
+void GUICarrera::EscribirMinutosPrevistos() {
+    if (texto_tiempo_previsto)
+        texto_tiempo_previsto->text = TextoJuego::en + " " + std::to_string(minutos_previstos_) + " min";
+}
+
 void GUICarrera::ActualizarHUDPrevisionTiempoCarrera(Clima clima, bool lloviendo, bool lluvia_finalizada,
                                                      float tiempo_inicio, float duracion,
                                                      float duracion_no_lluvia,
@@ -467,9 +472,8 @@ void GUICarrera::ActualizarHUDPrevisionTiempoCarrera(Clima clima, bool lloviendo
     if (hud_tiempo_actual) hud_tiempo_actual->sprite = Elemento(array_texturas_tiempo_meteorologico, actual);
     if (hud_tiempo_previsto)
         hud_tiempo_previsto->sprite = Elemento(array_texturas_tiempo_meteorologico, prevision);
-    if (texto_tiempo_previsto)
-        texto_tiempo_previsto->text =
-            TextoJuego::en + " " + std::to_string(static_cast<int>(std::floor(m / 60.0f * 5.0f))) + " min";
+    minutos_previstos_ = static_cast<int>(std::floor(m / 60.0f * 5.0f));
+    EscribirMinutosPrevistos();
     if (script_icono_pista_mojada) MostrarIconoPistaMojada(porcentaje_pista_mojada > 0.0f);
     if (guitext_porcentaje_pista_mojada)
         guitext_porcentaje_pista_mojada->text =

@@ -142,6 +142,8 @@ public:
     void ActualizarHUDPrevisionTiempoCarrera(Clima clima, bool lloviendo, bool lluvia_finalizada,
                                              float tiempo_inicio, float duracion, float duracion_no_lluvia,
                                              float porcentaje_pista_mojada);
+    // The forecast's "in N min" in the current language (after a language change).
+    void EscribirMinutosPrevistos();
     void ActualizarHUDTemperaturaPista(float temperatura_pista);
     void ActivarHUDFinalCarrera(int pos);
     void ActivarHUDFinalEntrenamiento();
@@ -151,6 +153,7 @@ public:
     void InicializarArrayTiemposListado();
 
 private:
+    int minutos_previstos_ = 0;
     void MostrarIconoPistaMojada(bool mojada);
     void ConstruirTablasTexto();
     void RefrescoSegundo();

@@ -4,6 +4,7 @@
 
 #include "ads/AdManager.h"
 #include "ads/GestionGDPR.h"
+#include "art/EncajeProporcional.h"
 #include "common/IluminacionPeriodicaGUITexture.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
@@ -49,6 +50,10 @@ using K = KitMenus;
 
 namespace {
 using namespace anclas;
+// The hub's panels and the bottom bar's buttons are drawn for these frames (at interface scale 1);
+// a larger scale shrinks each of them alike so that the layout still fits.
+constexpr Vec2 kMarcoHub{1300, 870};
+constexpr Vec2 kMarcoBarraInferior{1920, 100};
 
 void Iconos(LogicaEscenaMenuInicio& l) {
     l.textura_icono_coche_f1 = "Iconos/Coche_0";
@@ -100,6 +105,7 @@ void ConstructorMenuPrincipal::Construir(engine::Engine& e) {
 // The championship in force: its title and icons, the next race, and the ways to race.
 void ConstructorMenuPrincipal::PanelCampeonato(const Hub& h) {
     GameObject* panel = K::Panel(h.raiz, "PanelCampeonato", kArribaIzquierda, {40, -30}, {620, 560});
+    EncajeProporcional::Poner(panel, kMarcoHub);
     LogicaEscenaMenuInicio* l = h.logica;
     l->icono_coche = K::Imagen(panel, "IconoCoche", "", kArribaIzquierda, {30, -30}, {120, 120});
     l->icono_modo_juego = K::Imagen(panel, "IconoModoJuego", "", kArribaIzquierda, {160, -40}, {100, 100});
@@ -144,6 +150,7 @@ void ConstructorMenuPrincipal::PanelCampeonato(const Hub& h) {
 // How far the car and the headquarters have come.
 void ConstructorMenuPrincipal::PanelProgreso(const Hub& h) {
     GameObject* panel = K::Panel(h.raiz, "PanelProgreso", kArribaIzquierda, {40, -620}, {620, 230});
+    EncajeProporcional::Poner(panel, kMarcoHub);
     auto* barras = panel->AddComponent<BarrasProgresionMenuPrincipal>();
     const std::string* titulos[2] = {&TextoJuego::boton_desarrollo_coche, &TextoJuego::boton_desarrollo_sede};
     for (int k = 0; k < 2; ++k) {
@@ -193,6 +200,7 @@ void ConstructorMenuPrincipal::ColumnaEscenas(const Hub& h) {
         {"BotonEscenaTrofeos", &LogicaEscenaMenuInicio::BotonEscenaTrofeos, &t->guitext_boton_trofeos},
     };
     GameObject* columna = K::Panel(h.raiz, "PanelEscenas", kArribaDerecha, {-40, -30}, {560, 820});
+    EncajeProporcional::Poner(columna, kMarcoHub);
     float y = -20;
     for (const Entrada& en : entradas) {
         auto accion = en.accion;
@@ -275,6 +283,7 @@ void ConstructorMenuPrincipal::BarraInferior(const Hub& h, GameObject* gui_escen
             K::kBotonOscuro, 30);
         x -= 126;
     }
+    for (GameObject* boton : barra->children()) EncajeProporcional::Poner(boton, kMarcoBarraInferior);
 }
 
 // The settings panel sits over the whole canvas, top bar included; its button takes the bar's left

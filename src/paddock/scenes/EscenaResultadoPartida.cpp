@@ -173,29 +173,19 @@ GameObject* ConstruirGrafico(GameObject* gui, bool entrenamiento) {
     return raiz;
 }
 
+// Left to right, as Tab goes: the chart, the race watched again from its replay (no button when none
+// was kept), and Continue at the right end.
 void ConstruirBarraInferior(GameObject* gui, R& logica, TextoEscenaResultadoPartida& textos) {
     GameObject* barra =
         K::Panel(gui, "BarraInferior", kAbajo, {0, 0}, {1920, 120}, "", Color::FromRgb(10, 14, 22, 230));
     logica.barra_inferior = barra;
     R* l = &logica;
-    auto* continuar = K::Boton(
-        barra, "BotonContinuar", TextoJuego::boton_continuar, {1.0f, 0.5f}, {-40, 0}, {380, 86},
-        [l] { l->BotonContinuar(); }, K::kResalte);
-    textos.guitext_boton_continuar = K::EtiquetaDe(continuar);
-    // The race just run, watched again from its replay (none kept: no button), and its chart.
     std::string repeticion = GrabadoraRepeticion::UltimaGuardada().string();
     std::error_code ec;
     const bool hay_repeticion = !repeticion.empty() && std::filesystem::is_regular_file(repeticion, ec);
-    if (hay_repeticion)
-        K::Boton(barra, "BotonVerRepeticion", TextoJuego::boton_ver_repeticion, {1.0f, 0.5f}, {-440, 0},
-                 {380, 86}, [repeticion] {
-                     std::string error;
-                     if (!ReproductorRepeticion::VerDeNuevo(engine::Engine::Get(), repeticion, error))
-                         engine::Log::Error(error);
-                 });
     bool entrenamiento = DatosGenerales::modo == TipoModo::entrenamiento;
     GameObject* grafico = ConstruirGrafico(gui, entrenamiento);
-    K::Boton(
+    auto* boton_grafico = K::Boton(
         barra, "BotonGraficoCarrera",
         entrenamiento ? TextoJuego::grafico_tiempos_vuelta : TextoJuego::grafico_carrera, {1.0f, 0.5f},
         {hay_repeticion ? -840.0f : -440.0f, 0}, {380, 86},
@@ -204,6 +194,21 @@ void ConstruirBarraInferior(GameObject* gui, R& logica, TextoEscenaResultadoPart
             grafico->Find("Panel/Grafico")->GetComponent<PanelGrafico>()->Mostrar(0);
         },
         K::kBotonOscuro);
+    textos.guitext_boton_grafico_carrera = K::EtiquetaDe(boton_grafico);
+    if (hay_repeticion) {
+        auto* ver =
+            K::Boton(barra, "BotonVerRepeticion", TextoJuego::boton_ver_repeticion, {1.0f, 0.5f}, {-440, 0},
+                     {380, 86}, [repeticion] {
+                         std::string error;
+                         if (!ReproductorRepeticion::VerDeNuevo(engine::Engine::Get(), repeticion, error))
+                             engine::Log::Error(error);
+                     });
+        textos.guitext_boton_ver_repeticion = K::EtiquetaDe(ver);
+    }
+    auto* continuar = K::Boton(
+        barra, "BotonContinuar", TextoJuego::boton_continuar, {1.0f, 0.5f}, {-40, 0}, {380, 86},
+        [l] { l->BotonContinuar(); }, K::kResalte);
+    textos.guitext_boton_continuar = K::EtiquetaDe(continuar);
 }
 }  // namespace
 

@@ -100,6 +100,9 @@ void MenuListadoClasificacion::EstablecerColorCasillaPlayer() {
         if (es_player) Poner(nombre, nombre_piloto_player);
         if (auto* imagen = array_filas[r] ? array_filas[r]->GetComponent<engine::Image>() : nullptr)
             imagen->color = es_player ? color_casilla_player : color_casilla_ia;
+        // Dark on the player's yellow row, light on the others.
+        for (engine::Text* t : matriz_textos_filas[r])
+            if (t) t->color = es_player ? KitMenus::kEtiquetaBoton : KitMenus::kTexto;
     }
 }
 

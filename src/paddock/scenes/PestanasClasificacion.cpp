@@ -38,10 +38,10 @@ PestanasClasificacion* PestanasClasificacion::Construir(GameObject* raiz, GameOb
                                      [] { return GraficosTemporada::Dinero(TemporadaActual()); });
     p->temporada->SetActive(false);
     p->boton_clasificacion = K::Boton(
-        panel, "BotonPestanaClasificacion", "", kAbajoIzquierda, {40, 30}, {320, 80},
+        panel, "BotonPestanaClasificacion", "", kAbajoIzquierda, {40, 10}, {320, 80},
         [p] { p->BotonPestanaClasificacion(); }, K::kResalte);
     p->boton_temporada = K::Boton(
-        panel, "BotonPestanaTemporada", "", kAbajoIzquierda, {376, 30}, {320, 80},
+        panel, "BotonPestanaTemporada", "", kAbajoIzquierda, {376, 10}, {320, 80},
         [p] { p->BotonPestanaTemporada(); }, K::kBotonOscuro);
     etiquetas.Poner(K::EtiquetaDe(p->boton_clasificacion), &TextoJuego::tabla_de_posiciones);
     etiquetas.Poner(K::EtiquetaDe(p->boton_temporada), &TextoJuego::pestana_temporada);

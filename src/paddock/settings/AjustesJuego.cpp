@@ -119,6 +119,7 @@ bool AjustesJuego::Abrir(const std::string& carpeta) {
     if (!aviso_.empty()) engine::Log::Warning(aviso_);
     AplicarSonido();
     engine::Display::SetInterfaceScale(valores_.escala_interfaz);
+    engine::Display::toggleFullscreen = AlternarPantallaCompleta;
     return problema.empty();
 }
 
@@ -127,14 +128,17 @@ void AjustesJuego::Cerrar() {
     archivo_.clear();
     aviso_.clear();
     guardado_fallido_ = false;
+    ++cambios_;
     AplicarSonido();
     engine::Display::SetInterfaceScale(1.0f);
+    engine::Display::toggleFullscreen = nullptr;
 }
 
 void AjustesJuego::Cambiar(const Valores& nuevos) {
     Valores antes = valores_;
     valores_ = Acotar(nuevos);
     if (valores_ == antes) return;
+    ++cambios_;
     AplicarSonido();
     engine::Display::SetInterfaceScale(valores_.escala_interfaz);
     if (antes.pantalla_completa != valores_.pantalla_completa ||
@@ -175,6 +179,7 @@ void AjustesJuego::SetVentanaDeArranque(bool pantalla_completa, int ancho, int a
     valores_.ancho_ventana = ancho;
     valores_.alto_ventana = alto;
     valores_ = Acotar(valores_);
+    ++cambios_;
 }
 
 void AjustesJuego::SetVolumenGeneral(int por_ciento) {
@@ -199,6 +204,10 @@ void AjustesJuego::SetPantallaCompleta(bool si) {
     Valores v = valores_;
     v.pantalla_completa = si;
     Cambiar(v);
+}
+
+void AjustesJuego::AlternarPantallaCompleta() {
+    SetPantallaCompleta(!valores_.pantalla_completa);
 }
 
 void AjustesJuego::SetTamanoVentana(int ancho, int alto) {

@@ -44,6 +44,8 @@ public:
     // What went wrong reading or writing the file (empty when nothing did).
     static const std::string& aviso() { return aviso_; }
     static bool guardado_fallido() { return guardado_fallido_; }
+    // Counts the changes, so a panel that is open sees one made elsewhere (F11).
+    static int cambios() { return cambios_; }
 
     // The window the game opened with when the command line chose it: shown as the setting in force
     // for this run, asked of nobody and written only with the next change.
@@ -52,6 +54,8 @@ public:
     static void SetVolumenMusica(int por_ciento);
     static void SetVolumenEfectos(int por_ciento);
     static void SetPantallaCompleta(bool si);
+    // F11: the other window mode, kept as a setting as the panel's button does.
+    static void AlternarPantallaCompleta();
     static void SetTamanoVentana(int ancho, int alto);
     static void SetSincronizacionVertical(bool si);
     static void SetEscalaInterfaz(float escala);
@@ -79,4 +83,5 @@ private:
     static inline std::filesystem::path archivo_;
     static inline std::string aviso_;
     static inline bool guardado_fallido_ = false;
+    static inline int cambios_ = 0;
 };

@@ -21,8 +21,8 @@ using T = TextoAjustesJuego;
 
 namespace {
 constexpr Vec2 kCentro{0.5f, 0.5f};
-constexpr Vec2 kTamanoPanel{1240, 680};
-constexpr float kColumna = 310;  // the columns' centres, either side of the panel's
+constexpr Vec2 kTamanoPanel{1280, 680};  // the right column's buttons keep a margin to the edge
+constexpr float kColumna = 310;          // the columns' centres, either side of the panel's
 constexpr float kPrimeraFila = 190;
 constexpr float kAltoFila = 92;
 constexpr int kLetra = 26;
@@ -94,6 +94,7 @@ void Idiomas(const Contexto& c, int columna, int fila) {
                                   Sitio(columna, fila, 94 + 144 * static_cast<float>(k)), {140, 60},
                                   [m, k] { m->BotonSeleccionIdiomas(k); });
         m->boton_idioma[k] = b->GetComponent<engine::Image>();
+        m->texto_idioma[k] = b->gameObject().Find("Texto")->GetComponent<Text>();
     }
 }
 

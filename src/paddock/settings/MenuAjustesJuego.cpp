@@ -16,6 +16,9 @@ namespace {
 using A = AjustesJuego;
 const engine::Color kElegido = engine::Color::FromRgb(255, 206, 48);
 const engine::Color kSinElegir = engine::Color::FromRgb(52, 62, 80, 240);
+// Dark on the chosen language's yellow, light on the others, so both read.
+const engine::Color kTextoElegido = engine::Color::FromRgb(18, 24, 36);
+const engine::Color kTextoSinElegir = engine::Color::FromRgb(244, 246, 250);
 
 std::string PorCiento(int v) {
     return std::to_string(v) + " %";
@@ -45,6 +48,10 @@ float EscalaTrasPaso(float escala, int paso) {
 }
 }  // namespace
 
+void MenuAjustesJuego::Update() {
+    if (A::cambios() != cambios_vistos_) Refrescar();
+}
+
 void MenuAjustesJuego::Mostrar() {
     Refrescar();
     if (raiz) raiz->SetActive(true);
@@ -65,6 +72,7 @@ void MenuAjustesJuego::Pulsado() {
 }
 
 void MenuAjustesJuego::Refrescar() {
+    cambios_vistos_ = A::cambios();
     for (const Etiqueta& e : etiquetas) Poner(e.texto, *e.entrada);
     const A::Valores& v = A::valores();
     Poner(guitext_volumen_general, PorCiento(v.volumen_general));
@@ -82,8 +90,10 @@ void MenuAjustesJuego::Refrescar() {
           A::GetPanelesDescanso() ? TextoAjustesJuego::valor_si : TextoAjustesJuego::valor_no);
     Poner(guitext_aviso, A::guardado_fallido() ? TextoAjustesJuego::aviso_ajustes_no_guardados : "");
     int idioma = DatosGenerales::GetIdiomaSeleccionadoGuardado();
-    for (int k = 0; k < 2; ++k)
+    for (int k = 0; k < 2; ++k) {
         if (boton_idioma[k]) boton_idioma[k]->color = k == idioma ? kElegido : kSinElegir;
+        if (texto_idioma[k]) texto_idioma[k]->color = k == idioma ? kTextoElegido : kTextoSinElegir;
+    }
 }
 
 void MenuAjustesJuego::BotonBajarVolumenGeneral() {

@@ -37,12 +37,15 @@ public:
     engine::Text* guitext_paneles_descanso = nullptr;
     engine::Text* guitext_aviso = nullptr;
     engine::Image* boton_idioma[2] = {nullptr, nullptr};
+    engine::Text* texto_idioma[2] = {nullptr, nullptr};
     // Switches the language with everything the scene shows; by default only the text tables and
     // the saved choice.
     std::function<void(int)> cambiar_idioma;
     // Called when the panel closes (the race shows its pause menu again).
     std::function<void()> al_cerrar;
 
+    // Shows a change made elsewhere while the panel is open (F11).
+    void Update() override;
     void Mostrar();
     void BotonCerrarAjustes();
     // Sets every label and value as they stand now.
@@ -66,6 +69,7 @@ public:
     void BotonCambiarPanelesDescanso();
 
 private:
+    int cambios_vistos_ = -1;
     void Pulsado();
     void CambiarTamanoVentana(int paso);
     void CambiarVelocidadInicial(int paso);

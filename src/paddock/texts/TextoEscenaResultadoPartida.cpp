@@ -1,10 +1,15 @@
 #include "texts/TextoEscenaResultadoPartida.h"
 
+#include "career/DatosGenerales.h"
 #include "texts/Etiqueta.h"
 #include "texts/TextoJuego.h"
 
 void TextoEscenaResultadoPartida::EstablecerTexto() {
     Etiqueta::Poner(guitext_boton_continuar, TextoJuego::boton_continuar);
+    Etiqueta::Poner(guitext_boton_ver_repeticion, TextoJuego::boton_ver_repeticion);
+    Etiqueta::Poner(guitext_boton_grafico_carrera, DatosGenerales::modo == TipoModo::entrenamiento
+                                                       ? TextoJuego::grafico_tiempos_vuelta
+                                                       : TextoJuego::grafico_carrera);
     EstablecerTextoResumen();
     Etiqueta::Poner(guitext_titulo_recompensa_finalizacion_campeonato,
                     TextoJuego::titulo_recompensa_finalizacion_campeonato);

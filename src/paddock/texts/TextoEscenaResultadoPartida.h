@@ -7,6 +7,8 @@
 class TextoEscenaResultadoPartida : public engine::Component {
 public:
     engine::Text* guitext_boton_continuar = nullptr;
+    engine::Text* guitext_boton_ver_repeticion = nullptr;
+    engine::Text* guitext_boton_grafico_carrera = nullptr;  // the lap times' chart in training
 
     // Summary lines; the values beside them are written by the result scene.
     engine::Text* guitext_dinero_etapa_completada = nullptr;

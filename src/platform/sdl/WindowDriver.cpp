@@ -228,6 +228,10 @@ void WindowDriver::HandleKey(const SDL_Event& e) {
 }
 
 void WindowDriver::ToggleFullscreen() {
+    if (Display::toggleFullscreen) {
+        Display::toggleFullscreen();  // the request is applied with the next events
+        return;
+    }
     bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     RefreshSize();
