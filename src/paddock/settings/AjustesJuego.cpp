@@ -183,27 +183,19 @@ void AjustesJuego::SetVentanaDeArranque(bool pantalla_completa, int ancho, int a
 }
 
 void AjustesJuego::SetVolumenGeneral(int por_ciento) {
-    Valores v = valores_;
-    v.volumen_general = por_ciento;
-    Cambiar(v);
+    CambiarUno(&Valores::volumen_general, por_ciento);
 }
 
 void AjustesJuego::SetVolumenMusica(int por_ciento) {
-    Valores v = valores_;
-    v.volumen_musica = por_ciento;
-    Cambiar(v);
+    CambiarUno(&Valores::volumen_musica, por_ciento);
 }
 
 void AjustesJuego::SetVolumenEfectos(int por_ciento) {
-    Valores v = valores_;
-    v.volumen_efectos = por_ciento;
-    Cambiar(v);
+    CambiarUno(&Valores::volumen_efectos, por_ciento);
 }
 
 void AjustesJuego::SetPantallaCompleta(bool si) {
-    Valores v = valores_;
-    v.pantalla_completa = si;
-    Cambiar(v);
+    CambiarUno(&Valores::pantalla_completa, si);
 }
 
 void AjustesJuego::AlternarPantallaCompleta() {
@@ -218,21 +210,15 @@ void AjustesJuego::SetTamanoVentana(int ancho, int alto) {
 }
 
 void AjustesJuego::SetSincronizacionVertical(bool si) {
-    Valores v = valores_;
-    v.sincronizacion_vertical = si;
-    Cambiar(v);
+    CambiarUno(&Valores::sincronizacion_vertical, si);
 }
 
 void AjustesJuego::SetEscalaInterfaz(float escala) {
-    Valores v = valores_;
-    v.escala_interfaz = escala;
-    Cambiar(v);
+    CambiarUno(&Valores::escala_interfaz, escala);
 }
 
 void AjustesJuego::SetVelocidadCarrera(int velocidad) {
-    Valores v = valores_;
-    v.velocidad_carrera = velocidad;
-    Cambiar(v);
+    CambiarUno(&Valores::velocidad_carrera, velocidad);
 }
 
 bool AjustesJuego::GetPanelesDescanso() {

@@ -75,6 +75,13 @@ public:
 
 private:
     static void Cambiar(const Valores& nuevos);
+    // The values in force with one of them changed.
+    template <class T>
+    static void CambiarUno(T Valores::*campo, T valor) {
+        Valores v = valores_;
+        v.*campo = valor;
+        Cambiar(v);
+    }
     static void AplicarSonido();
     static void AplicarPantalla();
     static void Guardar();
