@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/ChartPainter.h"
+#include "platform/Display.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -208,8 +209,8 @@ void ChartView::Hover() {
     last_pointer_x_ = px;
     last_pointer_y_ = py;
     auto* rt = gameObject().GetComponent<RectTransform>();
-    float scale = std::min(static_cast<float>(Screen::width()) / 1920.0f,
-                           static_cast<float>(Screen::height()) / 1080.0f);
+    float scale =
+        Display::LayoutScale(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
     if (!rt || scale <= 0) return;
     RectTransform::Rect r = rt->WorldRect(static_cast<float>(Screen::width()) / scale,
                                           static_cast<float>(Screen::height()) / scale);

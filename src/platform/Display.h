@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <functional>
 
 namespace engine {
@@ -34,6 +35,12 @@ public:
 
     // The interface's size on top of the fit to the window (1 = the reference frame fills it).
     static float interfaceScale() { return interface_scale_; }
+    // Reference units to pixels in a window of `width` x `height` pixels, as every frame is laid
+    // out: the fit of the 1920x1080 reference frame, times the interface scale (0 for no window).
+    static float LayoutScale(float width, float height) {
+        const float fit = std::min(width / 1920.0f, height / 1080.0f);
+        return fit > 0 ? fit * interface_scale_ : 0.0f;
+    }
     static void SetInterfaceScale(float scale) {
         interface_scale_ = scale < kSmallestInterface  ? kSmallestInterface
                            : scale > kLargestInterface ? kLargestInterface

@@ -1,6 +1,7 @@
 #include "art/EncajeEnPantalla.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/Display.h"
 #include "platform/GameObject.h"
@@ -12,16 +13,20 @@ float EncajeEnPantalla::Factor(float ancho, float alto, float ancho_sitio, float
     return std::clamp(std::min(ancho_sitio / ancho, alto_sitio / alto), 0.1f, 1.0f);
 }
 
-void EncajeEnPantalla::Encajar() {
-    auto* rt = gameObject().GetComponent<engine::RectTransform>();
-    engine::GameObject* padre = gameObject().parent();
-    auto* rt_padre = padre ? padre->GetComponent<engine::RectTransform>() : nullptr;
-    if (!rt || !rt_padre) return;
-    // The canvas in reference units, as the layout sizes it for this window and interface scale.
+std::optional<engine::RectTransform::Rect> EncajeEnPantalla::SitioDelPadre(const engine::GameObject& objeto) {
+    const engine::GameObject* padre = objeto.parent();
+    const auto* rt_padre = padre ? padre->GetComponent<engine::RectTransform>() : nullptr;
     const auto w = static_cast<float>(engine::Screen::width()),
                h = static_cast<float>(engine::Screen::height());
-    const float escala = std::min(w / 1920.0f, h / 1080.0f) * engine::Display::interfaceScale();
-    engine::RectTransform::Rect sitio = rt_padre->WorldRect(w / escala, h / escala);
-    const float f = Factor(rt->sizeDelta.x, rt->sizeDelta.y, sitio.width, sitio.height);
+    const float escala = engine::Display::LayoutScale(w, h);
+    if (!rt_padre || escala <= 0) return std::nullopt;
+    return rt_padre->WorldRect(w / escala, h / escala);
+}
+
+void EncajeEnPantalla::Encajar() {
+    auto* rt = gameObject().GetComponent<engine::RectTransform>();
+    std::optional<engine::RectTransform::Rect> sitio = SitioDelPadre(gameObject());
+    if (!rt || !sitio) return;
+    const float f = Factor(rt->sizeDelta.x, rt->sizeDelta.y, sitio->width, sitio->height);
     gameObject().transform().localScale = {f, f, 1.0f};
 }

@@ -58,8 +58,7 @@ public:
 
     // The fit of the reference frame to the window, times the player's interface scale.
     static float ScaleFor(int width, int height) {
-        float sx = static_cast<float>(width) / 1920.0f, sy = static_cast<float>(height) / 1080.0f;
-        return (sx < sy ? sx : sy) * Display::interfaceScale();
+        return Display::LayoutScale(static_cast<float>(width), static_cast<float>(height));
     }
 
 private:
