@@ -35,6 +35,16 @@ void Mouse(Uint32 type, int x, int y) {
     SDL_PushEvent(&e);
 }
 
+// A small window without vsync or sound.
+sdl::WindowOptions Ventana(int width, int height) {
+    sdl::WindowOptions o;
+    o.width = width;
+    o.height = height;
+    o.vsync = false;
+    o.audio = false;
+    return o;
+}
+
 void Key(SDL_Keycode k) {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
@@ -48,11 +58,7 @@ void Key(SDL_Keycode k) {
 TEST(WindowEvents, ClicksAndKeysReachTheirButtons) {
     Engine e;
     KeyBindings::Clear();
-    sdl::WindowOptions o;
-    o.width = 640;
-    o.height = 360;
-    o.vsync = false;
-    o.audio = false;
+    sdl::WindowOptions o = Ventana(640, 360);
     sdl::WindowDriver driver(e, o);
     std::string error;
     ASSERT_TRUE(driver.Open(error)) << error;
@@ -95,11 +101,7 @@ TEST(WindowEvents, ClicksAndKeysReachTheirButtons) {
 // F11 goes to the game's answer when it has one (it keeps the window mode as a setting).
 TEST(WindowEvents, F11AsksTheGameToSwitchTheWindowMode) {
     Engine e;
-    sdl::WindowOptions o;
-    o.width = 320;
-    o.height = 180;
-    o.vsync = false;
-    o.audio = false;
+    sdl::WindowOptions o = Ventana(320, 180);
     sdl::WindowDriver driver(e, o);
     std::string error;
     ASSERT_TRUE(driver.Open(error)) << error;
@@ -144,11 +146,7 @@ TEST(WindowEvents, F12SavesAScreenshotInTheDataDirectory) {
 TEST(WindowEvents, TheCloseButtonEndsTheRun) {
     for (bool como_ventana : {true, false}) {
         Engine e;
-        sdl::WindowOptions o;
-        o.width = 320;
-        o.height = 180;
-        o.vsync = false;
-        o.audio = false;
+        sdl::WindowOptions o = Ventana(320, 180);
         sdl::WindowDriver driver(e, o);
         std::string error;
         ASSERT_TRUE(driver.Open(error)) << error;
@@ -170,11 +168,7 @@ TEST(WindowEvents, TheCloseButtonEndsTheRun) {
 TEST(WindowEvents, TheDisplaySettingsReachTheOpenWindow) {
     Display::Request({false, 800, 450, false});
     Engine e;
-    sdl::WindowOptions o;
-    o.width = 640;
-    o.height = 360;
-    o.vsync = false;
-    o.audio = false;
+    sdl::WindowOptions o = Ventana(640, 360);
     sdl::WindowDriver driver(e, o);
     std::string error;
     ASSERT_TRUE(driver.Open(error)) << error;

@@ -28,6 +28,18 @@ std::string Relleno(std::string s, std::size_t ancho) {
     if (visibles < ancho) s.append(ancho - visibles, ' ');
     return s;
 }
+
+// A listed lap: its time, tyres and the setup it was run with.
+nlohmann::ordered_json VueltaJson(const InformeCarrera::VueltaListada& v) {
+    return {{"lap", v.lap},
+            {"time", v.time},
+            {"tyres", v.tyres},
+            {"setup",
+             {{"engine", v.engine},
+              {"transmission", v.transmission},
+              {"suspension", v.suspension},
+              {"aerodynamics", v.aerodynamics}}}};
+}
 }  // namespace
 
 std::string InformeCarrera::AJson() const {
@@ -64,26 +76,13 @@ std::string InformeCarrera::AJson() const {
                    {"lap_times", lap_times}};
     if (mode == "training") {
         j["lap_list"] = Json::array();
-        for (const VueltaListada& v : lap_list)
-            j["lap_list"].push_back({{"lap", v.lap},
-                                     {"time", v.time},
-                                     {"tyres", v.tyres},
-                                     {"setup",
-                                      {{"engine", v.engine},
-                                       {"transmission", v.transmission},
-                                       {"suspension", v.suspension},
-                                       {"aerodynamics", v.aerodynamics}}}});
+        for (const VueltaListada& v : lap_list) j["lap_list"].push_back(VueltaJson(v));
         j["training_laps"] = Json::array();
-        for (const VueltaListada& v : training_laps)
-            j["training_laps"].push_back({{"lap", v.lap},
-                                          {"time", v.time},
-                                          {"tyres", v.tyres},
-                                          {"setup",
-                                           {{"engine", v.engine},
-                                            {"transmission", v.transmission},
-                                            {"suspension", v.suspension},
-                                            {"aerodynamics", v.aerodynamics}}},
-                                          {"setup_changed", v.setup_changed}});
+        for (const VueltaListada& v : training_laps) {
+            Json vuelta = VueltaJson(v);
+            vuelta["setup_changed"] = v.setup_changed;
+            j["training_laps"].push_back(vuelta);
+        }
     }
     j["events"] = Json::array();
     for (const Evento& e : events)
